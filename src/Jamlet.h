@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QTimer>
+
+#include <memory>
+
+class NavigatorMenu;
+class Orientation;
+class ScreenNavigator;
+class TapArea;
+
+// The root object of the app: the window's content, holding the main view with
+// its screen navigator, the tab bar area and the quick-tip layer. When it is
+// complete it starts the app through the facade.
+class Jamlet : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickItem *mainview MEMBER m_mainview NOTIFY partsChanged)
+    Q_PROPERTY(ScreenNavigator *navigator MEMBER m_navigator NOTIFY partsChanged)
+    Q_PROPERTY(QQuickItem *navbar MEMBER m_navbar NOTIFY partsChanged)
+    Q_PROPERTY(NavigatorMenu *navmenu MEMBER m_navmenu NOTIFY partsChanged)
+    Q_PROPERTY(TapArea *quicktipgroup MEMBER m_quicktipgroup NOTIFY partsChanged)
+    Q_PROPERTY(QQuickItem *quicktiparea MEMBER m_quicktiparea NOTIFY partsChanged)
+    Q_PROPERTY(QQuickItem *quicktiptext MEMBER m_quicktiptext NOTIFY partsChanged)
+    Q_PROPERTY(QQuickItem *tiptextgroup MEMBER m_tiptextgroup NOTIFY partsChanged)
+    Q_PROPERTY(QQuickItem *tiptext MEMBER m_tiptext NOTIFY partsChanged)
+    // The text of the quick tip's label, which the layout binds to.
+    Q_PROPERTY(QString tipText READ tipText WRITE setTipText NOTIFY tipTextChanged)
+    // The launch image covers the window for at least launchImageDuration ms.
+    Q_PROPERTY(bool launchImageShown READ launchImageShown NOTIFY launchImageShownChanged)
+    Q_PROPERTY(int launchImageDuration MEMBER m_launchImageDuration NOTIFY partsChanged)
+    // How long the splash screen shows before the app gets ready.
+    Q_PROPERTY(int splashDuration MEMBER m_splashDuration NOTIFY partsChanged)
+public:
+    explicit Jamlet(QQuickItem *parent = nullptr);
+    ~Jamlet() override;
+
+    QQuickItem *mainview() const { return m_mainview; }
+    ScreenNavigator *navigator() const { return m_navigator; }
+    QQuickItem *navbar() const { return m_navbar; }
+    NavigatorMenu *navmenu() const { return m_navmenu; }
+    TapArea *quicktipgroup() const { return m_quicktipgroup; }
+    QQuickItem *quicktiparea() const { return m_quicktiparea; }
+    QQuickItem *quicktiptext() const { return m_quicktiptext; }
+    QQuickItem *tiptextgroup() const { return m_tiptextgroup; }
+    QQuickItem *tiptext() const { return m_tiptext; }
+
+    QString tipText() const { return m_tipText; }
+    void setTipText(const QString &text);
+    bool launchImageShown() const { return m_launchImageShown; }
+    int splashDuration() const { return m_splashDuration; }
+
+    // The window's orientation; on first use a desktop one for this window.
+    Orientation &orientation();
+    void setOrientation(std::unique_ptr<Orientation> orientation);
+
+signals:
+    void partsChanged();
+    void tipTextChanged();
+    void launchImageShownChanged();
+
+protected:
+    void componentComplete() override;
+
+private:
+    QQuickItem *m_mainview = nullptr;
+    ScreenNavigator *m_navigator = nullptr;
+    QQuickItem *m_navbar = nullptr;
+    NavigatorMenu *m_navmenu = nullptr;
+    TapArea *m_quicktipgroup = nullptr;
+    QQuickItem *m_quicktiparea = nullptr;
+    QQuickItem *m_quicktiptext = nullptr;
+    QQuickItem *m_tiptextgroup = nullptr;
+    QQuickItem *m_tiptext = nullptr;
+    QString m_tipText;
+    bool m_launchImageShown = true;
+    int m_launchImageDuration = 3000;
+    int m_splashDuration = 2000;
+    QTimer m_launchTimer;
+    std::unique_ptr<Orientation> m_orientation;
+};

@@ -1,0 +1,102 @@
+import QtQuick
+import Jamlet.Templates as T
+
+T.Jamlet {
+    id: root
+
+    mainview: mainGroup
+    navigator: screens
+    navbar: navbarArea
+    navmenu: menu
+    quicktipgroup: tipLayer
+    quicktiparea: tipHighlight
+    quicktiptext: tipBox
+    tiptextgroup: tipContent
+    tiptext: tipLabel
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+
+    Column {
+        id: mainGroup
+        anchors.fill: parent
+
+        T.ScreenNavigator {
+            id: screens
+            width: parent.width
+            height: parent.height - (navbarArea.visible ? navbarArea.height : 0)
+            firstScreen: "qrc:/Jamlet/view/components/SplashView.qml"
+        }
+
+        Item {
+            id: navbarArea
+            width: parent.width
+            height: 50
+            visible: false
+
+            T.NavigatorMenu {
+                id: menu
+                width: parent.width
+                height: 50
+            }
+        }
+    }
+
+    T.TapArea {
+        id: tipLayer
+        anchors.fill: parent
+        visible: false
+
+        Rectangle {
+            anchors.fill: parent
+            color: "#000000"
+            opacity: 0.55
+        }
+        Rectangle {
+            id: tipHighlight
+            color: "transparent"
+            border.color: Theme.accent
+            border.width: 2
+            radius: 4
+        }
+        Rectangle {
+            id: tipBox
+            x: 12
+            width: parent.width - 24
+            height: tipContent.height + 24
+            radius: 6
+            color: Theme.tipBackground
+
+            Item {
+                id: tipContent
+                x: 12
+                y: 12
+                width: parent.width - 24
+                height: tipLabel.height
+
+                Text {
+                    id: tipLabel
+                    width: parent.width
+                    text: root.tipText
+                    wrapMode: Text.WordWrap
+                    color: Theme.text
+                    font.pixelSize: 15
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        visible: root.launchImageShown
+        color: Theme.background
+        z: 2000
+
+        Logo {
+            anchors.centerIn: parent
+            width: Math.min(parent.width, parent.height) * 0.7
+        }
+    }
+}

@@ -1,0 +1,7 @@
+#include "SimpleCommand.h"
+
+void SimpleCommand::finish()
+{
+    if (m_keptAlive)
+        deleteLater();
+}

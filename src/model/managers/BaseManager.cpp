@@ -1,0 +1,7 @@
+#include "BaseManager.h"
+
+BaseManager::BaseManager(const void *accessToken)
+{
+    if (!accessToken)
+        throw SingletonError();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+// The texts of the quick tips.
+namespace TipType {
+inline const QString PLAYER_TIP = QStringLiteral(
+    "Select the number of players at the table who are dealt into the hand.");
+inline const QString ANTE_TIP = QStringLiteral(
+    "Select the size of the ante, if any. Antes are automatically displayed as a percentage of "
+    "the big blind. Use the settings to customise your display.");
+inline const QString SHOVE_POSITION_TIP = QStringLiteral(
+    "Select which position you are currently in. You can change from full titles to "
+    "abbreviations in the Settings tab.");
+inline const QString SHOVE_BIG_BLIND_TIP = QStringLiteral(
+    "Enter the number of big blinds currently in your stack. If unsure, use the Big Blind "
+    "Calculator.");
+inline const QString CALL_SHOVE_POSITION_TIP = QStringLiteral(
+    "Choose the position of the player who moved all in.");
+inline const QString CALL_CALLING_POSITION_TIP = QStringLiteral(
+    "Choose the position of the player who is calling the all in.");
+inline const QString CALL_BIG_BLIND_TIP = QStringLiteral(
+    "Enter the number of big blinds for the shoving player. if unsure, use the big blind "
+    "calculator.");
+inline const QString SHOVE_CALCULATION_TIP = QStringLiteral(
+    "This is the range of hands you can profitably shove. When a hand is followed by a + symbol "
+    "you can shove that hand as well as every hand better. For example, 44+ includes 55, 66 all "
+    "the way up to AA. An \"s\" indicates that a hand is suited and an \"o\" refers to an off "
+    "suit hand.");
+inline const QString MUCKLET_TIP = QStringLiteral(
+    "Mucklet lets you quickly fold a hand you are unable to play and move onto the next one. "
+    "Your stack will lose any antes or blinds and recalculate from the next position.");
+inline const QString JAMLET_TIP = QStringLiteral(
+    "Jamlet lets you update the calculation when you shove all in and get no callers, winning "
+    "the blinds and antes. If you shove and double up you must return to the Shove screen to "
+    "recalculate optimal ranges. ");
+inline const QString SETTINGS_COPY_TIP = QStringLiteral(
+    "Enabling this option automatically copies the shove or call results to your device's "
+    "clipboard ready to share with friends.");
+
+inline const QString &getAnteTip() { return ANTE_TIP; }
+}  // namespace TipType

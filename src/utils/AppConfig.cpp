@@ -1,0 +1,33 @@
+#include "AppConfig.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+#include <QUrl>
+
+const AppConfig &AppConfig::shipped()
+{
+    static const AppConfig config =
+        load(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("config/jamlet.ini")));
+    return config;
+}
+
+AppConfig AppConfig::load(const QString &path)
+{
+    QSettings file(path, QSettings::IniFormat);
+    AppConfig config;
+    config.m_databaseKey = file.value(QStringLiteral("database/key")).toString().toUtf8();
+    config.m_trackingId = file.value(QStringLiteral("analytics/trackingId")).toString();
+    config.m_webAddress = file.value(QStringLiteral("product/webAddress")).toString();
+    config.m_twitterAccount = file.value(QStringLiteral("product/twitterAccount")).toString();
+    return config;
+}
+
+QString AppConfig::bareWebDomain() const
+{
+    const QUrl url = QUrl::fromUserInput(m_webAddress);
+    QString host = url.host();
+    if (host.startsWith(QStringLiteral("www.")))
+        host.remove(0, 4);
+    return host;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The values the app is configured with, from the settings file shipped beside
+// it (config/jamlet.ini). Read once, on first use.
+class AppConfig
+{
+public:
+    static const AppConfig &shipped();
+    static AppConfig load(const QString &path);
+
+    const QByteArray &databaseKey() const { return m_databaseKey; }
+    const QString &trackingId() const { return m_trackingId; }
+    const QString &webAddress() const { return m_webAddress; }
+    const QString &twitterAccount() const { return m_twitterAccount; }
+    // The web address as a bare domain: no scheme, no leading "www.".
+    QString bareWebDomain() const;
+
+private:
+    QByteArray m_databaseKey;  // UTF-8 bytes; never logged
+    QString m_trackingId;
+    QString m_webAddress;
+    QString m_twitterAccount;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "types/QuickTipRecord.h"
+
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+
+class Jamlet;
+
+// Lays the quick-tip layer of the root over the window: a highlight around the
+// target and the help text below it, or above it when there is no room below.
+// A tap anywhere on the layer dismisses it.
+class QuickTipPresenter : public QObject
+{
+    Q_OBJECT
+public:
+    explicit QuickTipPresenter(Jamlet *root, QObject *parent = nullptr);
+
+    void show(const QuickTipRecord &record);
+    void dismiss();
+
+private:
+    void placeTextBox();
+
+    QPointer<Jamlet> m_root;
+    QMetaObject::Connection m_tap;
+    QMetaObject::Connection m_textResized;
+};

@@ -1,0 +1,19 @@
+pragma Singleton
+import QtQuick
+
+// The app's colours and type sizes in one place.
+QtObject {
+    readonly property color background: "#0d3b24"
+    readonly property color panel: "#145c37"
+    readonly property color accent: "#f5c542"
+    readonly property color text: "#ffffff"
+    readonly property color mutedText: "#cfe3d6"
+    readonly property color tipBackground: "#1d2b24"
+    readonly property color buttonUp: "#1e6e44"
+    readonly property color buttonDown: "#f5c542"
+    readonly property color labelUp: "#ffffff"
+    readonly property color labelDown: "#111111"
+    readonly property color border: "#0a2a19"
+    readonly property int bodySize: 15
+    readonly property int titleSize: 20
+}

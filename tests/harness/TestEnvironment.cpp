@@ -1,0 +1,40 @@
+#include "TestEnvironment.h"
+
+#include "ApplicationFacade.h"
+#include "model/managers/DatabaseManager.h"
+#include "model/managers/LocalDataManager.h"
+#include "model/managers/LocalizationModel.h"
+#include "model/managers/SettingsManager.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace TestEnvironment {
+
+QString settingsFolder()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+void resetApp()
+{
+    // Let views and mediators handed to deleteLater() go before their managers.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ApplicationFacade::destroyInstance();
+    SettingsManager::destroyInstance();
+    LocalDataManager::destroyInstance();
+    DatabaseManager::destroyInstance();
+    LocalizationModel::destroyInstance();
+    QDir(settingsFolder()).removeRecursively();
+}
+
+void failOnWarnings()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+}
+
+}  // namespace TestEnvironment
