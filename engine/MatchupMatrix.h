@@ -1,0 +1,38 @@
+#pragma once
+// The equity table rearranged for the solver's inner loop: for every ordered
+// pair of classes (a, b), the probability that one player holds a and another
+// holds b (card removal included), and that probability times b's equity
+// against a. Rows are padded so that each row starts on a fresh cache line.
+#include <array>
+#include <vector>
+
+#include "HandClass.h"
+
+namespace engine {
+
+class EquityTable;
+
+using ClassVector = std::array<double, kClasses>;
+
+class MatchupMatrix {
+public:
+    explicit MatchupMatrix(const EquityTable& table);
+
+    // Probability that a given player is dealt class a: combos(a) / 1326.
+    double dealt(int a) const { return dealt_[a]; }
+    double pairProbability(int a, int b) const { return pairs_[a * kStride + b]; }
+    // pairProbability(a, b) times b's equity against a.
+    double equityWeight(int a, int b) const { return beats_[a * kStride + b]; }
+
+    // For every b: together[b] = sum over a of v[a] * pairProbability(a, b),
+    // equity[b] = sum over a of v[a] * equityWeight(a, b). Rows whose v[a] is
+    // zero are skipped, which makes narrow ranges cheap.
+    void accumulate(const ClassVector& v, ClassVector& together, ClassVector& equity) const;
+
+private:
+    static constexpr int kStride = 176;
+    std::vector<double> pairs_, beats_;
+    ClassVector dealt_{};
+};
+
+}  // namespace engine
