@@ -2,12 +2,13 @@
 
 #include "framework/Facade.h"
 
+#include "Jamlet.h"
+
 #include <QPointer>
 
 #include <memory>
 
 class AnalyticsService;
-class Jamlet;
 
 // The app's one facade: it registers the app's commands when it is created and
 // starts the app when the root object is complete.

@@ -11,6 +11,10 @@ class Orientation;
 class ScreenNavigator;
 class TapArea;
 
+Q_MOC_INCLUDE("view/components/NavigatorMenu.h")
+Q_MOC_INCLUDE("view/components/ScreenNavigator.h")
+Q_MOC_INCLUDE("view/components/TapArea.h")
+
 // The root object of the app: the window's content, holding the main view with
 // its screen navigator, the tab bar area and the quick-tip layer. When it is
 // complete it starts the app through the facade.

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "Jamlet.h"
 #include "framework/Mediator.h"
 
 #include <QHash>
 #include <QPointer>
 #include <QUrl>
 
-class Jamlet;
 class KeyConsumer;
 class QuickTipPresenter;
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "Jamlet.h"
 #include "types/QuickTipRecord.h"
 
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
 
-class Jamlet;
 
 // Lays the quick-tip layer of the root over the window: a highlight around the
 // target and the help text below it, or above it when there is no room below.
