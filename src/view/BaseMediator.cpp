@@ -5,6 +5,8 @@
 #include "types/AnalyticsRecord.h"
 #include "types/AnalyticsType.h"
 
+#include <QQuickWindow>
+
 BaseMediator::BaseMediator(QString mediatorName, QQuickItem *view)
     : Mediator(std::move(mediatorName), view), m_view(view)
 {
