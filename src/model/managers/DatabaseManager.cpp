@@ -1,0 +1,174 @@
+#include "DatabaseManager.h"
+
+#include "LocalDataManager.h"
+#include "RangeQueryWorker.h"
+#include "model/Responder.h"
+#include "utils/AppConfig.h"
+#include "utils/UtilMethods.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QtDebug>
+
+namespace {
+
+const char *const kShoveQuery =
+    "SELECT r.range AS range, r.percentage AS percentage FROM %1 s LEFT JOIN range r ON r.rowid = s.Range "
+    "WHERE lower(s.Action) = lower(?1) AND lower(s.ShovePosition) = lower(?2) AND s.Ante = ?3 AND s.Blinds = ?4";
+const char *const kCallQuery =
+    "SELECT r.range AS range, r.percentage AS percentage FROM %1 s LEFT JOIN range r ON r.rowid = s.Range "
+    "WHERE lower(s.Action) = lower(?1) AND lower(s.ShovePosition) = lower(?2) AND s.Ante = ?3 AND s.Blinds = ?4 "
+    "AND lower(s.CallPosition) = lower(?5)";
+const char *const kAllRangesQuery =
+    "SELECT s.Action AS Action, s.ShovePosition AS ShovePosition, s.CallPosition AS CallPosition, "
+    "s.Ante AS Ante, s.Blinds AS Blinds, r.range AS Range, r.percentage AS percentage "
+    "FROM %1 s LEFT JOIN range r ON r.rowid = s.Range "
+    "WHERE lower(s.Action) = lower(?1) AND s.Ante = ?2 AND s.Blinds = ?3";
+
+}  // namespace
+
+DatabaseManager::DatabaseManager(const Token *token)
+    : BaseManager(token), m_worker(std::make_unique<RangeQueryWorker>())
+{
+    m_thread.setObjectName(QStringLiteral("RangeDatabase"));
+    m_worker->moveToThread(&m_thread);
+    connect(m_worker.get(), &RangeQueryWorker::opened, this, &DatabaseManager::opened);
+    connect(m_worker.get(), &RangeQueryWorker::answered, this, &DatabaseManager::answered);
+}
+
+DatabaseManager::~DatabaseManager()
+{
+    m_thread.quit();
+    m_thread.wait();
+    // The thread has stopped, so the connection can be closed from here.
+    m_worker.reset();
+}
+
+QString DatabaseManager::shippedDatabasePath()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("db/jamletssecure.sqlite"));
+}
+
+QString DatabaseManager::sampleTable(int players)
+{
+    if (players < 2 || players > 10)
+        return {};
+    return QStringLiteral("HandedSample%1").arg(players);
+}
+
+void DatabaseManager::initialiseDB()
+{
+    initialiseDB(shippedDatabasePath(), AppConfig::shipped().databaseKey());
+}
+
+void DatabaseManager::initialiseDB(const QString &file, const QByteArray &key)
+{
+    if (m_opening)
+        return;
+    m_opening = true;
+    m_thread.start();
+    RangeQueryWorker *worker = m_worker.get();
+    QMetaObject::invokeMethod(worker, [worker, file, key] { worker->open(file, key); }, Qt::QueuedConnection);
+}
+
+void DatabaseManager::opened(const QString &problem)
+{
+    if (!problem.isEmpty()) {
+        m_openError = problem;
+        qInfo("%s", qPrintable(problem));
+        broadcast(OPEN_FAILED, problem);
+        return;
+    }
+    m_ready = true;
+    broadcast(READY);
+}
+
+void DatabaseManager::checkCanRequest() const
+{
+    if (!m_ready)
+        throw DatabaseError("the range database is not open");
+    if (m_busy)
+        throw DatabaseError("a range request is still in flight");
+}
+
+void DatabaseManager::send(Responder *responder, int players, const char *sqlTemplate, const QStringList &values)
+{
+    m_responder = responder;
+    m_busy = true;
+    const QString table = sampleTable(players);
+    if (table.isEmpty()) {
+        // No table holds that size; answer as for a situation the file does not hold.
+        QMetaObject::invokeMethod(this, [this] { answered({}); }, Qt::QueuedConnection);
+        return;
+    }
+    const QString sql = QString::fromLatin1(sqlTemplate).arg(table);
+    RangeQueryWorker *worker = m_worker.get();
+    QMetaObject::invokeMethod(worker, [worker, sql, values] { worker->run(sql, values); }, Qt::QueuedConnection);
+}
+
+void DatabaseManager::answered(const RangeRows &rows)
+{
+    if (Responder *responder = m_responder.data())
+        emit responder->result(rows);
+    m_busy = false;
+    broadcast(IDLE);
+}
+
+void DatabaseManager::shoveQuery(Responder *responder, int players, const QString &action, const QString &seat,
+                                 const QString &ante, const QString &blinds)
+{
+    send(responder, players, kShoveQuery, {action, seat, ante, blinds});
+}
+
+void DatabaseManager::calculateShove(Responder *responder)
+{
+    checkCanRequest();
+    const LocalDataManager &state = LocalDataManager::getInstance();
+    shoveQuery(responder, state.totalPlayers(), QStringLiteral("Shove"), state.playerPosition(), state.anteSize(),
+               state.bigblind());
+}
+
+void DatabaseManager::calculateCaller(Responder *responder)
+{
+    checkCanRequest();
+    const LocalDataManager &state = LocalDataManager::getInstance();
+    send(responder, state.totalPlayers(), kCallQuery,
+         {QStringLiteral("Call"), state.playerPosition(), state.anteSize(), state.bigblind(), state.callPosition()});
+}
+
+// The Infinite stack operations run before the seat moves, the others after it.
+void DatabaseManager::calculateMucklet(Responder *responder, bool value)
+{
+    checkCanRequest();
+    LocalDataManager &state = LocalDataManager::getInstance();
+    m_responder = responder;
+    QString stack;
+    if (value)
+        stack = state.getMuckletBigBlindInfinite();
+    const QString seat = state.getNextPlayer();
+    if (!value)
+        stack = state.getMuckletBigBlind();
+    shoveQuery(responder, state.totalPlayers(), state.action(), seat, state.anteSize(), stack);
+}
+
+void DatabaseManager::calculateJamlet(Responder *responder, bool value)
+{
+    checkCanRequest();
+    LocalDataManager &state = LocalDataManager::getInstance();
+    m_responder = responder;
+    QString stack;
+    if (value)
+        stack = state.getJamletBigBlindInfinite();
+    const QString seat = state.getNextPlayer();
+    if (!value)
+        stack = state.getJamletBigBlind();
+    shoveQuery(responder, state.totalPlayers(), state.action(), seat, state.anteSize(), stack);
+}
+
+void DatabaseManager::getAllRanges(Responder *responder, int player, const QString &action, double ante,
+                                   double bigblind)
+{
+    checkCanRequest();
+    send(responder, player, kAllRangesQuery,
+         {action, UtilMethods::numberText(ante), UtilMethods::numberText(bigblind)});
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "BaseManager.h"
+#include "types/RangeRows.h"
+
+#include <QByteArray>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+
+#include <memory>
+#include <stdexcept>
+
+class RangeQueryWorker;
+class Responder;
+
+// A request the range database cannot take now: it is not open yet, or the
+// previous request has not delivered its rows.
+class DatabaseError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The read-only, encrypted range database. It is opened and queried on one
+// worker thread with its own connection; each answer is emitted on the
+// requesting Responder on this object's thread, then IDLE is broadcast.
+class DatabaseManager : public BaseManager, public ManagerSingleton<DatabaseManager>
+{
+    Q_OBJECT
+public:
+    static inline const QString READY = QStringLiteral("ready");
+    // Data: a message for the player saying what is wrong with the file.
+    static inline const QString OPEN_FAILED = QStringLiteral("openFailed");
+    static inline const QString IDLE = QStringLiteral("idle");
+
+    explicit DatabaseManager(const Token *token = nullptr);
+    ~DatabaseManager() override;
+
+    // Starts opening the shipped database and returns at once. Only the first
+    // call of either overload opens a file; later ones are ignored, so a test
+    // may open a fixture before the start-up asks for the shipped file.
+    void initialiseDB();
+    void initialiseDB(const QString &file, const QByteArray &key);
+
+    bool ready() const { return m_ready; }
+    bool busy() const { return m_busy; }
+    QString openError() const { return m_openError; }
+
+    // Each request throws DatabaseError when not ready or busy; otherwise the
+    // rows arrive later on `responder` (nothing arrives if it is gone by then).
+    void calculateShove(Responder *responder);
+    void calculateCaller(Responder *responder);
+    // `value`: the hand that ends is the one played in the big blind.
+    void calculateMucklet(Responder *responder, bool value = false);
+    void calculateJamlet(Responder *responder, bool value = false);
+    void getAllRanges(Responder *responder, int player, const QString &action, double ante, double bigblind);
+
+    // "db/jamletssecure.sqlite" in the application's directory.
+    static QString shippedDatabasePath();
+    // "HandedSample<N>" for 2 to 10 players, empty otherwise.
+    static QString sampleTable(int players);
+
+private:
+    void checkCanRequest() const;
+    void shoveQuery(Responder *responder, int players, const QString &action, const QString &seat,
+                    const QString &ante, const QString &blinds);
+    void send(Responder *responder, int players, const char *sqlTemplate, const QStringList &values);
+    void opened(const QString &problem);
+    void answered(const RangeRows &rows);
+
+    QThread m_thread;
+    std::unique_ptr<RangeQueryWorker> m_worker;
+    QPointer<Responder> m_responder;
+    bool m_opening = false;
+    bool m_ready = false;
+    bool m_busy = false;
+    QString m_openError;
+};

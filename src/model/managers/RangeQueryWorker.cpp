@@ -1,0 +1,159 @@
+#include "RangeQueryWorker.h"
+
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QtDebug>
+
+namespace {
+
+// SQLCipher 3 writes whole pages of this size and nothing in the clear.
+constexpr qint64 kPageSize = 1024;
+
+QString shown(const QString &file)
+{
+    return QDir::toNativeSeparators(file);
+}
+
+}  // namespace
+
+RangeQueryWorker::RangeQueryWorker(QObject *parent) : QObject(parent) {}
+
+RangeQueryWorker::~RangeQueryWorker()
+{
+    close();
+}
+
+void RangeQueryWorker::close()
+{
+    for (sqlite3_stmt *statement : std::as_const(m_statements))
+        sqlite3_finalize(statement);
+    m_statements.clear();
+    if (m_db)
+        sqlite3_close(m_db);
+    m_db = nullptr;
+}
+
+void RangeQueryWorker::open(const QString &file, const QByteArray &key)
+{
+    const QString problem = openProblem(file, key);
+    if (!problem.isEmpty())
+        close();
+    emit opened(problem);
+}
+
+QString RangeQueryWorker::openProblem(const QString &file, const QByteArray &key)
+{
+    const QFileInfo info(file);
+    if (!info.exists())
+        return QStringLiteral("The range database is missing: %1 was not found.").arg(shown(file));
+    if (!info.isFile() || !info.isReadable())
+        return QStringLiteral("The range database %1 cannot be read: it is not a readable file.").arg(shown(file));
+    if (key.isEmpty())
+        return QStringLiteral("The range database cannot be opened: no database key is configured.");
+
+    QFile probe(file);
+    if (!probe.open(QIODevice::ReadOnly))
+        return QStringLiteral("The range database %1 cannot be read: %2.").arg(shown(file), probe.errorString());
+    const QByteArray head = probe.read(16);
+    probe.close();
+    if (head.startsWith(QByteArrayLiteral("SQLite format 3")))
+        return QStringLiteral("The range database %1 is not encrypted: it is not the app's range database.")
+            .arg(shown(file));
+    if (info.size() < kPageSize || info.size() % kPageSize != 0)
+        return QStringLiteral("The range database %1 is not a database.").arg(shown(file));
+
+    const QByteArray path = QFile::encodeName(file);
+    if (sqlite3_open_v2(path.constData(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        return QStringLiteral("The range database %1 cannot be opened: %2.")
+            .arg(shown(file), QString::fromUtf8(m_db ? sqlite3_errmsg(m_db) : "out of memory"));
+    if (sqlite3_key(m_db, key.constData(), int(key.size())) != SQLITE_OK)
+        return QStringLiteral("The range database %1 cannot be opened: %2.")
+            .arg(shown(file), QString::fromUtf8(sqlite3_errmsg(m_db)));
+    // The file is in SQLCipher 3's format; a read-only connection never compacts it.
+    sqlite3_exec(m_db, "PRAGMA cipher_page_size = 1024", nullptr, nullptr, nullptr);
+    return checkTables(file);
+}
+
+// The key is only proven by reading: a wrong one fails here with SQLITE_NOTADB.
+QString RangeQueryWorker::checkTables(const QString &file)
+{
+    sqlite3_stmt *names = nullptr;
+    int rc = sqlite3_prepare_v2(m_db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &names, nullptr);
+    bool hasRanges = false;
+    bool hasSamples = false;
+    static const QRegularExpression sampleTable(QStringLiteral("^HandedSample([2-9]|10)$"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(names)) == SQLITE_ROW) {
+            const QString name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(names, 0)));
+            hasRanges = hasRanges || name.compare(QLatin1String("range"), Qt::CaseInsensitive) == 0;
+            hasSamples = hasSamples || sampleTable.match(name).hasMatch();
+        }
+        if (rc == SQLITE_DONE)
+            rc = SQLITE_OK;
+    }
+    sqlite3_finalize(names);
+
+    if (rc == SQLITE_NOTADB)
+        return QStringLiteral("The range database %1 cannot be read with the configured key: "
+                              "the key does not match the file, or the file is not a database.")
+            .arg(shown(file));
+    if (rc != SQLITE_OK)
+        return QStringLiteral("The range database %1 cannot be read: %2.")
+            .arg(shown(file), QString::fromUtf8(sqlite3_errmsg(m_db)));
+    if (!hasRanges || !hasSamples)
+        return QStringLiteral("The range database %1 holds no ranges: it is not the app's range database.")
+            .arg(shown(file));
+    return {};
+}
+
+sqlite3_stmt *RangeQueryWorker::statement(const QString &sql)
+{
+    if (sqlite3_stmt *cached = m_statements.value(sql))
+        return cached;
+    sqlite3_stmt *prepared = nullptr;
+    if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &prepared, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(prepared);
+        return nullptr;
+    }
+    m_statements.insert(sql, prepared);
+    return prepared;
+}
+
+void RangeQueryWorker::run(const QString &sql, const QStringList &values)
+{
+    RangeRows rows;
+    sqlite3_stmt *query = m_db ? statement(sql) : nullptr;
+    if (!query) {
+        qInfo("Range query cannot be prepared: %s", m_db ? sqlite3_errmsg(m_db) : "the database is not open");
+        emit answered(rows);
+        return;
+    }
+    for (int i = 0; i < values.size(); ++i) {
+        const QByteArray text = values[i].toUtf8();
+        sqlite3_bind_text(query, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+    }
+    const int columns = sqlite3_column_count(query);
+    int rc;
+    while ((rc = sqlite3_step(query)) == SQLITE_ROW) {
+        QVariantMap row;
+        for (int c = 0; c < columns; ++c) {
+            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(query, c));
+            const int bytes = sqlite3_column_bytes(query, c);
+            row.insert(QString::fromUtf8(sqlite3_column_name(query, c)),
+                       text ? QString::fromUtf8(text, bytes) : QString(QLatin1String("")));
+        }
+        rows.append(row);
+    }
+    if (rc != SQLITE_DONE) {
+        qInfo("Range query failed: %s", sqlite3_errmsg(m_db));
+        rows.clear();
+    }
+    sqlite3_reset(query);
+    sqlite3_clear_bindings(query);
+    emit answered(rows);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "types/RangeRows.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// The range database's connection. Lives on the database thread: every call
+// comes in as a queued call and every result goes out as a queued signal.
+class RangeQueryWorker : public QObject
+{
+    Q_OBJECT
+public:
+    explicit RangeQueryWorker(QObject *parent = nullptr);
+    ~RangeQueryWorker() override;
+
+    // Opens `file` read-only with `key` and proves the key by a first read.
+    void open(const QString &file, const QByteArray &key);
+    // Runs one query with `values` bound as text parameters ?1, ?2, ...
+    void run(const QString &sql, const QStringList &values);
+
+signals:
+    // `problem` is empty when the database is open, else a message for the
+    // player saying what is wrong with the file.
+    void opened(const QString &problem);
+    void answered(const RangeRows &rows);
+
+private:
+    QString openProblem(const QString &file, const QByteArray &key);
+    QString checkTables(const QString &file);
+    sqlite3_stmt *statement(const QString &sql);
+    void close();
+
+    sqlite3 *m_db = nullptr;
+    QHash<QString, sqlite3_stmt *> m_statements;
+};

@@ -1,0 +1,278 @@
+#include "SettingsManager.h"
+
+#include "LocalDataManager.h"
+#include "types/SettingsType.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QtDebug>
+
+#include <algorithm>
+
+using namespace SettingsType;
+
+namespace {
+
+const QStringList kBoolKeys{APP_STARTED, POSITION_ABBR, COPY_CLIPBOARD, HELP_POSITION, TRAINING_RANDOM};
+const QStringList kIntKeys{ANTE_INDEX, SLIDER_INDEX, TRAINING_PLAYER, TRAINING_QUESTION_TYPE,
+                           TRAINING_QUESTION_TOTAL};
+const QStringList kDoubleKeys{SLIDER_TYPE, HIGH_SCORE, TRAINING_ANTES, TRAINING_BLINDS_START,
+                              TRAINING_BLINDS_ENDS};
+const QStringList kLaterRunKeys{ANTE_TYPE,     SLIDER_TYPE,    DEFAULT_PLAYERS, POSITION_ABBR,
+                                COPY_CLIPBOARD, HELP_POSITION, APP_STARTED,     HIGH_SCORE};
+const QStringList kTrainingKeys{TRAINING_RANDOM,       TRAINING_PLAYER,        TRAINING_ANTES,
+                                TRAINING_BLINDS_START, TRAINING_BLINDS_ENDS,   TRAINING_QUESTION_TYPE,
+                                TRAINING_QUESTION_TOTAL};
+
+bool isText(const QVariant &value)
+{
+    return value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray;
+}
+
+// An INI store hands every scalar back as text ("true", "0.5").
+bool toBool(const QVariant &value)
+{
+    if (!isText(value))
+        return value.toBool();
+    const QString text = value.toString().trimmed();
+    if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    bool number = false;
+    const double n = text.toDouble(&number);
+    return number && n != 0;
+}
+
+int toInt(const QVariant &value)
+{
+    if (isText(value)) {
+        const QString text = value.toString().trimmed();
+        if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+            return 1;
+        if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+            return 0;
+    }
+    return qRound(value.toDouble());
+}
+
+// The store keeps the index list as a plain list of numbers, readable in the file.
+QVariant storeForm(const QString &key, const QVariant &value)
+{
+    if (key != DEFAULT_PLAYERS)
+        return value;
+    QVariantList numbers;
+    for (int index : SettingsManager::indexList(value))
+        numbers.append(index);
+    return numbers;
+}
+
+OptionTable anteTypes()
+{
+    return {{QStringLiteral("% of Big Blind"), ANTE_TYPE_PERCENTAGE, QString(), -1},
+            {QStringLiteral("Fraction of Big Blind"), ANTE_TYPE_FRACTION_BB, QString(), -1},
+            {QStringLiteral("Fraction of Small Blind"), ANTE_TYPE_FRACTION_SB, QString(), -1}};
+}
+
+OptionTable sliderIncrements()
+{
+    return {{QStringLiteral(".1"), BB_SLIDER_INCREMENT_TYPE1, QString(), -1},
+            {QStringLiteral(".2"), BB_SLIDER_INCREMENT_TYPE2, QString(), -1},
+            {QStringLiteral(".5"), BB_SLIDER_INCREMENT_TYPE3, QString(), -1},
+            {QStringLiteral("1"), BB_SLIDER_INCREMENT_TYPE4, QString(), -1}};
+}
+
+OptionTable tableSizes()
+{
+    OptionTable rows;
+    for (int players = 10; players >= 2; --players)
+        rows.append({QString::number(players), players, QString(), 10 - players});
+    return rows;
+}
+
+}  // namespace
+
+SettingsManager::SettingsManager(const Token *token)
+    : BaseManager(token),
+      m_anteSettings(anteTypes()),
+      m_sliderSettings(sliderIncrements()),
+      m_playerfull(tableSizes())
+{
+    const QString path = storePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    m_store = std::make_unique<QSettings>(path, QSettings::IniFormat);
+}
+
+SettingsManager::~SettingsManager() = default;
+
+QString SettingsManager::storePath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("jamletdata"));
+}
+
+QList<int> SettingsManager::indexList(const QVariant &value)
+{
+    QList<int> indices;
+    if (!value.isValid())
+        return indices;
+    if (isText(value)) {
+        const QString text = value.toString().trimmed();
+        if (text.isEmpty())
+            return indices;
+        for (const QString &part : text.split(QLatin1Char(',')))
+            indices.append(toInt(part));
+        return indices;
+    }
+    if (value.typeId() != QMetaType::QStringList && !value.canConvert<QVariantList>())
+        return {toInt(value)};
+    for (const QVariant &entry : value.toList())
+        indices.append(toInt(entry));
+    return indices;
+}
+
+QVariant SettingsManager::normalised(const QString &key, const QVariant &value)
+{
+    if (key == DEFAULT_PLAYERS)
+        return QVariant::fromValue(indexList(value));
+    if (!value.isValid())
+        return value;
+    if (kBoolKeys.contains(key))
+        return toBool(value);
+    if (kIntKeys.contains(key))
+        return toInt(value);
+    if (kDoubleKeys.contains(key))
+        return value.toDouble();
+    if (key == ANTE_TYPE)
+        return value.toString();
+    return value;
+}
+
+void SettingsManager::store(const QString &key, const QVariant &value)
+{
+    m_store->setValue(key, storeForm(key, value));
+}
+
+void SettingsManager::flush()
+{
+    m_store->sync();
+    if (m_store->status() == QSettings::NoError || m_storeFailureReported)
+        return;
+    m_storeFailureReported = true;
+    qInfo("Settings cannot be written to %s; they are kept for this run only.",
+          qPrintable(QDir::toNativeSeparators(m_store->fileName())));
+}
+
+void SettingsManager::loadFromStore(const QString &key)
+{
+    if (m_store->contains(key))
+        m_localsettings.insert(key, normalised(key, m_store->value(key)));
+    else
+        m_localsettings.remove(key);
+}
+
+void SettingsManager::cacheSetting(const QString &key, const QVariant &value)
+{
+    const QVariant cached = normalised(key, value);
+    m_localsettings.insert(key, cached);
+    store(key, cached);
+    flush();
+}
+
+QVariant SettingsManager::getCacheSetting(const QString &key) const
+{
+    return m_localsettings.value(key);
+}
+
+bool SettingsManager::isOn(const QString &key) const
+{
+    return getCacheSetting(key).toBool();
+}
+
+void SettingsManager::initialiseSettings()
+{
+    if (m_store->contains(APP_STARTED) && toBool(m_store->value(APP_STARTED))) {
+        for (const QString &key : kLaterRunKeys)
+            loadFromStore(key);
+        m_playerSelectedIndex = indexList(m_store->value(DEFAULT_PLAYERS));
+        m_sliderSelectedIndex = toInt(m_store->value(SLIDER_INDEX));
+        m_anteSelectedIndex = toInt(m_store->value(ANTE_INDEX));
+    } else {
+        const QList<int> largestFive{0, 1, 2, 3, 4};
+        m_localsettings.insert(ANTE_TYPE, ANTE_TYPE_PERCENTAGE);
+        m_localsettings.insert(DEFAULT_PLAYERS, QVariant::fromValue(largestFive));
+        m_localsettings.insert(SLIDER_TYPE, BB_SLIDER_INCREMENT_TYPE3);
+        m_localsettings.insert(POSITION_ABBR, false);
+        m_localsettings.insert(COPY_CLIPBOARD, false);
+        m_localsettings.insert(HELP_POSITION, true);
+        m_localsettings.insert(APP_STARTED, true);
+        m_localsettings.insert(HIGH_SCORE, 0.0);
+        putTrainingDefaults(false);
+
+        m_anteSelectedIndex = 0;
+        m_sliderSelectedIndex = 2;
+        m_playerSelectedIndex = largestFive;
+
+        store(DEFAULT_PLAYERS, m_localsettings.value(DEFAULT_PLAYERS));
+        store(SLIDER_INDEX, m_sliderSelectedIndex);
+        store(ANTE_INDEX, m_anteSelectedIndex);
+        for (const QString &key : {ANTE_TYPE, SLIDER_TYPE, POSITION_ABBR, COPY_CLIPBOARD, HELP_POSITION,
+                                   APP_STARTED, HIGH_SCORE})
+            store(key, m_localsettings.value(key));
+    }
+    cacheSetting(APP_STARTED, true);
+}
+
+void SettingsManager::putTrainingDefaults(bool alsoStore)
+{
+    const QList<QPair<QString, QVariant>> defaults{
+        {TRAINING_ANTES, 10.0},         {TRAINING_BLINDS_START, 5.0}, {TRAINING_BLINDS_ENDS, 10.0},
+        {TRAINING_PLAYER, 5},           {TRAINING_QUESTION_TYPE, 1},  {TRAINING_QUESTION_TOTAL, 10},
+        {TRAINING_RANDOM, false}};
+    for (const auto &[key, value] : defaults) {
+        m_localsettings.insert(key, value);
+        if (alsoStore)
+            store(key, value);
+    }
+}
+
+void SettingsManager::intialiseTrainingSettings()
+{
+    if (m_store->contains(TRAINING_RANDOM)) {
+        for (const QString &key : kTrainingKeys)
+            loadFromStore(key);
+    } else {
+        putTrainingDefaults(true);
+    }
+}
+
+double SettingsManager::getHighScore(double value)
+{
+    const QVariant cached = getCacheSetting(HIGH_SCORE);
+    if (cached.isValid() && value < cached.toDouble())
+        return cached.toDouble();
+    cacheSetting(HIGH_SCORE, value);
+    return value;
+}
+
+const OptionTable &SettingsManager::getAnteArray() const
+{
+    const LocalDataManager &data = LocalDataManager::getInstance();
+    const QString type = getCacheSetting(ANTE_TYPE).toString();
+    if (type == ANTE_TYPE_PERCENTAGE)
+        return data.anteSizePercentileArray();
+    if (type == ANTE_TYPE_FRACTION_SB)
+        return data.anteSizeFractionSBArray();
+    return data.anteSizeFractionBBArray();
+}
+
+QList<int> SettingsManager::sortDefaultPlayers()
+{
+    QList<int> indices = indexList(getCacheSetting(DEFAULT_PLAYERS));
+    const bool mirrored = m_playerSelectedIndex == indices;
+    std::sort(indices.begin(), indices.end());
+    if (m_localsettings.contains(DEFAULT_PLAYERS))
+        m_localsettings.insert(DEFAULT_PLAYERS, QVariant::fromValue(indices));
+    if (mirrored)
+        m_playerSelectedIndex = indices;
+    return indices;
+}

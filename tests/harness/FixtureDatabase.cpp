@@ -1,0 +1,165 @@
+#include "FixtureDatabase.h"
+
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QStringList>
+
+#include <stdexcept>
+
+namespace {
+
+class Connection
+{
+public:
+    explicit Connection(const QString &path)
+    {
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                            nullptr) != SQLITE_OK)
+            fail("open " + path.toStdString());
+    }
+    ~Connection() { sqlite3_close(m_db); }
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    sqlite3 *handle() const { return m_db; }
+    void exec(const QString &sql)
+    {
+        if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            fail(sql.toStdString());
+    }
+    void insert(const QString &sql, const QStringList &texts, qint64 id)
+    {
+        sqlite3_stmt *statement = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
+            fail(sql.toStdString());
+        for (int i = 0; i < texts.size(); ++i) {
+            const QByteArray text = texts[i].toUtf8();
+            sqlite3_bind_text(statement, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        }
+        sqlite3_bind_int64(statement, int(texts.size()) + 1, id);
+        const int rc = sqlite3_step(statement);
+        sqlite3_finalize(statement);
+        if (rc != SQLITE_DONE)
+            fail(sql.toStdString());
+    }
+    [[noreturn]] void fail(const std::string &what) const
+    {
+        throw std::runtime_error("fixture database: " + what + ": " + (m_db ? sqlite3_errmsg(m_db) : "no memory"));
+    }
+
+private:
+    sqlite3 *m_db = nullptr;
+};
+
+QStringList seatsInPlay(int players)
+{
+    static const QStringList all{"UTG", "UTG+1", "UTG+2", "UTG+3", "LJ", "HJ", "CO", "BTN", "SB"};
+    const int p = 10 - players;
+    if (p < 4)
+        return all.mid(0, 4 - p) + all.mid(4);
+    return all.mid(all.size() - (9 - p));
+}
+
+// A distinct, well-formed range text per table size and seat.
+QString generatedRange(int players, int seatIndex)
+{
+    static const QStringList pairs{"TT", "99", "88", "77", "66", "55", "44", "33", "22"};
+    static const QStringList kickers{"T", "9", "8", "7", "6", "5", "4", "3", "2"};
+    return pairs[seatIndex] + "+,A" + kickers[10 - players] + "s+,KQo";
+}
+
+}  // namespace
+
+QByteArray FixtureDatabase::defaultKey()
+{
+    return QByteArrayLiteral("FixtureKey-0123!");
+}
+
+QList<FixtureDatabase::Row> FixtureDatabase::defaultRows()
+{
+    QList<Row> rows;
+    for (int players = 2; players <= 10; ++players) {
+        const QStringList seats = seatsInPlay(players);
+        for (int i = 0; i < seats.size(); ++i)
+            rows.append({players, "Shove", seats[i], "", "0", "10", generatedRange(players, i),
+                         QString::number(10 + players + i) + ".5%"});
+    }
+
+    rows.append({9, "Shove", "HJ", "", "12.5", "10", "22+,A2s+,K9s+,Q9s+,J9s+,T9s,98s,A8o+,KTo+,QJo", "23.4%"});
+
+    const QList<QPair<QString, QString>> walk{{"HJ", "10"},   {"LJ", "9.9"},  {"UTG+2", "9.8"}, {"UTG+1", "9.7"},
+                                              {"UTG", "9.6"}, {"SB", "8.4"},  {"BTN", "7.8"},   {"CO", "7.7"},
+                                              {"HJ", "7.6"},  {"LJ", "12.3"}, {"BTN", "9.4"},   {"SB", "8.9"}};
+    const QString ranks = QStringLiteral("23456789TJQKA");
+    for (int i = 0; i < walk.size(); ++i) {
+        const QString pair = QString(2, ranks[i]);
+        rows.append({9, "Shove", walk[i].first, "", "10", walk[i].second, pair + "+,A2s+,KTo+",
+                     QString::number(20 + i) + ".0%"});
+    }
+
+    rows.append({9, "shove", "btn", "", "10", "10", "33+,A4s+,K8o+", "30.1%"});
+    rows.append({9, "Call", "CO", "BB", "12.5", "10", "55+,A9s+,AJo+", "9.7%"});
+    rows.append({9, "Shove", "CO", "", "25", "10", "", "", true});
+
+    rows.append({5, "Shove", "HJ", "", "16.666", "7", "66+,A7s+,ATo+", "12.1%"});
+    rows.append({5, "Shove", "CO", "", "16.666", "7", "55+,A5s+,A9o+", "15.6%"});
+    rows.append({5, "Shove", "BTN", "", "16.666", "7", "33+,A2s+,A7o+", "24.4%"});
+    rows.append({5, "Shove", "SB", "", "16.666", "7", "22+,A2s+,K2s+,A2o+", "41.9%"});
+    rows.append({5, "Call", "CO", "BTN", "16.666", "7", "77+,ATs+,AQo+", "6.2%"});
+    rows.append({5, "Shove", "HJ", "", "16.666", "7.5", "77+,A8s+,AJo+", "10.9%"});
+    return rows;
+}
+
+QString FixtureDatabase::rangeOf(const QList<Row> &rows, int players, const QString &action, const QString &seat,
+                                 const QString &ante, const QString &blinds, const QString &caller)
+{
+    for (const Row &row : rows)
+        if (row.players == players && row.action.compare(action, Qt::CaseInsensitive) == 0
+            && row.shovePosition.compare(seat, Qt::CaseInsensitive) == 0 && row.ante == ante && row.blinds == blinds
+            && (caller.isEmpty() || row.callPosition.compare(caller, Qt::CaseInsensitive) == 0))
+            return row.withoutRange ? QString() : row.range;
+    return {};
+}
+
+void FixtureDatabase::create(const QString &path, const QByteArray &key, const QList<Row> &rows)
+{
+    QFile::remove(path);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    Connection db(path);
+    if (sqlite3_key(db.handle(), key.constData(), int(key.size())) != SQLITE_OK)
+        db.fail("key");
+    db.exec("PRAGMA cipher_page_size = 1024");
+    db.exec("PRAGMA auto_vacuum = NONE");
+    db.exec("BEGIN");
+    db.exec("CREATE TABLE \"range\" (\"range\" TEXT, percentage TEXT)");
+
+    QHash<QString, qint64> rangeIds;
+    const qint64 missingRange = 1'000'000;
+    for (const Row &row : rows) {
+        if (row.withoutRange || rangeIds.contains(row.range))
+            continue;
+        const qint64 id = rangeIds.size() + 1;
+        rangeIds.insert(row.range, id);
+        db.insert("INSERT INTO \"range\" (\"range\", percentage, rowid) VALUES (?1, ?2, ?3)",
+                  {row.range, row.percentage}, id);
+    }
+    for (int players = 2; players <= 10; ++players) {
+        const QString table = QStringLiteral("HandedSample%1").arg(players);
+        db.exec("CREATE TABLE " + table +
+                " (Action TEXT, ShovePosition TEXT, CallPosition TEXT, Ante TEXT, Blinds TEXT, Range INTEGER)");
+        for (const Row &row : rows)
+            if (row.players == players)
+                db.insert("INSERT INTO " + table +
+                              " (Action, ShovePosition, CallPosition, Ante, Blinds, Range)"
+                              " VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+                          {row.action, row.shovePosition, row.callPosition, row.ante, row.blinds},
+                          row.withoutRange ? missingRange : rangeIds.value(row.range));
+        db.exec("CREATE INDEX " + table + "_situation ON " + table +
+                "(lower(Action), Ante, Blinds, lower(ShovePosition), lower(CallPosition))");
+    }
+    db.exec("COMMIT");
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// Builds a small encrypted range database with the shipped file's schema
+// (SQLCipher 3 format, page size 1024, the same tables and index), so that a
+// test knows every row the app can find. Add rows by appending to
+// defaultRows() before create().
+class FixtureDatabase
+{
+public:
+    struct Row
+    {
+        int players;
+        QString action;
+        QString shovePosition;
+        QString callPosition;
+        QString ante;
+        QString blinds;
+        QString range;
+        QString percentage;
+        bool withoutRange = false;  // the sample row points at no range row
+    };
+
+    // A key of the tests' own, 16 ASCII characters.
+    static QByteArray defaultKey();
+
+    // For every table size, every seat in play shoving at ante "0" with 10 big
+    // blinds; and, with nine players:
+    //  - Shove HJ, ante "12.5", "10";
+    //  - the Mucklet walk from HJ at ante "10" and "10": LJ 9.9, UTG+2 9.8,
+    //    UTG+1 9.7, UTG 9.6, SB 8.4, BTN 7.8, CO 7.7, HJ 7.6 (and HJ 10 itself);
+    //    the Jamlet step LJ 12.3; BTN 9.4 (one fold from SB); SB 8.9 (the big
+    //    blind folded, from HJ);
+    //  - "shove"/"btn" stored in lower case at ante "10", "10";
+    //  - Call CO -> BB, ante "12.5", "10";
+    //  - Shove CO, ante "25", "10" without a range row;
+    // with five players at ante "16.666": Shove HJ, CO, BTN, SB and Call CO -> BTN
+    // with "7", and Shove HJ with "7.5".
+    static QList<Row> defaultRows();
+
+    // The range text the rows above give for a situation; empty when none.
+    static QString rangeOf(const QList<Row> &rows, int players, const QString &action, const QString &seat,
+                           const QString &ante, const QString &blinds, const QString &caller = {});
+
+    // Writes the database to `path`, replacing any file there. Throws
+    // std::runtime_error when it cannot.
+    static void create(const QString &path, const QByteArray &key = defaultKey(),
+                       const QList<Row> &rows = defaultRows());
+};
