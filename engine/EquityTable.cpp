@@ -163,18 +163,21 @@ BoardCounts runJob(const Evaluator& ev, std::uint32_t code) {
 }
 
 // File layout, little-endian: magic, version, class count, boards per combo
-// pair; then win, tie, lose (32 bits each) for every class pair a <= b in
-// row order; then a 64-bit FNV-1a checksum of all the bytes before it.
+// pair, stored pairs; then win, tie, lose (32 bits each) for every class pair a <= b in
+// row order; then a 64-bit checksum of all the bytes before it.
 constexpr char kMagic[4] = {'J', 'E', 'Q', 'T'};
-constexpr std::size_t kHeaderBytes = 16;
+constexpr std::size_t kHeaderBytes = 20;
 constexpr std::size_t kStoredPairs = kClasses * (kClasses + 1) / 2;
 constexpr std::size_t kFileBytes = kHeaderBytes + kStoredPairs * 12 + 8;
+static_assert(kFileBytes % 8 == 0);
 
-std::uint64_t fnv1a(const unsigned char* data, std::size_t size) {
+// FNV-1a over little-endian 64-bit words (the file is a whole number of them).
+std::uint64_t checksum(const unsigned char* data, std::size_t size) {
     std::uint64_t h = 0xcbf29ce484222325ull;
-    for (std::size_t i = 0; i < size; ++i) {
-        h ^= data[i];
-        h *= 0x100000001b3ull;
+    for (std::size_t i = 0; i + 8 <= size; i += 8) {
+        std::uint64_t w = 0;
+        for (int b = 7; b >= 0; --b) w = w << 8 | data[i + b];
+        h = (h ^ w) * 0x100000001b3ull;
     }
     return h;
 }
@@ -197,12 +200,16 @@ EquityTable::EquityTable()
     : counts_(kClasses * kClasses), equity_(kClasses * kClasses, 0.0), comboPairs_(kClasses * kClasses, 0) {}
 
 void EquityTable::setPair(int a, int b, const MatchupCounts& c) {
-    const MatchupCounts mirrored{c.lose, c.tie, c.win};
-    for (const auto& [i, j, v] : {std::tuple{a, b, c}, std::tuple{b, a, mirrored}}) {
-        counts_[slot(i, j)] = v;
-        const std::uint64_t total = v.total();
-        equity_[slot(i, j)] = total == 0 ? 0.0 : (static_cast<double>(v.win) + 0.5 * static_cast<double>(v.tie)) / static_cast<double>(total);
-        comboPairs_[slot(i, j)] = static_cast<int>(total / kBoardsPerComboPair);
+    counts_[slot(a, b)] = c;
+    counts_[slot(b, a)] = {c.lose, c.tie, c.win};
+}
+
+void EquityTable::deriveWeights() {
+    for (std::size_t i = 0; i < counts_.size(); ++i) {
+        const MatchupCounts& c = counts_[i];
+        const std::uint64_t total = c.total();
+        comboPairs_[i] = static_cast<int>(total / kBoardsPerComboPair);
+        equity_[i] = total == 0 ? 0.0 : (static_cast<double>(c.win) + 0.5 * static_cast<double>(c.tie)) / static_cast<double>(total);
     }
 }
 
@@ -236,6 +243,7 @@ EquityTable EquityTable::compute(unsigned threads, const std::function<void(doub
         const auto [a, b] = plan.classPair(p);
         table.setPair(a, b, plan.total(p, results));
     }
+    table.deriveWeights();
     if (progress) progress(1.0);
     return table;
 }
@@ -254,6 +262,7 @@ void EquityTable::save(const std::string& path) const {
     put32(bytes, kFileVersion);
     put32(bytes, kClasses);
     put32(bytes, static_cast<std::uint32_t>(kBoardsPerComboPair));
+    put32(bytes, static_cast<std::uint32_t>(kStoredPairs));
     for (int a = 0; a < kClasses; ++a)
         for (int b = a; b < kClasses; ++b) {
             const MatchupCounts& c = counts(a, b);
@@ -261,7 +270,7 @@ void EquityTable::save(const std::string& path) const {
             put32(bytes, static_cast<std::uint32_t>(c.tie));
             put32(bytes, static_cast<std::uint32_t>(c.lose));
         }
-    put64(bytes, fnv1a(bytes.data(), bytes.size()));
+    put64(bytes, checksum(bytes.data(), bytes.size()));
 
     // Written beside the target and renamed, so a failed run never leaves half a file.
     const std::string temp = path + ".part";
@@ -283,15 +292,18 @@ EquityTable EquityTable::load(const std::string& path) {
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     const auto size = static_cast<std::size_t>(in.gcount());
 
-    if (size < kHeaderBytes || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
+    if (size < 8 || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
         throw std::runtime_error("equity table: " + path + " is not an equity table");
     if (get(bytes.data() + 4, 4) != kFileVersion)
         throw std::runtime_error("equity table: " + path + " has version " + std::to_string(get(bytes.data() + 4, 4)) +
                                  ", expected " + std::to_string(kFileVersion));
-    if (get(bytes.data() + 8, 4) != kClasses || get(bytes.data() + 12, 4) != kBoardsPerComboPair)
+    if (size < kHeaderBytes + 8)
+        throw std::runtime_error("equity table: " + path + " is truncated");
+    if (get(bytes.data() + 8, 4) != kClasses || get(bytes.data() + 12, 4) != kBoardsPerComboPair ||
+        get(bytes.data() + 16, 4) != kStoredPairs)
         throw std::runtime_error("equity table: " + path + " describes another game");
     if (size != kFileBytes) throw std::runtime_error("equity table: " + path + " is truncated or too long");
-    if (get(bytes.data() + kFileBytes - 8, 8) != fnv1a(bytes.data(), kFileBytes - 8))
+    if (get(bytes.data() + kFileBytes - 8, 8) != checksum(bytes.data(), kFileBytes - 8))
         throw std::runtime_error("equity table: " + path + " is corrupt");
 
     EquityTable table;
@@ -302,6 +314,7 @@ EquityTable EquityTable::load(const std::string& path) {
             if (c.total() % kBoardsPerComboPair != 0) throw std::runtime_error("equity table: " + path + " is corrupt");
             table.setPair(a, b, c);
         }
+    table.deriveWeights();
     return table;
 }
 

@@ -42,6 +42,7 @@ private:
     EquityTable();
     static int slot(int a, int b) { return a * 169 + b; }
     void setPair(int a, int b, const MatchupCounts& c);
+    void deriveWeights();
 
     std::vector<MatchupCounts> counts_;
     std::vector<double> equity_;
