@@ -25,7 +25,7 @@ AppHarness::~AppHarness()
 
 QByteArray AppHarness::fixtureKey()
 {
-    return QByteArrayLiteral("FixtureKey123456");
+    return FixtureDatabase::defaultKey();
 }
 
 bool AppHarness::start(const Options &options)
