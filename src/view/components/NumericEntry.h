@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QPointer>
+#include <QQuickItem>
+
+class QQuickWindow;
+class QRegularExpressionValidator;
+
+// The native single-line entry a screen lays over a number field while the
+// player types into it: digits only, the numeric keyboard on a phone. Its look
+// (skins/NumericEntry.qml) supplies the text input as `input`. Once opened it
+// stays open until the input loses the focus, Enter is pressed, or a press
+// lands anywhere outside it; it then hides and reports the text it held.
+class NumericEntry : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickItem *input READ input WRITE setInput NOTIFY inputChanged)
+    Q_PROPERTY(bool open READ isOpen NOTIFY openChanged)
+public:
+    // Twelve digits keep every product the calculator forms within 64 bits.
+    static constexpr int kMaximumDigits = 12;
+
+    explicit NumericEntry(QQuickItem *parent = nullptr);
+    ~NumericEntry() override;
+
+    QQuickItem *input() const { return m_input; }
+    void setInput(QQuickItem *input);
+
+    bool isOpen() const { return m_open; }
+    // Lays the entry over `area` (in its parent item's coordinates), empties
+    // it, shows it and gives it the focus.
+    void open(const QRectF &area);
+    // Hides the entry and reports its text with closed(); nothing when shut.
+    void close();
+    QString text() const;
+
+signals:
+    void inputChanged();
+    void openChanged();
+    void closed(const QString &text);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void watchWindow(QQuickWindow *window);
+    bool outside(const QPointF &scenePoint) const;
+
+    QPointer<QQuickItem> m_input;
+    QRegularExpressionValidator *m_validator;
+    QPointer<QQuickWindow> m_watchedWindow;
+    QMetaObject::Connection m_focusWatch;
+    bool m_open = false;
+};
