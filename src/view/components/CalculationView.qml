@@ -1,15 +1,204 @@
 import QtQuick
+import QtQuick.Layouts
 import Jamlet
 import Jamlet.Templates as T
 
-// Stands in for the Result screen until it is built.
-T.PlaceholderView {
-    mediatorName: "CalculationViewMediator"
+// The result screen: the sentence on top, the shove panel (grid pages and
+// walk prompts) or the call panel (hero and villain ranges) in the middle,
+// the Back, Mucklet and Jamlet bar at the bottom.
+T.CalculationView {
+    id: view
 
-    Text {
-        anchors.centerIn: parent
-        text: "Result"
-        color: Theme.text
-        font.pixelSize: Theme.titleSize
+    infotip: infoTipButton
+    infotipgroup: infoGroup
+    shoveResultView: shovePanel
+    shoveView: pages
+    fold: foldButton
+    foldtip: foldTipButton
+    foldtipgroup: foldGroup
+    shove: shoveButton
+    blindtip: blindTipButton
+    blindtipgroup: blindGroup
+    foldprompt: foldPromptGroup
+    foldprompttext: "You folded: the antes and blinds of the hand are off your stack."
+    blindprompt: blindPromptGroup
+    blindprompttext: "You shoved and nobody called: the blinds and antes are yours."
+    callView: callPanel
+    heroCallButton: heroButton
+    herocall: heroGrid
+    villainShoveButton: villainButton
+    villainShove: villainGrid
+    spacer: spacerItem
+    back: backButton
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        RowLayout {
+            id: infoGroup
+            Layout.fillWidth: true
+            Layout.preferredHeight: 104
+            Layout.leftMargin: 12
+            Layout.rightMargin: 4
+            spacing: 4
+
+            Text {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                text: view.info
+                textFormat: view.infoRich ? Text.StyledText : Text.PlainText
+                wrapMode: Text.WordWrap
+                verticalAlignment: Text.AlignVCenter
+                color: Theme.text
+                font.pixelSize: Theme.bodySize + 1
+            }
+            TipButton {
+                id: infoTipButton
+                Layout.alignment: Qt.AlignVCenter
+            }
+        }
+
+        ColumnLayout {
+            id: shovePanel
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 0
+
+            T.PageNavigator {
+                id: pages
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                firstPage: "qrc:/Jamlet/view/components/CalculationListView.qml"
+            }
+            Rectangle {
+                id: foldPromptGroup
+                Layout.fillWidth: true
+                Layout.preferredHeight: 84
+                visible: false
+                color: Theme.panel
+
+                Text {
+                    anchors.fill: parent
+                    anchors.margins: 10
+                    text: view.foldprompttext
+                    wrapMode: Text.WordWrap
+                    verticalAlignment: Text.AlignVCenter
+                    color: Theme.mutedText
+                    font.pixelSize: Theme.bodySize - 1
+                }
+            }
+            Rectangle {
+                id: blindPromptGroup
+                Layout.fillWidth: true
+                Layout.preferredHeight: 84
+                visible: false
+                color: Theme.panel
+
+                Text {
+                    anchors.fill: parent
+                    anchors.margins: 10
+                    text: view.blindprompttext
+                    wrapMode: Text.WordWrap
+                    verticalAlignment: Text.AlignVCenter
+                    color: Theme.mutedText
+                    font.pixelSize: Theme.bodySize - 1
+                }
+            }
+        }
+
+        // The order and sizes of its children are the mediator's.
+        Column {
+            id: callPanel
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: false
+            clip: true
+
+            readonly property real gridHeight: height - spacerItem.height
+                                               - (heroButton.visible ? heroButton.height : 0)
+                                               - (villainButton.visible ? villainButton.height : 0)
+
+            ToggleButton {
+                id: villainButton
+                label: "Villain shoves"
+                cornerRadius: 0
+            }
+            CalculationList {
+                id: villainGrid
+                width: callPanel.width
+                height: callPanel.gridHeight
+            }
+            CalculationList {
+                id: heroGrid
+                width: callPanel.width
+                height: callPanel.gridHeight
+            }
+            Item {
+                id: spacerItem
+                width: callPanel.width
+                height: 12
+            }
+            ToggleButton {
+                id: heroButton
+                label: "Hero Call"
+                cornerRadius: 0
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 50
+            spacing: 0
+
+            CalculationBottomButtonSkin {
+                id: backButton
+                label: "Back"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredWidth: 1
+            }
+            RowLayout {
+                id: foldGroup
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredWidth: 1
+                spacing: 0
+
+                CalculationBottomButtonSkin {
+                    id: foldButton
+                    label: "Mucklet"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                }
+                TipButton {
+                    id: foldTipButton
+                    Layout.alignment: Qt.AlignVCenter
+                }
+            }
+            RowLayout {
+                id: blindGroup
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredWidth: 1
+                spacing: 0
+
+                CalculationBottomButtonSkin {
+                    id: shoveButton
+                    label: "Jamlet"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                }
+                TipButton {
+                    id: blindTipButton
+                    Layout.alignment: Qt.AlignVCenter
+                }
+            }
+        }
     }
 }

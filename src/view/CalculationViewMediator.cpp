@@ -1,0 +1,407 @@
+#include "CalculationViewMediator.h"
+
+#include "ResultClipboardText.h"
+#include "ScreenUrls.h"
+#include "components/CalculationList.h"
+#include "components/CalculationListView.h"
+#include "components/CalculationView.h"
+#include "components/PageNavigator.h"
+#include "components/TipButton.h"
+#include "components/ToggleButton.h"
+#include "events/ApplicationEvent.h"
+#include "model/managers/DatabaseManager.h"
+#include "model/managers/LocalDataManager.h"
+#include "model/managers/SettingsManager.h"
+#include "types/QuickTipRecord.h"
+#include "types/SettingsType.h"
+#include "types/TipType.h"
+#include "utils/AppConfig.h"
+#include "utils/UtilMethods.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <exception>
+
+namespace {
+
+const QString kShove = QStringLiteral("Shove");
+const QString kFailure =
+    QStringLiteral("Something went wrong :(\n\nPlease return to the Shove or Call screen and try again.");
+const QString kLookingUp = QStringLiteral("Looking up the range\u2026");
+const QString kNoRanges = QStringLiteral("No ranges found !!!");
+const QString kOver25 = QStringLiteral(
+    "Your stack is over 25 Big Blinds. Congratulations!\n\nPlease go back and recalculate if you drop under 25 "
+    "big blinds.");
+
+constexpr qreal kHeadingHeight = 30;
+constexpr qreal kOfferHeight = 50;
+constexpr qreal kOfferWidthShare = 0.8;
+
+QString percentageOf(const RangeRows &rows)
+{
+    return rows.isEmpty() ? QString() : rows.first().value(QStringLiteral("percentage")).toString();
+}
+
+void stackInOrder(const QList<QQuickItem *> &order)
+{
+    for (qsizetype i = 1; i < order.size(); ++i)
+        if (order[i] && order[i - 1])
+            order[i]->stackAfter(order[i - 1]);
+}
+
+void setShown(QQuickItem *item, bool shown)
+{
+    if (item)
+        item->setVisible(shown);
+}
+
+}  // namespace
+
+CalculationViewMediator::CalculationViewMediator(CalculationView *view) : BaseMediator(NAME, view), m_calc(view)
+{
+    connect(&m_responder, &Responder::result, this, &CalculationViewMediator::answered);
+}
+
+CalculationViewMediator::~CalculationViewMediator()
+{
+    if (DatabaseManager::hasInstance())
+        DatabaseManager::getInstance().removeEventListener(m_idleSubscription);
+}
+
+void CalculationViewMediator::init()
+{
+    const LocalDataManager &state = LocalDataManager::getInstance();
+    const bool shoveResult = state.action() == kShove;
+
+    setShown(m_calc->shoveResultView(), shoveResult);
+    setShown(m_calc->shoveView(), shoveResult);
+    setShown(m_calc->foldtipgroup(), shoveResult);
+    setShown(m_calc->blindtipgroup(), shoveResult);
+    setShown(m_calc->callView(), !shoveResult);
+    setShown(m_calc->foldprompt(), false);
+    setShown(m_calc->blindprompt(), false);
+
+    if (ToggleButton *back = m_calc->back())
+        connect(back, &ToggleButton::clicked, this, &CalculationViewMediator::backTapped);
+    // Tapped before the first answer they do nothing, and for a call result
+    // they stay inert (and hidden) for good.
+    if (ToggleButton *fold = m_calc->fold())
+        connect(fold, &ToggleButton::clicked, this, [this] { walkTapped(false); });
+    if (ToggleButton *shove = m_calc->shove())
+        connect(shove, &ToggleButton::clicked, this, [this] { walkTapped(true); });
+    if (ToggleButton *hero = m_calc->heroCallButton())
+        connect(hero, &ToggleButton::clicked, this, &CalculationViewMediator::heroTapped);
+    if (ToggleButton *villain = m_calc->villainShoveButton())
+        connect(villain, &ToggleButton::clicked, this, &CalculationViewMediator::villainTapped);
+    if (QQuickItem *panel = m_calc->callView())
+        connect(panel, &QQuickItem::widthChanged, this, &CalculationViewMediator::sizeCallButtons);
+    showCallRange(true);
+    m_calc->setPlainInfo(kLookingUp);
+
+    const bool help = SettingsManager::getInstance().isOn(SettingsType::HELP_POSITION);
+    const struct {
+        TipButton *button;
+        QQuickItem *target;
+        const QString &tip;
+    } tips[] = {
+        {m_calc->foldtip(), m_calc->foldtipgroup(), TipType::MUCKLET_TIP},
+        {m_calc->blindtip(), m_calc->blindtipgroup(), TipType::JAMLET_TIP},
+        {m_calc->infotip(), m_calc->infotipgroup(), TipType::SHOVE_CALCULATION_TIP},
+    };
+    for (const auto &tip : tips) {
+        if (!tip.button)
+            continue;
+        tip.button->setVisible(help);
+        if (help)
+            connect(tip.button, &TipButton::clicked, this,
+                    [this, target = tip.target, text = tip.tip] { showTip(target, text); });
+    }
+
+    m_idleSubscription = DatabaseManager::getInstance().addEventListener(
+        DatabaseManager::IDLE, this, [this](const AbstractEvent &) { runPendingRequest(); });
+    if (shoveResult)
+        request(Route::Shove, [this] { DatabaseManager::getInstance().calculateShove(&m_responder); });
+    else
+        request(Route::Caller, [this] { DatabaseManager::getInstance().calculateCaller(&m_responder); });
+
+    sendPageAnalytics(ApplicationEvent::SHOW_CALCULATION);
+}
+
+void CalculationViewMediator::request(Route route, std::function<void()> call)
+{
+    m_route = route;
+    m_awaiting = true;
+    m_pendingRequest = std::move(call);
+    if (!DatabaseManager::getInstance().busy())
+        runPendingRequest();
+}
+
+void CalculationViewMediator::runPendingRequest()
+{
+    if (!m_pendingRequest || DatabaseManager::getInstance().busy())
+        return;
+    const std::function<void()> call = std::exchange(m_pendingRequest, {});
+    try {
+        call();
+    } catch (const DatabaseError &) {
+        // A refused request is shown as an answer the database does not hold.
+        answered({});
+    }
+}
+
+void CalculationViewMediator::answered(const RangeRows &rows)
+{
+    m_awaiting = false;
+    switch (m_route) {
+    case Route::Shove:
+        shoveAnswered(rows);
+        break;
+    case Route::Walk:
+        walkAnswered(rows);
+        break;
+    case Route::Caller:
+        callerAnswered(rows);
+        break;
+    case Route::Shover:
+        shoverAnswered(rows);
+        break;
+    case Route::None:
+        break;
+    }
+}
+
+void CalculationViewMediator::shoveAnswered(const RangeRows &rows)
+{
+    m_route = Route::None;
+    try {
+        m_shoveRows = UtilMethods::prepareData(rows);
+        const QString percentage = percentageOf(rows);
+        showShoveRows(m_shoveRows);
+        copyToClipboard(percentage, m_shoveRows);
+        const LocalDataManager &state = LocalDataManager::getInstance();
+        m_calc->setRichInfo(QStringLiteral("You can shove <b>%1</b> from the <b>%2</b> position for <b>%3</b> Big Blinds")
+                                .arg(percentage, state.getPositionFullLabel(), state.bigblind()));
+    } catch (const std::exception &) {
+        m_shoveRows.clear();
+        showShoveRows({});
+        showFailure();
+        emptyCurrentGrid();
+    }
+    m_walkEnabled = true;
+}
+
+void CalculationViewMediator::walkAnswered(const RangeRows &rows)
+{
+    LocalDataManager &state = LocalDataManager::getInstance();
+    try {
+        m_shoveRows = UtilMethods::prepareData(rows);
+        const QString percentage = percentageOf(rows);
+        showShoveRows(m_shoveRows);
+        m_calc->setRichInfo(QStringLiteral("You can shove <b>%1</b> from <b>%2</b> for <b>%3</b> Big Blinds")
+                                .arg(percentage, state.getPositionFullLabel(),
+                                     QString::number(state.lastBigBlind(), 'f', 2)));
+    } catch (const std::exception &) {
+        m_shoveRows.clear();
+        showFailure();
+        emptyCurrentGrid();
+    }
+    // Once over 25 the prompt keeps saying so, whatever later steps bring.
+    if (state.lastBigBlind() > 25)
+        m_calc->setBlindprompttext(kOver25);
+}
+
+void CalculationViewMediator::callerAnswered(const RangeRows &rows)
+{
+    m_route = Route::None;
+    try {
+        m_callRows = UtilMethods::prepareData(rows);
+        const QString percentage = percentageOf(rows);
+        const LocalDataManager &state = LocalDataManager::getInstance();
+        if (CalculationList *grid = m_calc->herocall())
+            grid->setItems(m_callRows);
+        if (ToggleButton *hero = m_calc->heroCallButton()) {
+            hero->setLabel(QStringLiteral("Hero Call %1 from %2").arg(percentage, state.callPosition()));
+            hero->setVisible(false);
+        }
+        m_heroEnabled = true;
+        m_calc->setRichInfo(QStringLiteral("You can call <b>%1</b> of hands from the <b>%2</b> against a <b>%3</b> "
+                                           "Big Blinds shove from <b>%4</b>")
+                                .arg(percentage, state.getCallPositionFullLabel(), state.bigblind(),
+                                     state.getShovePositionFullLabel()));
+        copyToClipboard(percentage, m_callRows);
+    } catch (const std::exception &) {
+        m_callRows.clear();
+        if (CalculationList *grid = m_calc->herocall())
+            grid->setItems({kNoRanges});
+    }
+    // The shover's own range, for the same table, ante and stack.
+    request(Route::Shover, [this] { DatabaseManager::getInstance().calculateShove(&m_responder); });
+}
+
+void CalculationViewMediator::shoverAnswered(const RangeRows &rows)
+{
+    m_route = Route::None;
+    CalculationList *grid = m_calc->villainShove();
+    try {
+        const QVariantList shoverRows = UtilMethods::prepareData(rows);
+        if (grid)
+            grid->setItems(shoverRows);
+        if (ToggleButton *villain = m_calc->villainShoveButton())
+            villain->setLabel(QStringLiteral("Villain shoves %1 from %2")
+                                  .arg(percentageOf(rows), LocalDataManager::getInstance().playerPosition()));
+        m_villainEnabled = true;
+    } catch (const std::exception &) {
+        if (grid)
+            grid->setItems({kNoRanges});
+    }
+}
+
+void CalculationViewMediator::showShoveRows(const QVariantList &rows)
+{
+    PageNavigator *pages = m_calc->shoveView();
+    auto *page = qobject_cast<CalculationListView *>(pages ? pages->currentPage() : nullptr);
+    if (page && page->list() && !page->list()->hasItems())
+        page->list()->setItems(rows);
+    else if (pages)
+        pages->pushPage(ScreenUrls::screen("CalculationListView"), {{QStringLiteral("pageData"), rows}});
+
+    LocalDataManager &state = LocalDataManager::getInstance();
+    // Its first call after reset() fixes the walk's seat at the player's own,
+    // which the sentence then names.
+    if (state.action() == kShove)
+        state.getShoveNextPositionEnabled();
+}
+
+void CalculationViewMediator::emptyCurrentGrid()
+{
+    PageNavigator *pages = m_calc->shoveView();
+    if (auto *page = qobject_cast<CalculationListView *>(pages ? pages->currentPage() : nullptr))
+        if (page->list())
+            page->list()->setItems({});
+}
+
+void CalculationViewMediator::showFailure()
+{
+    m_calc->setPlainInfo(kFailure);
+}
+
+void CalculationViewMediator::copyToClipboard(const QString &percentage, const QVariantList &rows) const
+{
+    if (!SettingsManager::getInstance().isOn(SettingsType::COPY_CLIPBOARD))
+        return;
+    const LocalDataManager &state = LocalDataManager::getInstance();
+    const QString seat = state.lastShovePosition().isEmpty() ? state.playerPosition() : state.lastShovePosition();
+    const double stack = state.lastBigBlind() != -1 ? state.lastBigBlind() : state.bigblind().toDouble();
+    QGuiApplication::clipboard()->setText(ResultClipboardText::build(percentage, seat, stack, state.anteSize(), rows,
+                                                                     AppConfig::shipped().bareWebDomain()));
+}
+
+void CalculationViewMediator::walkTapped(bool jamlet)
+{
+    if (!m_walkEnabled || m_awaiting)
+        return;
+    LocalDataManager &state = LocalDataManager::getInstance();
+    if (!state.getShoveNextPositionEnabled()) {
+        if (!m_inBB) {
+            m_inBB = true;
+            const QString stack = jamlet ? state.getJamletBigBlind() : state.getMuckletBigBlind();
+            m_calc->setRichInfo(
+                QStringLiteral("You currently have <b>%1</b> Big Blinds in the <b>Big Blind position</b>.").arg(stack));
+            if (PageNavigator *pages = m_calc->shoveView())
+                pages->pushPage(ScreenUrls::screen("CalculationBBLabel"));
+        } else {
+            m_inBB = false;
+            walkQuery(jamlet, true);
+        }
+    } else {
+        walkQuery(jamlet, false);
+    }
+    if (ToggleButton *button = jamlet ? m_calc->shove() : m_calc->fold())
+        sendButtonAnalytics(button->label());
+}
+
+void CalculationViewMediator::walkQuery(bool jamlet, bool bigBlind)
+{
+    // Later walk answers keep coming to the walk handler.
+    if (jamlet)
+        request(Route::Walk,
+                [this, bigBlind] { DatabaseManager::getInstance().calculateJamlet(&m_responder, bigBlind); });
+    else
+        request(Route::Walk,
+                [this, bigBlind] { DatabaseManager::getInstance().calculateMucklet(&m_responder, bigBlind); });
+    setShown(m_calc->foldprompt(), !jamlet);
+    setShown(m_calc->blindprompt(), jamlet);
+}
+
+void CalculationViewMediator::heroTapped()
+{
+    if (!m_heroEnabled)
+        return;
+    showCallRange(true);
+    if (ToggleButton *hero = m_calc->heroCallButton())
+        sendButtonAnalytics(hero->label());
+}
+
+void CalculationViewMediator::villainTapped()
+{
+    if (!m_villainEnabled)
+        return;
+    showCallRange(false);
+    if (ToggleButton *villain = m_calc->villainShoveButton())
+        sendButtonAnalytics(villain->label());
+}
+
+void CalculationViewMediator::showCallRange(bool hero)
+{
+    m_heroShown = hero;
+    ToggleButton *heroButton = m_calc->heroCallButton();
+    ToggleButton *villainButton = m_calc->villainShoveButton();
+    CalculationList *heroGrid = m_calc->herocall();
+    CalculationList *villainGrid = m_calc->villainShove();
+    QQuickItem *spacer = m_calc->spacer();
+
+    setShown(heroGrid, hero);
+    setShown(villainGrid, !hero);
+    setShown(heroButton, !hero);
+    setShown(villainButton, true);
+    if (hero)
+        stackInOrder({heroGrid, spacer, villainButton, heroButton, villainGrid});
+    else
+        stackInOrder({villainButton, villainGrid, spacer, heroButton, heroGrid});
+
+    if (heroButton)
+        heroButton->setSelected(hero);
+    if (villainButton)
+        villainButton->setSelected(!hero);
+    sizeCallButtons();
+}
+
+// The selected button heads the range below it; the other offers the other
+// range.
+void CalculationViewMediator::sizeCallButtons()
+{
+    QQuickItem *panel = m_calc->callView();
+    if (!panel)
+        return;
+    for (ToggleButton *button : {m_calc->heroCallButton(), m_calc->villainShoveButton()}) {
+        if (!button)
+            continue;
+        const bool heading = button->isSelected();
+        const qreal width = panel->width() * (heading ? 1.0 : kOfferWidthShare);
+        button->setSize({width, heading ? kHeadingHeight : kOfferHeight});
+        button->setX((panel->width() - width) / 2);
+    }
+}
+
+void CalculationViewMediator::backTapped()
+{
+    sendNotification(ApplicationEvent::BACK_FROM_CALCULATOR_VIEW);
+    if (ToggleButton *back = m_calc->back())
+        sendButtonAnalytics(back->label());
+}
+
+void CalculationViewMediator::showTip(QQuickItem *target, const QString &tip)
+{
+    sendNotification(ApplicationEvent::SHOW_QUICK_TIP, QVariant::fromValue(QuickTipRecord{target, tip, true}));
+}

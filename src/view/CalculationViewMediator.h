@@ -1,0 +1,78 @@
+#pragma once
+
+#include "BaseMediator.h"
+#include "model/Responder.h"
+
+#include <QVariantList>
+
+#include <functional>
+
+class CalculationView;
+class ToggleButton;
+
+// The result screen's logic. It asks the range database for the answer to the
+// stored question and shows it; for a shove result it walks the hand on seat
+// by seat (Mucklet: folded, Jamlet: won uncontested), for a call result it
+// also fetches the shover's range and switches between the two.
+//
+// The database takes one request at a time, and a walk request moves the
+// calculation state before its query runs. So a request is only made while
+// the database is idle: one made while another screen's answer is still
+// outstanding waits for the database's IDLE, and a Mucklet or Jamlet tap
+// while this screen's own answer is outstanding is ignored (it reaches
+// neither the walk nor the database nor analytics).
+class CalculationViewMediator : public BaseMediator
+{
+    Q_OBJECT
+public:
+    static inline const QString NAME = QStringLiteral("CalculationViewMediator");
+
+    explicit CalculationViewMediator(CalculationView *view);
+    ~CalculationViewMediator() override;
+
+    void init() override;
+
+private:
+    // Which handler the next answer goes to.
+    enum class Route { None, Shove, Walk, Caller, Shover };
+
+    void request(Route route, std::function<void()> call);
+    void runPendingRequest();
+    void answered(const RangeRows &rows);
+
+    void shoveAnswered(const RangeRows &rows);
+    void walkAnswered(const RangeRows &rows);
+    void callerAnswered(const RangeRows &rows);
+    void shoverAnswered(const RangeRows &rows);
+
+    void showShoveRows(const QVariantList &rows);
+    void emptyCurrentGrid();
+    void showFailure();
+    void copyToClipboard(const QString &percentage, const QVariantList &rows) const;
+
+    void walkTapped(bool jamlet);
+    void walkQuery(bool jamlet, bool bigBlind);
+
+    void heroTapped();
+    void villainTapped();
+    void showCallRange(bool hero);
+    void sizeCallButtons();
+
+    void backTapped();
+    void showTip(QQuickItem *target, const QString &tip);
+
+    CalculationView *m_calc;
+    Responder m_responder;
+    Route m_route = Route::None;
+    bool m_awaiting = false;
+    std::function<void()> m_pendingRequest;
+    int m_idleSubscription = 0;
+
+    QVariantList m_shoveRows;
+    QVariantList m_callRows;
+    bool m_inBB = false;
+    bool m_walkEnabled = false;
+    bool m_heroEnabled = false;
+    bool m_villainEnabled = false;
+    bool m_heroShown = true;
+};

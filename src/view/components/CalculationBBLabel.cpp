@@ -1,0 +1,3 @@
+#include "CalculationBBLabel.h"
+
+CalculationBBLabel::CalculationBBLabel(QQuickItem *parent) : QQuickItem(parent) {}

@@ -1,0 +1,49 @@
+import QtQuick
+import Jamlet
+import Jamlet.Templates as T
+
+// The range grid's layout: a kinetic list of rows, each one line of text over
+// a half-transparent band with a divider beneath it.
+T.CalculationList {
+    id: grid
+    listView: rows
+
+    ListView {
+        id: rows
+        anchors.fill: parent
+        clip: true
+        model: grid.rowTexts
+        boundsBehavior: Flickable.DragAndOvershootBounds
+        flickableDirection: Flickable.VerticalFlick
+
+        delegate: Item {
+            required property string modelData
+            width: ListView.view.width
+            height: 36
+
+            Rectangle {
+                anchors.fill: parent
+                color: Theme.panel
+                opacity: 0.5
+            }
+            Text {
+                anchors.fill: parent
+                anchors.leftMargin: 12
+                anchors.rightMargin: 12
+                verticalAlignment: Text.AlignVCenter
+                text: modelData
+                color: Theme.text
+                font.pixelSize: 17
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 9
+                maximumLineCount: 1
+            }
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 1
+                color: Theme.border
+            }
+        }
+    }
+}
