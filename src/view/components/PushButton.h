@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QQuickItem>
+
+// What every button of the app does with the pointer: `pressed` while a press
+// that began on it is held over it, `pressedDown` when the finger goes down and
+// `clicked` when it is lifted over the button.
+class PushButton : public QQuickItem
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(bool pressed READ isPressed NOTIFY pressedChanged)
+public:
+    explicit PushButton(QQuickItem *parent = nullptr);
+
+    bool isPressed() const { return m_pressed; }
+
+signals:
+    void pressedDown();
+    void clicked();
+    void pressedChanged();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseUngrabEvent() override;
+
+private:
+    void setPressed(bool pressed);
+
+    bool m_pressed = false;
+    bool m_tracking = false;  // a press that began on the button is under way
+};

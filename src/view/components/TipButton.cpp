@@ -1,0 +1,6 @@
+#include "TipButton.h"
+
+TipButton::TipButton(QQuickItem *parent) : PushButton(parent)
+{
+    setImplicitSize(kMinimumTouchSize, kMinimumTouchSize);
+}

@@ -1,0 +1,105 @@
+#include "ToggleButton.h"
+
+#include "SkinFactory.h"
+#include "view/ScreenUrls.h"
+
+namespace {
+QColor rgbColour(int rgb)
+{
+    return QColor::fromRgb(QRgb(0xff000000u | (unsigned(rgb) & 0xffffffu)));
+}
+}  // namespace
+
+ToggleButton::ToggleButton(QQuickItem *parent) : PushButton(parent)
+{
+    connect(this, &PushButton::pressedChanged, this, &ToggleButton::skinStateChanged);
+    connect(this, &QQuickItem::enabledChanged, this, &ToggleButton::skinStateChanged);
+}
+
+ToggleButton *ToggleButton::create(QQuickItem *parent)
+{
+    QQuickItem *item = SkinFactory::create(ScreenUrls::skin("ToggleButton"), parent);
+    auto *button = qobject_cast<ToggleButton *>(item);
+    if (item && !button) {
+        qWarning("ToggleButton: the look's root is not a ToggleButton");
+        delete item;
+    }
+    return button;
+}
+
+void ToggleButton::setLabel(const QString &label)
+{
+    if (m_label == label)
+        return;
+    m_label = label;
+    emit labelChanged();
+}
+
+void ToggleButton::setData(const QVariant &data)
+{
+    m_data = data;
+    emit dataChanged();
+}
+
+OptionRecord ToggleButton::record() const
+{
+    return m_data.canConvert<OptionRecord>() ? m_data.value<OptionRecord>() : OptionRecord{};
+}
+
+void ToggleButton::setSelected(bool selected)
+{
+    if (m_selected == selected)
+        return;
+    m_selected = selected;
+    emit selectedChanged();
+    emit skinStateChanged();
+}
+
+void ToggleButton::setColour(int &member, int rgb)
+{
+    if (member == rgb)
+        return;
+    member = rgb;
+    emit colorsChanged();
+    emit skinStateChanged();
+}
+
+void ToggleButton::setColorUp(int rgb) { setColour(m_colorUp, rgb); }
+void ToggleButton::setColorDown(int rgb) { setColour(m_colorDown, rgb); }
+void ToggleButton::setLabelUp(int rgb) { setColour(m_labelUp, rgb); }
+void ToggleButton::setLabelDown(int rgb) { setColour(m_labelDown, rgb); }
+
+void ToggleButton::setCornerRadius(qreal radius)
+{
+    if (qFuzzyCompare(m_cornerRadius, radius))
+        return;
+    m_cornerRadius = radius;
+    emit cornerRadiusChanged();
+}
+
+void ToggleButton::setIconSource(const QUrl &source)
+{
+    if (m_iconSource == source)
+        return;
+    m_iconSource = source;
+    emit iconSourceChanged();
+}
+
+QString ToggleButton::skinState() const
+{
+    if (m_selected)
+        return QStringLiteral("over");
+    if (!isEnabled())
+        return QStringLiteral("disabled");
+    return isPressed() ? QStringLiteral("down") : QStringLiteral("up");
+}
+
+QColor ToggleButton::fillColor() const
+{
+    return rgbColour(skinState() == QLatin1String("over") ? m_colorDown : m_colorUp);
+}
+
+QColor ToggleButton::captionColor() const
+{
+    return rgbColour(skinState() == QLatin1String("over") ? m_labelDown : m_labelUp);
+}

@@ -1,0 +1,74 @@
+import QtQuick
+import Jamlet
+import Jamlet.Templates as T
+
+// The stack slider's look: the track, the highlight strip laid over it, the
+// round thumb and the value label riding above the thumb. The slider places
+// the thumb, sizes the strip and positions the label.
+T.BlueHSlider {
+    id: control
+
+    track: trackPart
+    trackHighLight: highlightPart
+    thumb: thumbPart
+    dataLabel: labelPart
+
+    implicitWidth: 200
+    implicitHeight: 28 + 44
+    opacity: control.skinState === "disabled" ? 0.5 : 1
+
+    Rectangle {
+        id: trackPart
+        x: 0
+        y: 28 + (44 - height) / 2
+        width: control.width
+        height: 8
+        radius: 4
+        color: Theme.border
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 1
+            radius: 3
+            color: Theme.panel
+        }
+    }
+
+    Rectangle {
+        id: highlightPart
+        x: 0
+        y: trackPart.y
+        height: trackPart.height
+        radius: 4
+        visible: control.trackHighlightVisible
+        color: control.highlightColor
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 1
+            radius: 3
+            color: control.highlightColor
+        }
+    }
+
+    Rectangle {
+        id: thumbPart
+        y: trackPart.y + trackPart.height / 2 - height / 2
+        width: 28
+        height: 28
+        radius: 14
+        color: Theme.text
+        border.color: Theme.border
+        border.width: 1
+    }
+
+    Text {
+        id: labelPart
+        y: 0
+        text: control.dataLabelText
+        color: Theme.text
+        font.pixelSize: Theme.bodySize
+        font.bold: true
+        padding: 2
+    }
+}
