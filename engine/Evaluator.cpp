@@ -12,17 +12,6 @@ namespace {
 // ranks (deciding ranks first) in 4-bit fields.
 using Code = std::uint32_t;
 
-Code pack(int category, std::initializer_list<int> ranks) {
-    Code code = static_cast<Code>(category);
-    int fields = 0;
-    for (int r : ranks) {
-        code = code << 4 | static_cast<Code>(r);
-        ++fields;
-    }
-    for (; fields < 5; ++fields) code <<= 4;
-    return code;
-}
-
 // Highest rank topping five ranks in a row (the wheel tops at the five), or -1.
 int topOfStraight(unsigned mask) {
     for (int hi = 12; hi >= 4; --hi) {
@@ -41,7 +30,8 @@ std::vector<int> topRanks(unsigned mask, int n, unsigned except = 0) {
     return out;
 }
 
-Code withKickers(int category, std::vector<int> made, unsigned mask, int kickers) {
+// The made ranks, then the best `kickers` other ranks of mask.
+Code withKickers(int category, std::vector<int> made, unsigned mask = 0, int kickers = 0) {
     unsigned used = 0;
     for (int r : made) used |= 1u << r;
     for (int k : topRanks(mask, kickers, used)) made.push_back(k);
@@ -64,9 +54,9 @@ Code rankCode(const std::array<int, kRanks>& count) {
     if (!quads.empty()) return withKickers(Evaluator::FourOfAKind, {quads[0]}, mask, 1);
     if (!trips.empty() && (trips.size() > 1 || !pairs.empty())) {
         const int pair = std::max(trips.size() > 1 ? trips[1] : -1, pairs.empty() ? -1 : pairs[0]);
-        return pack(Evaluator::FullHouse, {trips[0], pair});
+        return withKickers(Evaluator::FullHouse, {trips[0], pair});
     }
-    if (const int top = topOfStraight(mask); top >= 0) return pack(Evaluator::Straight, {top});
+    if (const int top = topOfStraight(mask); top >= 0) return withKickers(Evaluator::Straight, {top});
     if (!trips.empty()) return withKickers(Evaluator::ThreeOfAKind, {trips[0]}, mask, 2);
     if (pairs.size() >= 2) return withKickers(Evaluator::TwoPair, {pairs[0], pairs[1]}, mask, 1);
     if (pairs.size() == 1) return withKickers(Evaluator::OnePair, {pairs[0]}, mask, 3);
@@ -75,7 +65,7 @@ Code rankCode(const std::array<int, kRanks>& count) {
 
 // Best five of the five to seven ranks of one suit.
 Code flushCode(unsigned mask) {
-    if (const int top = topOfStraight(mask); top >= 0) return pack(Evaluator::StraightFlush, {top});
+    if (const int top = topOfStraight(mask); top >= 0) return withKickers(Evaluator::StraightFlush, {top});
     return withKickers(Evaluator::Flush, {}, mask, 5);
 }
 
