@@ -2,14 +2,140 @@ import QtQuick
 import Jamlet
 import Jamlet.Templates as T
 
-// Stands in for the Call screen until it is built.
-T.PlaceholderView {
-    mediatorName: "CallViewMediator"
+// The Call screen: table size, ante and the shover's stack above, then the
+// shover's seat and the caller's seat, Calculate below. The caller rows come
+// last, so a change of their count moves nothing else.
+T.CallView {
+    id: view
 
-    Text {
-        anchors.centerIn: parent
-        text: "Call"
-        color: Theme.text
-        font.pixelSize: Theme.titleSize
+    players: playersGroup
+    playertip: playersHeader.tip
+    playertipgroup: playersSection
+    antesizegroup: anteGroup
+    antetip: anteHeader.tip
+    antetipgroup: anteSection
+    blindslider: slider
+    blindtip: stackHeader.tip
+    bigblindgroup: stackSection
+    bbcalculator: calculatorLink
+    positions: shoverGroup
+    shovingpositiontip: shoverHeader.tip
+    shovepositiontipgroup: shoverSection
+    callerpositions: callerGroup
+    callingpositiontip: callerHeader.tip
+    callingpositiontipgroup: callerSection
+    calculate: calculateButton
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+
+    Flickable {
+        id: scroller
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: calculateButton.top
+        anchors.bottomMargin: 6
+        contentWidth: width
+        contentHeight: content.height + 8
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: content
+            x: 12
+            y: 4
+            width: scroller.width - 24
+            spacing: 4
+
+            Column {
+                id: playersSection
+                width: parent.width
+
+                InputSectionHeader {
+                    id: playersHeader
+                    caption: "Players"
+                }
+                Column {
+                    id: playersGroup
+                    width: parent.width
+                }
+            }
+
+            Column {
+                id: anteSection
+                width: parent.width
+
+                InputSectionHeader {
+                    id: anteHeader
+                    caption: view.anteCaption
+                }
+                Column {
+                    id: anteGroup
+                    width: parent.width
+                }
+            }
+
+            Column {
+                id: stackSection
+                width: parent.width
+
+                InputSectionHeader {
+                    id: stackHeader
+                    caption: view.stackCaption
+
+                    CalculatorLink {
+                        id: calculatorLink
+                    }
+                }
+                BlueHSlider {
+                    id: slider
+                    width: parent.width
+                    accentColor: 0xf5c542
+                }
+            }
+
+            Column {
+                id: shoverSection
+                width: parent.width
+
+                InputSectionHeader {
+                    id: shoverHeader
+                    caption: "Shover's Position"
+                }
+                Column {
+                    id: shoverGroup
+                    width: parent.width
+                }
+            }
+
+            Column {
+                id: callerSection
+                width: parent.width
+
+                InputSectionHeader {
+                    id: callerHeader
+                    caption: "Caller's Position"
+                }
+                Column {
+                    id: callerGroup
+                    width: parent.width
+                }
+            }
+        }
+    }
+
+    ToggleButton {
+        id: calculateButton
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 12
+        anchors.bottomMargin: 8
+        label: "Calculate"
+        colorUp: 0xf5c542
+        labelUp: 0x111111
     }
 }

@@ -2,14 +2,122 @@ import QtQuick
 import Jamlet
 import Jamlet.Templates as T
 
-// Stands in for the Shove screen until it is built.
-T.PlaceholderView {
-    mediatorName: "ShoveViewMediator"
+// The Shove screen: table size, ante, stack and seat above, Calculate below.
+// The seat rows come last, so a change of their count moves nothing else.
+T.ShoveView {
+    id: view
 
-    Text {
-        anchors.centerIn: parent
-        text: "Shove"
-        color: Theme.text
-        font.pixelSize: Theme.titleSize
+    players: playersGroup
+    playertip: playersHeader.tip
+    playertipgroup: playersSection
+    antesizegroup: anteGroup
+    antetip: anteHeader.tip
+    antetipgroup: anteSection
+    blindslider: slider
+    blindtip: stackHeader.tip
+    bigblindgroup: stackSection
+    bbcalculator: calculatorLink
+    positions: positionsGroup
+    positiontip: positionsHeader.tip
+    positiontipgroup: positionsSection
+    calculate: calculateButton
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+
+    Flickable {
+        id: scroller
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: calculateButton.top
+        anchors.bottomMargin: 6
+        contentWidth: width
+        contentHeight: content.height + 8
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: content
+            x: 12
+            y: 4
+            width: scroller.width - 24
+            spacing: 4
+
+            Column {
+                id: playersSection
+                width: parent.width
+
+                InputSectionHeader {
+                    id: playersHeader
+                    caption: "Players"
+                }
+                Column {
+                    id: playersGroup
+                    width: parent.width
+                }
+            }
+
+            Column {
+                id: anteSection
+                width: parent.width
+
+                InputSectionHeader {
+                    id: anteHeader
+                    caption: view.anteCaption
+                }
+                Column {
+                    id: anteGroup
+                    width: parent.width
+                }
+            }
+
+            Column {
+                id: stackSection
+                width: parent.width
+
+                InputSectionHeader {
+                    id: stackHeader
+                    caption: "Stack in Big Blinds"
+
+                    CalculatorLink {
+                        id: calculatorLink
+                    }
+                }
+                BlueHSlider {
+                    id: slider
+                    width: parent.width
+                    accentColor: 0xf5c542
+                }
+            }
+
+            Column {
+                id: positionsSection
+                width: parent.width
+
+                InputSectionHeader {
+                    id: positionsHeader
+                    caption: view.positionCaption
+                }
+                Column {
+                    id: positionsGroup
+                    width: parent.width
+                }
+            }
+        }
+    }
+
+    ToggleButton {
+        id: calculateButton
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 12
+        anchors.bottomMargin: 8
+        label: "Calculate"
+        colorUp: 0xf5c542
+        labelUp: 0x111111
     }
 }

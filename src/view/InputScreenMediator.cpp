@@ -1,0 +1,103 @@
+#include "InputScreenMediator.h"
+
+#include "StackSlider.h"
+#include "events/ApplicationEvent.h"
+#include "model/managers/LocalDataManager.h"
+#include "model/managers/SettingsManager.h"
+#include "types/QuickTipRecord.h"
+#include "types/SettingsType.h"
+#include "view/components/BlueHSlider.h"
+#include "view/components/TapArea.h"
+#include "view/components/TipButton.h"
+#include "view/components/ToggleButton.h"
+
+namespace {
+int seatRowCount(int p)
+{
+    if (p == 0)
+        return 3;
+    return p <= 5 ? 2 : 1;
+}
+}  // namespace
+
+InputScreenMediator::InputScreenMediator(QString mediatorName, QQuickItem *view)
+    : BaseMediator(std::move(mediatorName), view),
+      m_tableSizes([this](ToggleButton *button) { sendButtonAnalytics(QStringLiteral("Player ") + button->label()); },
+                   [this] { buildSeatRows(); }),
+      m_ante([this](ToggleButton *button) { sendButtonAnalytics(QStringLiteral("Ante ") + button->label()); }),
+      m_seats([this](ToggleButton *button) {
+          seatChosen();
+          sendButtonAnalytics(QStringLiteral("Position ") + button->label());
+      })
+{
+}
+
+void InputScreenMediator::attach(const Parts &parts)
+{
+    m_parts = parts;
+    const LocalDataManager &state = LocalDataManager::getInstance();
+    StackSlider::setUp(m_parts.blindslider, state.bigblind());
+}
+
+void InputScreenMediator::buildTableSizeRows()
+{
+    m_tableSizes.appear(m_parts.players);
+}
+
+void InputScreenMediator::buildAnteRow()
+{
+    m_ante.build(m_parts.antesizegroup, SettingsManager::getInstance().getAnteArray(), 1,
+                 LocalDataManager::getInstance().anteSize());
+}
+
+void InputScreenMediator::buildSeatRows()
+{
+    LocalDataManager &state = LocalDataManager::getInstance();
+    const int p = tableSize().p;
+    const OptionTable seatList = p >= 0 ? state.shovePositionsFor(p) : OptionTable{};
+    state.setPlayerPositions(seatList);
+    m_seats.build(m_parts.positions, seatList, seatRowCount(p), state.playerPosition(), abbreviatedSeats());
+    m_seats.selectFirstIfNone();
+}
+
+void InputScreenMediator::wireActions()
+{
+    connect(m_parts.bbcalculator, &TapArea::tapped, this, &InputScreenMediator::openCalculator);
+    connect(m_parts.calculate, &ToggleButton::clicked, this, &InputScreenMediator::calculate);
+}
+
+void InputScreenMediator::offerTip(TipButton *button, QQuickItem *target, const QString &tip)
+{
+    if (!SettingsManager::getInstance().isOn(SettingsType::HELP_POSITION)) {
+        button->setVisible(false);
+        return;
+    }
+    button->setVisible(true);
+    connect(button, &TipButton::clicked, this, [this, target = QPointer<QQuickItem>(target), tip] {
+        sendNotification(ApplicationEvent::SHOW_QUICK_TIP, QVariant::fromValue(QuickTipRecord{target, tip}));
+    });
+}
+
+QString InputScreenMediator::stackText() const
+{
+    return StackSlider::stackText(m_parts.blindslider->value());
+}
+
+bool InputScreenMediator::abbreviatedSeats()
+{
+    return SettingsManager::getInstance().isOn(SettingsType::POSITION_ABBR);
+}
+
+void InputScreenMediator::calculate()
+{
+    storeDescription();
+    sendButtonAnalytics(m_parts.calculate->label());
+    sendNotification(ApplicationEvent::SHOW_CALCULATION);
+}
+
+void InputScreenMediator::openCalculator()
+{
+    storeDescription();
+    sendButtonAnalytics(QStringLiteral("Big Blind Calculator"));
+    sendNotification(ApplicationEvent::SHOW_BB_CALCULATOR_VIEW);
+}

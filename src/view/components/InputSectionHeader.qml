@@ -1,0 +1,40 @@
+import QtQuick
+import Jamlet
+
+// The caption line of a group on the Shove and Call screens, with the group's
+// tip button at its right end and room for a link before it. A hidden tip
+// button takes no room, so the line shrinks to its caption.
+Item {
+    id: header
+
+    property alias caption: label.text
+    property alias tip: tipButton
+    default property alias links: linkRow.data
+
+    width: parent ? parent.width : implicitWidth
+    height: Math.max(label.implicitHeight + 8, tipButton.visible ? tipButton.height : 0, linkRow.height)
+
+    Text {
+        id: label
+        anchors.left: parent.left
+        anchors.right: linkRow.left
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        color: Theme.text
+        font.pixelSize: Theme.bodySize
+        font.bold: true
+        elide: Text.ElideRight
+    }
+
+    Row {
+        id: linkRow
+        anchors.right: tipButton.visible ? tipButton.left : parent.right
+        anchors.verticalCenter: parent.verticalCenter
+    }
+
+    TipButton {
+        id: tipButton
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+    }
+}
