@@ -93,7 +93,8 @@ QList<FixtureDatabase::Row> FixtureDatabase::defaultRows()
 
     const QList<QPair<QString, QString>> walk{{"HJ", "10"},   {"LJ", "9.9"},  {"UTG+2", "9.8"}, {"UTG+1", "9.7"},
                                               {"UTG", "9.6"}, {"SB", "8.4"},  {"BTN", "7.8"},   {"CO", "7.7"},
-                                              {"HJ", "7.6"},  {"LJ", "12.3"}, {"BTN", "9.4"},   {"SB", "8.9"}};
+                                              {"HJ", "7.6"},  {"LJ", "12.3"}, {"BTN", "9.4"},   {"SB", "8.9"},
+                                              {"SB", "11.3"}};
     const QString ranks = QStringLiteral("23456789TJQKA");
     for (int i = 0; i < walk.size(); ++i) {
         const QString pair = QString(2, ranks[i]);

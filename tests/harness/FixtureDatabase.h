@@ -32,8 +32,8 @@ public:
     //  - Shove HJ, ante "12.5", "10";
     //  - the Mucklet walk from HJ at ante "10" and "10": LJ 9.9, UTG+2 9.8,
     //    UTG+1 9.7, UTG 9.6, SB 8.4, BTN 7.8, CO 7.7, HJ 7.6 (and HJ 10 itself);
-    //    the Jamlet step LJ 12.3; BTN 9.4 (one fold from SB); SB 8.9 (the big
-    //    blind folded, from HJ);
+    //    the Jamlet step LJ 12.3; BTN 9.4 (one fold from SB); SB 8.9 and SB 11.3
+    //    (the big blind hand folded or won, from HJ);
     //  - "shove"/"btn" stored in lower case at ante "10", "10";
     //  - Call CO -> BB, ante "12.5", "10";
     //  - Shove CO, ante "25", "10" without a range row;

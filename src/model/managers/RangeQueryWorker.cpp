@@ -73,9 +73,23 @@ QString RangeQueryWorker::openProblem(const QString &file, const QByteArray &key
     if (sqlite3_key(m_db, key.constData(), int(key.size())) != SQLITE_OK)
         return QStringLiteral("The range database %1 cannot be opened: %2.")
             .arg(shown(file), QString::fromUtf8(sqlite3_errmsg(m_db)));
-    // The file is in SQLCipher 3's format; a read-only connection never compacts it.
-    sqlite3_exec(m_db, "PRAGMA cipher_page_size = 1024", nullptr, nullptr, nullptr);
+    // The file is in SQLCipher 3's format and is never compacted.
+    for (const char *pragma : {"PRAGMA cipher_page_size = 1024", "PRAGMA auto_vacuum = NONE"}) {
+        const int rc = sqlite3_exec(m_db, pragma, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            return readProblem(file, rc);
+    }
     return checkTables(file);
+}
+
+QString RangeQueryWorker::readProblem(const QString &file, int rc) const
+{
+    if (rc == SQLITE_NOTADB)
+        return QStringLiteral("The range database %1 cannot be read with the configured key: "
+                              "the key does not match the file, or the file is not a database.")
+            .arg(shown(file));
+    return QStringLiteral("The range database %1 cannot be read: %2.")
+        .arg(shown(file), QString::fromUtf8(sqlite3_errmsg(m_db)));
 }
 
 // The key is only proven by reading: a wrong one fails here with SQLITE_NOTADB.
@@ -98,13 +112,8 @@ QString RangeQueryWorker::checkTables(const QString &file)
     }
     sqlite3_finalize(names);
 
-    if (rc == SQLITE_NOTADB)
-        return QStringLiteral("The range database %1 cannot be read with the configured key: "
-                              "the key does not match the file, or the file is not a database.")
-            .arg(shown(file));
     if (rc != SQLITE_OK)
-        return QStringLiteral("The range database %1 cannot be read: %2.")
-            .arg(shown(file), QString::fromUtf8(sqlite3_errmsg(m_db)));
+        return readProblem(file, rc);
     if (!hasRanges || !hasSamples)
         return QStringLiteral("The range database %1 holds no ranges: it is not the app's range database.")
             .arg(shown(file));

@@ -34,6 +34,7 @@ signals:
 private:
     QString openProblem(const QString &file, const QByteArray &key);
     QString checkTables(const QString &file);
+    QString readProblem(const QString &file, int rc) const;
     sqlite3_stmt *statement(const QString &sql);
     void close();
 
