@@ -15,17 +15,27 @@ QQmlComponent *componentFor(QQmlEngine *engine, const QUrl &look)
     component->setObjectName(key);
     return component;
 }
+
+// A parent made in C++ (an option row) has no context of its own: the look
+// joins that of the nearest ancestor declared in QML.
+QQmlContext *contextAbove(QQuickItem *item)
+{
+    for (; item; item = item->parentItem())
+        if (QQmlContext *context = qmlContext(item))
+            return context;
+    return nullptr;
+}
 }  // namespace
 
 QQuickItem *SkinFactory::create(const QUrl &look, QQuickItem *parent)
 {
-    QQmlEngine *engine = parent ? qmlEngine(parent) : nullptr;
+    QQmlContext *context = contextAbove(parent);
+    QQmlEngine *engine = context ? context->engine() : nullptr;
     if (!engine) {
         qWarning("SkinFactory: %s needs a parent that lives in a QML engine", qPrintable(look.toString()));
         return nullptr;
     }
     QQmlComponent *component = componentFor(engine, look);
-    QQmlContext *context = qmlContext(parent) ? qmlContext(parent) : engine->rootContext();
     QObject *object = component->beginCreate(context);
     auto *item = qobject_cast<QQuickItem *>(object);
     if (!item) {
