@@ -117,6 +117,16 @@ SolveResult Solver::solve(const StrategyProfile* warmStart) const {
     std::vector<std::vector<double>> gains(spots);
     std::vector<bool> working(spots, true);
     for (int i = 0; i < spots; ++i) solvers[i].writeAverage(result.average);
+    // A spot needs more iterations while a seat's gain in it is above the
+    // target, or above the seat's share of the target once weighted by how
+    // often the spot is reached.
+    const auto tooLarge = [&](const std::vector<double>& g, int i, double reach, double target) {
+        for (int k = 0; k < int(g.size()); ++k) {
+            const int seat = i + k;
+            if (g[k] > target || (decisions[seat] && reach * g[k] > target / decisions[seat])) return true;
+        }
+        return false;
+    };
     while (true) {
         for (int i = 0; i < spots; ++i) {
             if (!working[i]) continue;
@@ -126,14 +136,7 @@ SolveResult Solver::solve(const StrategyProfile* warmStart) const {
         }
         bool any = false;
         for (int i = 0; i < spots; ++i) {
-            const double r = game_.reach(i, result.average);
-            bool needs = false;
-            for (int k = 0; k < int(gains[i].size()); ++k) {
-                const int seat = i + k;
-                if (gains[i][k] > options_.target ||
-                    (decisions[seat] && r * gains[i][k] > options_.target / decisions[seat]))
-                    needs = true;
-            }
+            const bool needs = tooLarge(gains[i], i, game_.reach(i, result.average), options_.target);
             working[i] = needs;
             any = any || needs;
         }

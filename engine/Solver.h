@@ -13,9 +13,13 @@
 namespace engine {
 
 struct SolverOptions {
-    double target = 0.0005;  // big blinds per hand: 0.5 mBB
+    // Big blinds per hand. The shipped ranges are rounded from the mixed
+    // equilibrium, and an equilibrium solved only to 0.5 mBB leaves marginal
+    // hands on either side of one half depending on where the solve started;
+    // solving fifty times tighter costs seconds and settles them.
+    double target = 0.00001;
     int checkEvery = 8;
-    int maxIterations = 100000;
+    int maxIterations = 200000;
     int warmIterations = 8;  // how many iterations' worth of trust a warm start gets
 };
 
@@ -23,7 +27,7 @@ struct SolveResult {
     StrategyProfile average;  // the equilibrium's mixed strategies
     StrategyProfile ranges;   // the shipped pure ranges: frequency at least one half
     int iterations = 0;       // most iterations any spot took
-    bool converged = false;
+    bool converged = false;  // target met within maxIterations
     Exploitability mixed;     // of `average`
     Exploitability pure;      // of `ranges`
 };

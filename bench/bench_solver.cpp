@@ -1,0 +1,44 @@
+// One solve's wall time and iterations for 2, 6 and 10 players, from a cold
+// start and warm-started from the neighbouring stack's ranges as the full
+// build does. The full build's wall time and worst exploitability are
+// printed by `rangegen build-db`.
+//   bench_solver [--stack S] [--ante A]   (A in percent of the big blind)
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "EquityTable.h"
+#include "MatchupMatrix.h"
+#include "PushFoldGame.h"
+#include "Situations.h"
+#include "Solver.h"
+
+using namespace engine;
+
+int main(int argc, char** argv) {
+    double stack = 10.0;
+    std::string ante = "12.5";
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (!std::strcmp(argv[i], "--stack")) stack = std::stod(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--ante")) ante = argv[i + 1];
+    }
+    const EquityTable table = EquityTable::load(EquityTable::defaultPath());
+    const MatchupMatrix matchups(table);
+    const double a = Situations::anteBigBlinds(ante);
+    std::printf("stack %g BB, ante %s%%; warm: started from the ranges at %g BB\n", stack, ante.c_str(), stack - 0.1);
+    std::printf("%-8s %-5s %10s %10s %14s %14s\n", "players", "start", "iterations", "seconds", "expl mBB/hand",
+                "pure mBB/hand");
+    for (int players : {2, 6, 10}) {
+        const PushFoldGame below(matchups, players, a, stack - 0.1), game(matchups, players, a, stack);
+        const SolveResult neighbour = Solver(below).solve();
+        for (bool warm : {false, true}) {
+            const auto start = std::chrono::steady_clock::now();
+            const SolveResult r = Solver(game).solve(warm ? &neighbour.ranges : nullptr);
+            const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            std::printf("%-8d %-5s %10d %10.4f %14.4f %14.4f%s\n", players, warm ? "warm" : "cold", r.iterations, s,
+                        r.mixed.seat * 1000, r.pure.seat * 1000, r.converged ? "" : "  NOT CONVERGED");
+        }
+    }
+    return 0;
+}

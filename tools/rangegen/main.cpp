@@ -1,0 +1,44 @@
+// rangegen: builds the engine's data (the equity table, the range database)
+// and solves single situations from the command line.
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "BuildDbCommand.h"
+#include "EquityCommand.h"
+#include "SolveCommand.h"
+
+namespace {
+
+void usage() {
+    std::fputs(
+        "usage: rangegen equity [...]            build the equity table (see rangegen equity --help)\n"
+        "       rangegen equity --show AKo QQ    print one matchup from it\n"
+        "       rangegen solve --players N --ante A --stack S [--target MBB] [--equity FILE]\n"
+        "       rangegen build-db [--out FILE] [--config FILE] [--threads N] [--target MBB] [--equity FILE]\n"
+        "A is the ante in percent of the big blind (0, 10, 12.5, 16.666, 25); S the stack in big blinds;\n"
+        "MBB the exploitability target in milli big blinds per hand (default 0.5).\n",
+        stderr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        usage();
+        return 2;
+    }
+    const std::string command = argv[1];
+    try {
+        if (command == "equity") return runEquityCommand(argc - 1, argv + 1);
+        const std::vector<std::string> args(argv + 2, argv + argc);
+        if (command == "solve") return runSolveCommand(args);
+        if (command == "build-db") return runBuildDbCommand(args);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "rangegen %s: %s\n", command.c_str(), e.what());
+        return 1;
+    }
+    usage();
+    return 2;
+}
