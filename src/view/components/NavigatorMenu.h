@@ -2,14 +2,27 @@
 
 #include "ScreenView.h"
 
-// The tab bar: a row of tabs as wide as its parent, built by its mediator.
+class ToggleButton;
+
+// The tab bar: a row of tabs as wide as its parent, 50 high, sharing its
+// width equally with no gap. Its mediator builds the tabs.
 class NavigatorMenu : public ScreenView
 {
     Q_OBJECT
     QML_ELEMENT
 public:
-    using ScreenView::ScreenView;
+    static constexpr qreal kHeight = 50;
+
+    explicit NavigatorMenu(QQuickItem *parent = nullptr);
+
+    // A new tab at the end of the bar, with its look.
+    ToggleButton *addTab();
+    // Takes every tab out of the bar; they are deleted once the press that
+    // may have led here is over.
+    void removeAllTabs();
 
 protected:
     std::unique_ptr<BaseMediator> createMediator() override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 };

@@ -13,14 +13,14 @@ void OptionRow::itemChange(ItemChange change, const ItemChangeData &value)
     if (change == ItemParentHasChanged)
         followParentWidth();
     else if (change == ItemChildAddedChange || change == ItemChildRemovedChange)
-        layoutButtons();
+        shareWidth(this, kGap);
 }
 
 void OptionRow::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size())
-        layoutButtons();
+        shareWidth(this, kGap);
 }
 
 void OptionRow::followParentWidth()
@@ -35,16 +35,16 @@ void OptionRow::followParentWidth()
 
 // Laid out at once rather than at the next polish, so that a row just built
 // can be tapped before a frame has been drawn.
-void OptionRow::layoutButtons()
+void OptionRow::shareWidth(QQuickItem *row, qreal gap)
 {
-    const QList<QQuickItem *> buttons = childItems();
-    if (buttons.isEmpty())
+    const QList<QQuickItem *> children = row->childItems();
+    if (children.isEmpty())
         return;
-    const qsizetype count = buttons.size();
-    // n buttons of width w with n - 1 gaps fill the row: n w + (n - 1) gap = W.
-    const qreal share = (width() - (count - 1) * kGap) / count;
+    const qsizetype count = children.size();
+    // n children of width w with n - 1 gaps fill the row: n w + (n - 1) gap = W.
+    const qreal share = (row->width() - (count - 1) * gap) / count;
     for (qsizetype i = 0; i < count; ++i) {
-        buttons[i]->setPosition({i * (share + kGap), 0});
-        buttons[i]->setSize({share, height()});
+        children[i]->setPosition({i * (share + gap), 0});
+        children[i]->setSize({share, row->height()});
     }
 }

@@ -15,13 +15,16 @@ public:
 
     explicit OptionRow(QQuickItem *parent = nullptr);
 
+    // Gives the children of `row` equal shares of its width, side by side
+    // `gap` apart, each as high as the row.
+    static void shareWidth(QQuickItem *row, qreal gap);
+
 protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
     void followParentWidth();
-    void layoutButtons();
 
     QMetaObject::Connection m_parentWidth;
 };
