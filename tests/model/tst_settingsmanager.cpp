@@ -25,8 +25,9 @@ QMap<QString, QString> storedLines()
     return lines;
 }
 
-// Makes the next store reader take the file from disk, as a new run of the app
-// would, rather than from what this process wrote.
+// Puts `contents` on disk with an old time stamp, so that the next store reader
+// takes the file from disk, as a new run of the app would, rather than what this
+// process wrote.
 void writeStore(const QByteArray &contents)
 {
     QDir().mkpath(QFileInfo(SettingsManager::storePath()).absolutePath());
