@@ -3,6 +3,7 @@
 #include "Jamlet.h"
 #include "TestEnvironment.h"
 #include "events/ApplicationEvent.h"
+#include "framework/Mediator.h"
 #include "model/managers/LocalDataManager.h"
 #include "platform/Orientation.h"
 #include "types/QuickTipRecord.h"
