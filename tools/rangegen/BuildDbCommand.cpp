@@ -32,6 +32,10 @@ struct Chain {
     std::vector<SolveResult> results;  // by stack, from 1 BB up
 };
 
+// No seat may gain more than this by deviating from a shipped equilibrium;
+// the solver aims far lower (SolverOptions::target).
+constexpr double kRequired = 0.0005;
+
 struct Worst {
     double value = -1;
     std::string where;
@@ -97,7 +101,7 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
     const double solveSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     Worst mixedSeat, mixedSpot, pureSeat, pureSpot, iterations;
-    long unconverged = 0, emptyRanges = 0;
+    long capped = 0, outOfBound = 0, emptyRanges = 0;
     long long totalIterations = 0;
     for (int players = Situations::kMinPlayers; players <= Situations::kMaxPlayers; ++players)
         for (std::string_view ante : Situations::kAnteTexts) {
@@ -112,7 +116,8 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
                 pureSpot.see(r.pure.spot, chain, tenths);
                 iterations.see(r.iterations, chain, tenths);
                 totalIterations += r.iterations;
-                unconverged += !r.converged;
+                capped += !r.converged;
+                outOfBound += r.mixed.seat > kRequired || r.mixed.spot > kRequired;
                 for (const RangeRow& row :
                      SituationRows::rows(players, chain.ante, Situations::stackText(tenths), r.ranges)) {
                     emptyRanges += row.hands.none();
@@ -130,8 +135,9 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
                 mixedSeat.value * 1000, mixedSeat.where.c_str(), mixedSpot.value * 1000, mixedSpot.where.c_str());
     std::printf("worst exploitability, shipped pure ranges: %.3f mBB/hand (%s); worst spot %.3f mBB (%s)\n",
                 pureSeat.value * 1000, pureSeat.where.c_str(), pureSpot.value * 1000, pureSpot.where.c_str());
-    std::printf("unconverged situations: %ld; empty ranges: %ld\n", unconverged, emptyRanges);
+    std::printf("stopped at the iteration cap short of the %.3f mBB target: %ld; above %.1f mBB: %ld; empty ranges: %ld\n",
+                options.target * 1000, capped, kRequired * 1000, outOfBound, emptyRanges);
     std::printf("%s: %zu rows, %zu distinct ranges, %.1f MB\n", out.c_str(), writer.rowCount(), writer.rangeCount(),
                 std::filesystem::file_size(out) / 1e6);
-    return unconverged == 0 ? 0 : 1;
+    return outOfBound == 0 ? 0 : 1;
 }
