@@ -44,22 +44,44 @@ T.Jamlet {
         }
     }
 
+    // The quick tip: everything but the highlighted control is dimmed, and the
+    // help text sits in a box below the highlight or above it.
     T.TapArea {
         id: tipLayer
         anchors.fill: parent
         visible: false
 
+        readonly property color shade: "#a6000000"
+
         Rectangle {
-            anchors.fill: parent
-            color: "#000000"
-            opacity: 0.55
+            width: parent.width
+            height: Math.max(0, tipHighlight.y)
+            color: tipLayer.shade
+        }
+        Rectangle {
+            y: Math.max(0, tipHighlight.y + tipHighlight.height)
+            width: parent.width
+            height: Math.max(0, parent.height - y)
+            color: tipLayer.shade
+        }
+        Rectangle {
+            y: tipHighlight.y
+            width: Math.max(0, tipHighlight.x)
+            height: tipHighlight.height
+            color: tipLayer.shade
+        }
+        Rectangle {
+            x: tipHighlight.x + tipHighlight.width
+            y: tipHighlight.y
+            width: Math.max(0, parent.width - x)
+            height: tipHighlight.height
+            color: tipLayer.shade
         }
         Rectangle {
             id: tipHighlight
             color: "transparent"
             border.color: Theme.accent
             border.width: 2
-            radius: 4
         }
         Rectangle {
             id: tipBox
@@ -68,6 +90,8 @@ T.Jamlet {
             height: tipContent.height + 24
             radius: 6
             color: Theme.tipBackground
+            border.color: Theme.accent
+            border.width: 1
 
             Item {
                 id: tipContent
@@ -82,7 +106,7 @@ T.Jamlet {
                     text: root.tipText
                     wrapMode: Text.WordWrap
                     color: Theme.text
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.bodySize
                 }
             }
         }

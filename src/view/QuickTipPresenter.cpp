@@ -29,7 +29,8 @@ void QuickTipPresenter::show(const QuickTipRecord &record)
     disconnect(m_tap);
     m_tap = connect(layer, &TapArea::tapped, this, &QuickTipPresenter::dismiss);
     disconnect(m_textResized);
-    // The box's height follows the label's as the text wraps.
+    // The box's height follows the label's as the text wraps; watching the
+    // box rather than the label places it only once its height is final.
     if (QQuickItem *box = m_root->quicktiptext())
         m_textResized = connect(box, &QQuickItem::heightChanged, this, &QuickTipPresenter::placeTextBox);
     m_root->setTipText(record.tip);

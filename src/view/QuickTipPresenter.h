@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QPointer>
 
-
 // Lays the quick-tip layer of the root over the window: a highlight around the
 // target and the help text below it, or above it when there is no room below.
 // A tap anywhere on the layer dismisses it.

@@ -32,6 +32,10 @@ private slots:
         TestEnvironment::failOnWarnings();
         m_app = std::make_unique<AppHarness>();
         QVERIFY(m_app->start());
+        // The tab bar, shown with the first Shove screen, takes its place
+        // below the screens at the next polish.
+        Jamlet *root = m_app->root();
+        QTRY_COMPARE(root->navbar()->y(), root->height() - root->navbar()->height());
     }
     void cleanup() { m_app.reset(); }
 
@@ -39,7 +43,7 @@ private slots:
     {
         NavigatorMenu *menu = m_app->root()->navmenu();
         QVERIFY(menu && menu->isVisible());
-        QCOMPARE(menu->size(), QSizeF(360, 50));
+        QCOMPARE(menu->mapRectToScene(menu->boundingRect()), QRectF(0, 590, 360, 50));
         QCOMPARE(menu->childItems().size(), kLabels.size());
         for (int i = 0; i < kLabels.size(); ++i) {
             ToggleButton *tab = this->tab(i);
