@@ -146,6 +146,9 @@ std::vector<std::vector<std::string>> dump(const Db& db) {
 class TestRangeDatabase : public QObject {
     Q_OBJECT
 private slots:
+    void seatsPerTableSize_data();
+    void seatsPerTableSize();
+    void stackAndAnteTexts();
     void fileIsEncryptedWithTheKey();
     void rowsAndDeduplicatedRanges();
     void sameRowsSameDatabase();
@@ -158,6 +161,40 @@ private slots:
     void committedAgreesWithFreshSolve_data();
     void committedAgreesWithFreshSolve();
 };
+
+void TestRangeDatabase::seatsPerTableSize_data() {
+    QTest::addColumn<int>("players");
+    QTest::addColumn<QString>("seats");
+    QTest::newRow("10") << 10 << "UTG,UTG+1,UTG+2,UTG+3,LJ,HJ,CO,BTN,SB,BB";
+    QTest::newRow("9") << 9 << "UTG,UTG+1,UTG+2,LJ,HJ,CO,BTN,SB,BB";
+    QTest::newRow("8") << 8 << "UTG,UTG+1,LJ,HJ,CO,BTN,SB,BB";
+    QTest::newRow("7") << 7 << "UTG,LJ,HJ,CO,BTN,SB,BB";
+    QTest::newRow("6") << 6 << "LJ,HJ,CO,BTN,SB,BB";
+    QTest::newRow("5") << 5 << "HJ,CO,BTN,SB,BB";
+    QTest::newRow("4") << 4 << "CO,BTN,SB,BB";
+    QTest::newRow("3") << 3 << "BTN,SB,BB";
+    QTest::newRow("2") << 2 << "SB,BB";
+}
+
+void TestRangeDatabase::seatsPerTableSize() {
+    QFETCH(int, players);
+    QFETCH(QString, seats);
+    QStringList got;
+    for (const std::string& s : Situations::seats(players)) got << QString::fromStdString(s);
+    QCOMPARE(got.join(','), seats);
+}
+
+void TestRangeDatabase::stackAndAnteTexts() {
+    const std::vector<std::pair<int, std::string>> stacks{{10, "1"}, {11, "1.1"}, {99, "9.9"}, {100, "10"}, {101, "10.1"}, {250, "25"}};
+    for (const auto& [tenths, text] : stacks) {
+        QCOMPARE(Situations::stackText(tenths), text);
+        QCOMPARE(Situations::stackTenths(text), tenths);
+    }
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Situations::stackTenths("10.0"));
+    QCOMPARE(Situations::anteBigBlinds("16.666"), 0.16666);
+    QCOMPARE(Situations::anteBigBlinds("0"), 0.0);
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Situations::anteBigBlinds("12,5"));
+}
 
 void TestRangeDatabase::fileIsEncryptedWithTheKey() {
     QTemporaryDir dir;
