@@ -13,12 +13,13 @@ namespace {
 
 void usage() {
     std::fputs(
-        "usage: rangegen equity [...]            build the equity table (see rangegen equity --help)\n"
+        "usage: rangegen equity [...]            build the equity table\n"
         "       rangegen equity --show AKo QQ    print one matchup from it\n"
         "       rangegen solve --players N --ante A --stack S [--target MBB] [--equity FILE]\n"
         "       rangegen build-db [--out FILE] [--config FILE] [--threads N] [--target MBB] [--equity FILE]\n"
         "A is the ante in percent of the big blind (0, 10, 12.5, 16.666, 25); S the stack in big blinds;\n"
-        "MBB the exploitability target in milli big blinds per hand (default 0.5).\n",
+        "MBB the exploitability target in milli big blinds per hand (default 0.01; every shipped\n"
+        "situation must be within 0.5).\n",
         stderr);
 }
 
