@@ -356,6 +356,8 @@ void TestRangeDatabase::committedAgreesWithFreshSolve_data() {
     QTest::newRow("heads-up 24.6 BB") << 2 << "10" << 246;
     QTest::newRow("3 players 4.7 BB") << 3 << "12.5" << 47;
     QTest::newRow("4 players 18.3 BB") << 4 << "16.666" << 183;
+    QTest::newRow("6 players 12.3 BB") << 6 << "10" << 123;
+    QTest::newRow("10 players 7.5 BB") << 10 << "0" << 75;
 }
 
 void TestRangeDatabase::committedAgreesWithFreshSolve() {
