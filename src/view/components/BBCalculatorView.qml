@@ -71,7 +71,10 @@ T.BBCalculatorView {
             }
 
             Text {
-                anchors.centerIn: parent
+                anchors.left: back.right
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                horizontalAlignment: Text.AlignHCenter
                 text: "Big Blind Calculator"
                 color: Theme.text
                 font.pixelSize: Theme.titleSize
@@ -97,8 +100,8 @@ T.BBCalculatorView {
             id: result
             width: parent.width
             height: 60
-            colorUp: 0xf5c542
-            labelUp: 0x111111
+            colorUp: 0xffffff
+            labelUp: 0x0d3b24
         }
 
         Text {
@@ -141,8 +144,8 @@ T.BBCalculatorView {
             id: anteResult
             width: parent.width
             height: 50
-            colorUp: 0xf5c542
-            labelUp: 0x111111
+            colorUp: 0xffffff
+            labelUp: 0x0d3b24
         }
     }
 

@@ -1,0 +1,226 @@
+#include "ScreenDriver.h"
+
+#include "Jamlet.h"
+#include "Pointer.h"
+#include "utils/AppConfig.h"
+#include "model/managers/DatabaseManager.h"
+#include "view/components/ButtonRows.h"
+#include "view/components/PageNavigator.h"
+#include "view/components/TapArea.h"
+#include "view/components/ToggleButton.h"
+
+#include <QImage>
+
+#include <algorithm>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace {
+
+template <typename Item>
+QList<Item *> descendants(QQuickItem *root)
+{
+    QList<Item *> found;
+    if (!root)
+        return found;
+    for (QQuickItem *child : root->childItems()) {
+        if (auto *item = qobject_cast<Item *>(child))
+            found << item;
+        found << descendants<Item>(child);
+    }
+    return found;
+}
+
+bool onScreen(QQuickItem *item)
+{
+    return item && item->window() && item->isVisible() && item->width() > 0 && item->height() > 0;
+}
+
+QQuickItem *scrollingAncestor(QQuickItem *item)
+{
+    for (QQuickItem *up = item->parentItem(); up; up = up->parentItem())
+        if (up->inherits("QQuickFlickable"))
+            return up;
+    return nullptr;
+}
+
+QRectF sceneRect(QQuickItem *item)
+{
+    return item->mapRectToScene(item->boundingRect());
+}
+
+}  // namespace
+
+ScreenDriver::ScreenDriver(QString database) : m_database(std::move(database)) {}
+
+ScreenDriver::~ScreenDriver() = default;
+
+bool ScreenDriver::boot()
+{
+    m_app.reset();
+    m_app = std::make_unique<AppHarness>();
+    AppHarness::Options options;
+    if (!m_database.isEmpty()) {
+        // The first open wins, so the harness's own call with its key is a no-op.
+        DatabaseManager::getInstance().initialiseDB(m_database, AppConfig::shipped().databaseKey());
+        options.databaseFile = m_database;
+    }
+    if (!m_app->start(options))
+        return fail(QStringLiteral("the app did not reach the Shove screen"));
+    settle();
+    return true;
+}
+
+bool ScreenDriver::fail(const QString &why)
+{
+    if (m_failure.isEmpty())
+        m_failure = why;
+    return false;
+}
+
+void ScreenDriver::settle()
+{
+    // Long enough for a queued layout pass and a frame; nothing here animates
+    // for longer without saying so (the page slides are waited for apart).
+    QTest::qWait(50);
+}
+
+bool ScreenDriver::waitForScreen(const QString &mediatorName)
+{
+    if (!m_app->waitForScreen(mediatorName))
+        return fail(QStringLiteral("%1 was not shown").arg(mediatorName));
+    settle();
+    return true;
+}
+
+bool ScreenDriver::reveal(QQuickItem *item, const char *what)
+{
+    QQuickItem *scroller = scrollingAncestor(item);
+    for (int attempt = 0; scroller && attempt < 6; ++attempt) {
+        const QRectF view = sceneRect(scroller);
+        const QRectF target = sceneRect(item);
+        double shift = 0;  // how far the content has to move up
+        if (target.bottom() > view.bottom())
+            shift = target.bottom() - view.bottom() + 8;
+        else if (target.top() < view.top())
+            shift = target.top() - view.top() - 8;
+        else
+            return true;
+        // A slow drag moves the content by the finger's travel and barely flicks.
+        const double x = scroller->width() / 2;
+        const double from = shift > 0 ? scroller->height() * 0.8 : scroller->height() * 0.2;
+        const double to = std::clamp(from - shift, 1.0, scroller->height() - 1);
+        QQuickWindow *window = scroller->window();
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, scroller->mapToScene({x, from}).toPoint());
+        constexpr int steps = 20;
+        for (int i = 1; i <= steps; ++i)
+            QTest::mouseMove(window, scroller->mapToScene({x, from + (to - from) * i / steps}).toPoint(), 30);
+        QTest::qWait(150);
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, scroller->mapToScene({x, to}).toPoint());
+        QTest::qWaitFor([scroller] { return !scroller->property("moving").toBool(); }, 3000);
+        settle();
+    }
+    if (!scroller || sceneRect(scroller).contains(sceneRect(item)))
+        return true;
+    return fail(QStringLiteral("%1 cannot be scrolled into view").arg(QLatin1String(what)));
+}
+
+bool ScreenDriver::tap(QQuickItem *item, const char *what)
+{
+    if (!onScreen(item))
+        return fail(QStringLiteral("%1 is not on the screen").arg(QLatin1String(what)));
+    if (!reveal(item, what))
+        return false;
+    Pointer::click(item);
+    settle();
+    return true;
+}
+
+bool ScreenDriver::press(QQuickItem *item, const char *what)
+{
+    if (!onScreen(item))
+        return fail(QStringLiteral("%1 is not on the screen").arg(QLatin1String(what)));
+    if (!reveal(item, what))
+        return false;
+    Pointer::press(item);
+    Pointer::release(item);
+    settle();
+    return true;
+}
+
+ToggleButton *ScreenDriver::option(QQuickItem *group, const QString &data) const
+{
+    for (ToggleButton *button : descendants<ToggleButton>(group))
+        if (ButtonRows::looseEquals(button->record().data, data) || button->label() == data)
+            return button;
+    return nullptr;
+}
+
+bool ScreenDriver::tapOption(QQuickItem *group, const QString &data, const char *what)
+{
+    ToggleButton *button = option(group, data);
+    if (!button)
+        return fail(QStringLiteral("no %1 button %2").arg(QLatin1String(what), data));
+    return tap(button, what);
+}
+
+bool ScreenDriver::tapTab(const QString &caption)
+{
+    for (ToggleButton *tab : descendants<ToggleButton>(m_app->root()->navbar()))
+        if (tab->label() == caption)
+            return tap(tab, "tab");
+    return fail(QStringLiteral("no tab %1").arg(caption));
+}
+
+bool ScreenDriver::typeInto(TapArea *field, const QString &digits, bool enter)
+{
+    if (!tap(field, "number field"))
+        return false;
+    QQuickWindow *window = field->window();
+    for (const QChar digit : digits)
+        QTest::keyClick(window, digit.toLatin1());
+    if (enter)
+        QTest::keyClick(window, Qt::Key_Return);
+    settle();
+    return true;
+}
+
+bool ScreenDriver::dragTo(QQuickItem *item, QQuickItem *handle, double x, const char *what)
+{
+    if (!onScreen(item) || !onScreen(handle))
+        return fail(QStringLiteral("%1 is not on the screen").arg(QLatin1String(what)));
+    const QPointF from = handle->mapToItem(item, QPointF(handle->width() / 2, handle->height() / 2));
+    Pointer::drag(item, from.x(), from.y(), x, from.y());
+    settle();
+    return true;
+}
+
+bool ScreenDriver::waitForAnswers()
+{
+    const auto quiet = [this] {
+        if (DatabaseManager::getInstance().busy())
+            return false;
+        for (PageNavigator *pages : descendants<PageNavigator>(m_app->currentScreen()))
+            if (pages->sliding())
+                return false;
+        return true;
+    };
+    // A screen may ask again as soon as an answer is in, so quiet must last.
+    for (int calm = 0; calm < 3;) {
+        if (!QTest::qWaitFor(quiet, 10000))
+            return fail(QStringLiteral("the range database did not answer"));
+        QTest::qWait(40);
+        calm = quiet() ? calm + 1 : 0;
+    }
+    return true;
+}
+
+bool ScreenDriver::save(const QString &file)
+{
+    const QImage picture = m_app->window()->grabWindow();
+    if (picture.isNull())
+        return fail(QStringLiteral("the window could not be grabbed"));
+    if (!picture.save(file))
+        return fail(QStringLiteral("cannot write %1").arg(file));
+    return true;
+}
