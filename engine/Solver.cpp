@@ -152,6 +152,19 @@ SolveResult Solver::solve(const StrategyProfile* warmStart) const {
     result.ranges = result.average.rounded();
     result.mixed = game_.exploitability(result.average);
     result.pure = game_.exploitability(result.ranges);
+    std::vector<double> loss(n, 0.0);
+    for (int i = 0; i < spots; ++i) {
+        const SpotValues v = game_.values(i, result.average);
+        const double r = game_.reach(i, result.average);
+        for (int seat = i; seat < n; ++seat) {
+            if (!game_.decides(i, seat)) continue;
+            const ActionValues& av = seat == i ? v.shover : v.callers[seat - i - 1];
+            const ClassVector& mixed = seat == i ? result.average.push(i) : result.average.call(i, seat);
+            const ClassVector& pure = seat == i ? result.ranges.push(i) : result.ranges.call(i, seat);
+            for (int h = 0; h < kClasses; ++h) loss[seat] += r * (mixed[h] - pure[h]) * (av.act[h] - av.fold[h]);
+        }
+    }
+    result.rangeLoss = std::max(0.0, *std::max_element(loss.begin(), loss.end()));
     return result;
 }
 

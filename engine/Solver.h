@@ -30,6 +30,10 @@ struct SolveResult {
     bool converged = false;  // target met within maxIterations
     Exploitability mixed;     // of `average`
     Exploitability pure;      // of `ranges`
+    // The most any one seat loses per hand by playing its shipped ranges
+    // instead of its equilibrium strategies while everyone else plays the
+    // equilibrium: what following the shipped ranges costs a player.
+    double rangeLoss = 0;
 };
 
 class Solver {

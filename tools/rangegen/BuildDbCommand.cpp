@@ -100,7 +100,7 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
     bar.finish();
     const double solveSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-    Worst mixedSeat, mixedSpot, pureSeat, pureSpot, iterations;
+    Worst mixedSeat, mixedSpot, pureSeat, pureSpot, rangeLoss, iterations;
     long capped = 0, outOfBound = 0, emptyRanges = 0;
     long long totalIterations = 0;
     for (int players = Situations::kMinPlayers; players <= Situations::kMaxPlayers; ++players)
@@ -114,6 +114,7 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
                 mixedSpot.see(r.mixed.spot, chain, tenths);
                 pureSeat.see(r.pure.seat, chain, tenths);
                 pureSpot.see(r.pure.spot, chain, tenths);
+                rangeLoss.see(r.rangeLoss, chain, tenths);
                 iterations.see(r.iterations, chain, tenths);
                 totalIterations += r.iterations;
                 capped += !r.converged;
@@ -135,6 +136,8 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
                 mixedSeat.value * 1000, mixedSeat.where.c_str(), mixedSpot.value * 1000, mixedSpot.where.c_str());
     std::printf("worst exploitability, shipped pure ranges: %.3f mBB/hand (%s); worst spot %.3f mBB (%s)\n",
                 pureSeat.value * 1000, pureSeat.where.c_str(), pureSpot.value * 1000, pureSpot.where.c_str());
+    std::printf("worst loss of a seat playing its shipped ranges against the equilibrium: %.4f mBB/hand (%s)\n",
+                rangeLoss.value * 1000, rangeLoss.where.c_str());
     std::printf("stopped at the iteration cap short of the %.3f mBB target: %ld; above %.1f mBB: %ld; empty ranges: %ld\n",
                 options.target * 1000, capped, kRequired * 1000, outOfBound, emptyRanges);
     std::printf("%s: %zu rows, %zu distinct ranges, %.1f MB\n", out.c_str(), writer.rowCount(), writer.rangeCount(),

@@ -35,6 +35,8 @@ int runSolveCommand(const std::vector<std::string>& args) {
     std::printf("%s after %d iterations in %.3f s\n", r.converged ? "solved" : "NOT CONVERGED", r.iterations, seconds);
     std::printf("exploitability: %.3f mBB/hand (worst spot %.3f mBB); shipped pure ranges %.3f mBB/hand (worst spot %.3f mBB)\n",
                 r.mixed.seat * 1000, r.mixed.spot * 1000, r.pure.seat * 1000, r.pure.spot * 1000);
+    std::printf("a seat playing its shipped ranges against the equilibrium loses at most %.4f mBB/hand\n",
+                r.rangeLoss * 1000);
     for (int i = 0; i + 1 < players; ++i) {
         const HandSet h = r.ranges.pushRange(i);
         std::printf("Shove %-5s          %6s  %s\n", seats[i].c_str(), RangeNotation::percentage(h).c_str(),
