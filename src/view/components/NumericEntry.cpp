@@ -1,5 +1,7 @@
 #include "NumericEntry.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQuickWindow>
@@ -12,6 +14,16 @@ NumericEntry::NumericEntry(QQuickItem *parent)
           QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(kMaximumDigits)), this))
 {
     setVisible(false);
+    // A phone's keyboard can be put away without the input losing the focus.
+    QInputMethod *keyboard = QGuiApplication::inputMethod();
+    connect(keyboard, &QInputMethod::visibleChanged, this, [this, keyboard] {
+        if (!m_open)
+            return;
+        if (keyboard->isVisible())
+            m_keyboardShown = true;
+        else if (m_keyboardShown)
+            close();
+    });
 }
 
 NumericEntry::~NumericEntry()
@@ -62,6 +74,7 @@ void NumericEntry::open(const QRectF &area)
     m_input->setProperty("text", QString());
     setVisible(true);
     m_open = true;
+    m_keyboardShown = false;
     watchWindow(window());
     m_input->forceActiveFocus(Qt::OtherFocusReason);
     emit openChanged();

@@ -9,8 +9,9 @@ class QRegularExpressionValidator;
 // The native single-line entry a screen lays over a number field while the
 // player types into it: digits only, the numeric keyboard on a phone. Its look
 // (skins/NumericEntry.qml) supplies the text input as `input`. Once opened it
-// stays open until the input loses the focus, Enter is pressed, or a press
-// lands anywhere outside it; it then hides and reports the text it held.
+// stays open until the input loses the focus, Enter is pressed, the soft
+// keyboard it brought up is put away, or a press lands anywhere outside it; it
+// then hides and reports the text it held.
 class NumericEntry : public QQuickItem
 {
     Q_OBJECT
@@ -52,4 +53,5 @@ private:
     QPointer<QQuickWindow> m_watchedWindow;
     QMetaObject::Connection m_focusWatch;
     bool m_open = false;
+    bool m_keyboardShown = false;  // since the entry was opened
 };
