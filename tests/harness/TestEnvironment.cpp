@@ -16,7 +16,15 @@ namespace TestEnvironment {
 
 QString settingsFolder()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    // A folder of this process's own: the same test built twice may run at
+    // the same time, and must not share a settings store.
+    static const bool isolated = [] {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setApplicationName(QStringLiteral("%1-%2").arg(
+            QCoreApplication::applicationName(), QString::number(QCoreApplication::applicationPid())));
+        return true;
+    }();
+    Q_UNUSED(isolated);
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
