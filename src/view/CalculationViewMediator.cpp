@@ -128,6 +128,14 @@ void CalculationViewMediator::init()
     sendPageAnalytics(ApplicationEvent::SHOW_CALCULATION);
 }
 
+// A screen that has been left shows nothing more and asks for nothing more;
+// an answer still on its way is dropped.
+void CalculationViewMediator::onRemove()
+{
+    m_route = Route::None;
+    m_pendingRequest = {};
+}
+
 void CalculationViewMediator::request(Route route, std::function<void()> call)
 {
     m_route = route;

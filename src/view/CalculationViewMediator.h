@@ -31,6 +31,7 @@ public:
     ~CalculationViewMediator() override;
 
     void init() override;
+    void onRemove() override;
 
 private:
     // Which handler the next answer goes to.

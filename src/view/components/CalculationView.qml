@@ -36,38 +36,42 @@ T.CalculationView {
         color: Theme.background
     }
 
-    ColumnLayout {
-        anchors.fill: parent
-        spacing: 0
+    RowLayout {
+        id: infoGroup
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 12
+        anchors.rightMargin: 4
+        height: 104
+        spacing: 4
 
-        RowLayout {
-            id: infoGroup
+        Text {
             Layout.fillWidth: true
-            Layout.preferredHeight: 104
-            Layout.leftMargin: 12
-            Layout.rightMargin: 4
-            spacing: 4
-
-            Text {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                text: view.info
-                textFormat: view.infoRich ? Text.StyledText : Text.PlainText
-                wrapMode: Text.WordWrap
-                verticalAlignment: Text.AlignVCenter
-                color: Theme.text
-                font.pixelSize: Theme.bodySize + 1
-            }
-            TipButton {
-                id: infoTipButton
-                Layout.alignment: Qt.AlignVCenter
-            }
+            Layout.fillHeight: true
+            text: view.info
+            textFormat: view.infoRich ? Text.StyledText : Text.PlainText
+            wrapMode: Text.WordWrap
+            verticalAlignment: Text.AlignVCenter
+            color: Theme.text
+            font.pixelSize: Theme.bodySize + 1
         }
+        TipButton {
+            id: infoTipButton
+            Layout.alignment: Qt.AlignVCenter
+        }
+    }
+
+    // The shove panel or the call panel, whichever the result is.
+    Item {
+        anchors.top: infoGroup.bottom
+        anchors.bottom: bottomBar.top
+        anchors.left: parent.left
+        anchors.right: parent.right
 
         ColumnLayout {
             id: shovePanel
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+            anchors.fill: parent
             spacing: 0
 
             T.PageNavigator {
@@ -112,11 +116,11 @@ T.CalculationView {
             }
         }
 
-        // The order and sizes of its children are the mediator's.
+        // The order and sizes of its children are the mediator's; the grids
+        // fill what the buttons and the spacer leave.
         Column {
             id: callPanel
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+            anchors.fill: parent
             visible: false
             clip: true
 
@@ -150,54 +154,57 @@ T.CalculationView {
                 cornerRadius: 0
             }
         }
+    }
 
-        RowLayout {
+    RowLayout {
+        id: bottomBar
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 50
+        spacing: 0
+
+        CalculationBottomButtonSkin {
+            id: backButton
+            label: "Back"
             Layout.fillWidth: true
-            Layout.preferredHeight: 50
+            Layout.fillHeight: true
+            Layout.preferredWidth: 1
+        }
+        RowLayout {
+            id: foldGroup
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredWidth: 1
             spacing: 0
 
             CalculationBottomButtonSkin {
-                id: backButton
-                label: "Back"
+                id: foldButton
+                label: "Mucklet"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                Layout.preferredWidth: 1
             }
-            RowLayout {
-                id: foldGroup
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.preferredWidth: 1
-                spacing: 0
-
-                CalculationBottomButtonSkin {
-                    id: foldButton
-                    label: "Mucklet"
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                }
-                TipButton {
-                    id: foldTipButton
-                    Layout.alignment: Qt.AlignVCenter
-                }
+            TipButton {
+                id: foldTipButton
+                Layout.alignment: Qt.AlignVCenter
             }
-            RowLayout {
-                id: blindGroup
+        }
+        RowLayout {
+            id: blindGroup
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredWidth: 1
+            spacing: 0
+
+            CalculationBottomButtonSkin {
+                id: shoveButton
+                label: "Jamlet"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                Layout.preferredWidth: 1
-                spacing: 0
-
-                CalculationBottomButtonSkin {
-                    id: shoveButton
-                    label: "Jamlet"
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                }
-                TipButton {
-                    id: blindTipButton
-                    Layout.alignment: Qt.AlignVCenter
-                }
+            }
+            TipButton {
+                id: blindTipButton
+                Layout.alignment: Qt.AlignVCenter
             }
         }
     }

@@ -1,0 +1,596 @@
+#include "AppHarness.h"
+#include "FixtureDatabase.h"
+#include "Jamlet.h"
+#include "Pointer.h"
+#include "TestEnvironment.h"
+#include "events/ApplicationEvent.h"
+#include "model/Responder.h"
+#include "model/managers/DatabaseManager.h"
+#include "model/managers/LocalDataManager.h"
+#include "model/managers/SettingsManager.h"
+#include "types/SettingsType.h"
+#include "types/TipType.h"
+#include "utils/AppConfig.h"
+#include "utils/UtilMethods.h"
+#include "ApplicationFacade.h"
+#include "view/components/CalculationBBLabel.h"
+#include "view/components/CalculationList.h"
+#include "view/components/CalculationListView.h"
+#include "view/components/CalculationView.h"
+#include "view/components/PageNavigator.h"
+#include "view/components/TapArea.h"
+#include "view/components/TipButton.h"
+#include "view/components/ToggleButton.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QtTest>
+
+namespace {
+
+const QString kResult = QStringLiteral("CalculationViewMediator");
+const QString kFailure =
+    QStringLiteral("Something went wrong :(\n\nPlease return to the Shove or Call screen and try again.");
+const QString kNoRanges = QStringLiteral("No ranges found !!!");
+const QString kOver25 = QStringLiteral(
+    "Your stack is over 25 Big Blinds. Congratulations!\n\nPlease go back and recalculate if you drop under 25 "
+    "big blinds.");
+
+struct Situation
+{
+    int players = 9;
+    QString action = QStringLiteral("Shove");
+    QString seat;
+    QString ante;
+    QString stack;
+    QString caller;
+};
+
+// The state after the first answer (tap ' ') or after one Mucklet ('M') or
+// Jamlet ('J') tap: the sentence, and the seat and rounded stack of the walk.
+// Seat "BB" stands for the big-blind report.
+struct Step
+{
+    char tap;
+    QString seat;
+    QString stack;
+    QString sentence;
+};
+
+QList<FixtureDatabase::Row> fixtureRows()
+{
+    QList<FixtureDatabase::Row> rows = FixtureDatabase::defaultRows();
+    rows.append({2, "Shove", "SB", "", "0", "9", "99+,A5s+", "9.9%"});
+    rows.append({9, "Shove", "SB", "", "10", "10.8", "TT+,AJs+", "7.7%"});
+    rows.append({9, "Shove", "CO", "", "12.5", "10", "44+,A2s+,K5s+,A5o+,K9o+", "31.2%"});
+    rows.append({9, "Shove", "BTN", "", "12.5", "10", "A9s+,A5s,A7o+,K9s+,J9s+", "18.8%"});
+    rows.append({9, "Call", "HJ", "BB", "12.5", "7.5", "66+,ATs+", "5.1%"});
+    return rows;
+}
+
+QVariantList grouped(const QString &range)
+{
+    return UtilMethods::prepareData({{{QStringLiteral("range"), range}}});
+}
+
+void describe(const Situation &situation)
+{
+    LocalDataManager &state = LocalDataManager::getInstance();
+    state.setTotalPlayers(situation.players);
+    state.setPlayerPositions(state.shovePositionsFor(10 - situation.players));
+    state.setAction(situation.action);
+    state.setPlayerPosition(situation.seat);
+    state.setCallPosition(situation.caller);
+    state.setAnteSize(situation.ante);
+    state.setBigblind(situation.stack);
+    state.reset();
+}
+
+// Layouts and positioners place their children when the window is next
+// polished; taps made before the event loop runs need them placed now.
+void placeChildren(QQuickItem *item)
+{
+    if (item->inherits("QQuickLayout") || item->inherits("QQuickBasePositioner"))
+        item->ensurePolished();
+    for (QQuickItem *child : item->childItems())
+        placeChildren(child);
+}
+
+// A tap at the item's centre delivered at once, without letting the event
+// loop run (and deliver a database answer) before or after it.
+void tapNow(QQuickItem *item)
+{
+    QWindow *window = item->window();
+    const QPointF local = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    const QPointF global = window->mapToGlobal(local);
+    QTest::lastMouseTimestamp += 1;
+    qt_handleMouseEvent(window, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
+                        Qt::NoModifier, QTest::lastMouseTimestamp);
+    QTest::lastMouseTimestamp += 1;
+    qt_handleMouseEvent(window, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
+                        Qt::NoModifier, QTest::lastMouseTimestamp);
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+}
+
+QStringList clicks(const QStringList &analytics)
+{
+    QStringList labels;
+    for (const QString &report : analytics)
+        if (report.startsWith("event:uiEvents/click/"))
+            labels << report.mid(int(qstrlen("event:uiEvents/click/")));
+    return labels;
+}
+
+template <typename Page>
+Page *currentPage(CalculationView *view)
+{
+    return qobject_cast<Page *>(view->shoveView()->currentPage());
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Situation)
+Q_DECLARE_METATYPE(Step)
+
+class TestCalculationView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_fixture = m_dir.filePath("result.sqlite");
+        m_rows = fixtureRows();
+        FixtureDatabase::create(m_fixture, AppHarness::fixtureKey(), m_rows);
+    }
+
+    void init()
+    {
+        TestEnvironment::failOnWarnings();
+        m_app = std::make_unique<AppHarness>();
+        AppHarness::Options options;
+        options.databaseFile = m_fixture;
+        QVERIFY(m_app->start(options));
+    }
+    void cleanup() { m_app.reset(); }
+
+    void walkStepsSeatBySeat_data()
+    {
+        QTest::addColumn<Situation>("situation");
+        QTest::addColumn<QList<Step>>("steps");
+        QTest::newRow("nine players, Mucklet round the table")
+            << Situation{9, "Shove", "HJ", "10", "10"}
+            << QList<Step>{
+                   {' ', "HJ", "10", "You can shove <b>20.0%</b> from the <b>Hijack</b> position for <b>10</b> Big Blinds"},
+                   {'M', "LJ", "9.9", "You can shove <b>21.0%</b> from <b>Lojack</b> for <b>9.90</b> Big Blinds"},
+                   {'M', "UTG+2", "9.8", "You can shove <b>22.0%</b> from <b>Under the Gun +2</b> for <b>9.80</b> Big Blinds"},
+                   {'M', "UTG+1", "9.7", "You can shove <b>23.0%</b> from <b>Under the Gun +1</b> for <b>9.70</b> Big Blinds"},
+                   {'M', "UTG", "9.6", "You can shove <b>24.0%</b> from <b>Under the Gun</b> for <b>9.60</b> Big Blinds"},
+                   {'M', "BB", "9.5", "You currently have <b>9.5</b> Big Blinds in the <b>Big Blind position</b>."},
+                   {'M', "SB", "8.4", "You can shove <b>25.0%</b> from <b>Small Blind</b> for <b>8.40</b> Big Blinds"},
+                   {'M', "BTN", "7.8", "You can shove <b>26.0%</b> from <b>Button</b> for <b>7.80</b> Big Blinds"},
+                   {'M', "CO", "7.7", "You can shove <b>27.0%</b> from <b>Cut Off</b> for <b>7.70</b> Big Blinds"},
+                   {'M', "HJ", "7.6", "You can shove <b>28.0%</b> from <b>Hijack</b> for <b>7.60</b> Big Blinds"},
+               };
+        QTest::newRow("Jamlet adds the blinds and antes")
+            << Situation{9, "Shove", "HJ", "10", "10"}
+            << QList<Step>{
+                   {' ', "HJ", "10", "You can shove <b>20.0%</b> from the <b>Hijack</b> position for <b>10</b> Big Blinds"},
+                   {'J', "LJ", "12.3", "You can shove <b>29.0%</b> from <b>Lojack</b> for <b>12.30</b> Big Blinds"},
+               };
+        QTest::newRow("Jamlet decides the big-blind hand after a Mucklet report")
+            << Situation{9, "Shove", "UTG", "10", "9.6"}
+            << QList<Step>{
+                   {' ', "UTG", "9.6", "You can shove <b>24.0%</b> from the <b>Under the Gun</b> position for <b>9.6</b> Big Blinds"},
+                   {'M', "BB", "9.5", "You currently have <b>9.5</b> Big Blinds in the <b>Big Blind position</b>."},
+                   {'J', "SB", "10.8", "You can shove <b>7.7%</b> from <b>Small Blind</b> for <b>10.80</b> Big Blinds"},
+               };
+        QTest::newRow("two players: every second step is the big blind")
+            << Situation{2, "Shove", "SB", "0", "10"}
+            << QList<Step>{
+                   {' ', "SB", "10", "You can shove <b>12.5%</b> from the <b>Small Blind</b> position for <b>10</b> Big Blinds"},
+                   {'M', "BB", "10", "You currently have <b>10</b> Big Blinds in the <b>Big Blind position</b>."},
+                   {'M', "SB", "9", "You can shove <b>9.9%</b> from <b>Small Blind</b> for <b>9.00</b> Big Blinds"},
+                   {'M', "BB", "9", "You currently have <b>9</b> Big Blinds in the <b>Big Blind position</b>."},
+               };
+        QTest::newRow("a failed first answer, then the walk goes on")
+            << Situation{9, "Shove", "SB", "10", "10"}
+            << QList<Step>{
+                   {' ', "SB", "10", kFailure},
+                   {'M', "BTN", "9.4", "You can shove <b>30.0%</b> from <b>Button</b> for <b>9.40</b> Big Blinds"},
+               };
+        QTest::newRow("a walk step the database does not hold")
+            << Situation{9, "Shove", "LJ", "10", "12.3"}
+            << QList<Step>{
+                   {' ', "LJ", "12.3", "You can shove <b>29.0%</b> from the <b>Lojack</b> position for <b>12.3</b> Big Blinds"},
+                   {'M', "UTG+2", "12.2", kFailure},
+               };
+    }
+    void walkStepsSeatBySeat()
+    {
+        QFETCH(Situation, situation);
+        QFETCH(QList<Step>, steps);
+        CalculationView *view = showResult(situation);
+        QVERIFY(view);
+        const LocalDataManager &state = LocalDataManager::getInstance();
+        QStringList expectedClicks;
+        char lastQuery = 0;
+        for (const Step &step : steps) {
+            const QByteArray where = QByteArray("at ") + step.seat.toUtf8() + " " + step.stack.toUtf8();
+            if (step.tap != ' ') {
+                ToggleButton *button = step.tap == 'M' ? view->fold() : view->shove();
+                Pointer::click(button);
+                expectedClicks << button->label();
+                if (step.seat != "BB")
+                    lastQuery = step.tap;
+            }
+            QVERIFY2(settle(view), where);
+            QCOMPARE(view->info(), step.sentence);
+            QCOMPARE(view->infoRich(), step.sentence != kFailure);
+
+            if (step.tap != ' ')
+                QCOMPARE(UtilMethods::roundedStackText(state.lastBigBlind()), step.stack);
+            if (step.seat == "BB") {
+                QVERIFY2(currentPage<CalculationBBLabel>(view), where);
+            } else {
+                if (step.tap != ' ')
+                    QCOMPARE(state.lastShovePosition(), step.seat);
+                auto *page = currentPage<CalculationListView>(view);
+                QVERIFY2(page, where);
+                const QString range = FixtureDatabase::rangeOf(m_rows, situation.players, "Shove", step.seat,
+                                                               situation.ante, step.stack);
+                QCOMPARE(page->list()->items(), range.isEmpty() ? QVariantList() : grouped(range));
+            }
+            QCOMPARE(view->foldprompt()->isVisible(), lastQuery == 'M');
+            QCOMPARE(view->blindprompt()->isVisible(), lastQuery == 'J');
+            // Earlier pages have slid out of sight for good.
+            for (QQuickItem *page : view->shoveView()->childItems())
+                if (page != view->shoveView()->currentPage())
+                    QVERIFY(!page->isVisible());
+        }
+        QCOMPARE(clicks(m_app->analytics), expectedClicks);
+        QVERIFY(m_app->analytics.contains("view:SHOW_CALCULATION"));
+    }
+
+    void tapsWhileAnAnswerIsOutstandingAreIgnored_data()
+    {
+        QTest::addColumn<bool>("afterFirstAnswer");
+        QTest::addColumn<QString>("seat");
+        QTest::addColumn<QStringList>("expectedClicks");
+        QTest::newRow("before the first answer") << false << QString() << QStringList{};
+        QTest::newRow("while a walk answer is outstanding") << true << "LJ" << QStringList{"Mucklet"};
+    }
+    void tapsWhileAnAnswerIsOutstandingAreIgnored()
+    {
+        QFETCH(bool, afterFirstAnswer);
+        QFETCH(QString, seat);
+        QFETCH(QStringList, expectedClicks);
+        CalculationView *view = showResult({9, "Shove", "HJ", "10", "10"}, afterFirstAnswer);
+        QVERIFY(view);
+        placeChildren(view);
+        if (afterFirstAnswer)
+            tapNow(view->fold());
+        tapNow(view->fold());
+        tapNow(view->shove());
+        QVERIFY(settle(view));
+
+        const LocalDataManager &state = LocalDataManager::getInstance();
+        QCOMPARE(state.lastShovePosition(), seat);
+        QCOMPARE(state.lastBigBlind(), afterFirstAnswer ? 9.9 : -1.0);
+        QCOMPARE(view->shoveView()->depth(), afterFirstAnswer ? 2 : 1);
+        QVERIFY(view->info().startsWith("You can shove"));
+        QCOMPARE(clicks(m_app->analytics), expectedClicks);
+    }
+
+    void overTwentyFiveBigBlindsChangesTheJamletPrompt_data()
+    {
+        QTest::addColumn<QString>("stack");
+        QTest::addColumn<bool>("over");
+        QTest::newRow("27.5") << "24" << true;
+        QTest::newRow("exactly 25") << "21.5" << false;
+    }
+    void overTwentyFiveBigBlindsChangesTheJamletPrompt()
+    {
+        QFETCH(QString, stack);
+        QFETCH(bool, over);
+        CalculationView *view = showResult({9, "Shove", "HJ", "25", stack});
+        QVERIFY(view);
+        const QString usual = view->blindprompttext();
+        QVERIFY(usual != kOver25);
+
+        Pointer::click(view->shove());
+        QVERIFY(settle(view));
+        QVERIFY(view->blindprompt()->isVisible());
+        QCOMPARE(view->blindprompttext(), over ? kOver25 : usual);
+        // The database holds no range for either stack.
+        QCOMPARE(view->info(), kFailure);
+    }
+
+    void firstAnswerWithoutARangeSaysSomethingWentWrong_data()
+    {
+        QTest::addColumn<Situation>("situation");
+        QTest::newRow("no row") << Situation{9, "Shove", "HJ", "16.666", "10"};
+        QTest::newRow("a row without range text") << Situation{9, "Shove", "CO", "25", "10"};
+    }
+    void firstAnswerWithoutARangeSaysSomethingWentWrong()
+    {
+        QFETCH(Situation, situation);
+        CalculationView *view = showResult(situation);
+        QVERIFY(view);
+        QCOMPARE(view->info(), kFailure);
+        QVERIFY(!view->infoRich());
+        auto *page = currentPage<CalculationListView>(view);
+        QVERIFY(page);
+        QVERIFY(!page->list()->hasItems());
+    }
+
+    void clipboardTakesOnlyTheFirstAnswer_data()
+    {
+        QTest::addColumn<Situation>("situation");
+        QTest::addColumn<bool>("copy");
+        QTest::addColumn<QString>("taps");
+        QTest::addColumn<QString>("text");  // without the web address at its end
+        const Situation hijack{9, "Shove", "HJ", "12.5", "10"};
+        QTest::newRow("off") << hijack << false << "" << QString();
+        QTest::newRow("shove")
+            << hijack << true << ""
+            << "You can shove 23.4% from the HJ for 10.00 Big Blinds with an Ante of 12.5 "
+               "(22+,A2s+,A8o+,K9s+,KTo+,Q9s+,QJo,J9s+,T9s,98s) - Powered by ";
+        QTest::newRow("no pairs, a letter skipped")
+            << Situation{9, "Shove", "BTN", "12.5", "10"} << true << ""
+            << "You can shove 18.8% from the BTN for 10.00 Big Blinds with an Ante of 12.5 "
+               "(,A9s+,A5s,A7o+,K9s+,,J9s+) - Powered by ";
+        QTest::newRow("ante and stack as stored, stack with two decimals")
+            << Situation{5, "Shove", "HJ", "16.666", "7.5"} << true << ""
+            << "You can shove 10.9% from the HJ for 7.50 Big Blinds with an Ante of 16.666 (77+,A8s+,AJo+) - "
+               "Powered by ";
+        QTest::newRow("walk answers are not copied")
+            << Situation{9, "Shove", "HJ", "10", "10"} << true << "MM"
+            << "You can shove 20.0% from the HJ for 10.00 Big Blinds with an Ante of 10 (22+,A2s+,KTo+) - Powered by ";
+        QTest::newRow("call: the calling range, the shover's seat")
+            << Situation{9, "Call", "CO", "12.5", "10", "BB"} << true << ""
+            << "You can shove 9.7% from the CO for 10.00 Big Blinds with an Ante of 12.5 (55+,A9s+,AJo+) - Powered by ";
+    }
+    void clipboardTakesOnlyTheFirstAnswer()
+    {
+        QFETCH(Situation, situation);
+        QFETCH(bool, copy);
+        QFETCH(QString, taps);
+        QFETCH(QString, text);
+        const QString domain = AppConfig::shipped().bareWebDomain();
+        QVERIFY(!domain.isEmpty() && !domain.startsWith("www.") && !domain.contains("/"));
+
+        SettingsManager::getInstance().cacheSetting(SettingsType::COPY_CLIPBOARD, copy);
+        QGuiApplication::clipboard()->setText("untouched");
+        CalculationView *view = showResult(situation);
+        QVERIFY(view);
+        for (QChar tap : taps) {
+            Pointer::click(tap == 'M' ? view->fold() : view->shove());
+            QVERIFY(settle(view));
+        }
+        QVERIFY(!view->info().startsWith("Something"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), copy ? text + domain : QString("untouched"));
+    }
+
+    void callResultSwitchesBetweenHeroAndVillain()
+    {
+        CalculationView *view = showResult({9, "Call", "CO", "12.5", "10", "BB"});
+        QVERIFY(view);
+        QCOMPARE(view->info(), "You can call <b>9.7%</b> of hands from the <b>Big Blind</b> against a <b>10</b> Big "
+                               "Blinds shove from <b>Cut Off</b>");
+        QVERIFY(view->callView()->isVisible());
+        for (QQuickItem *shoveOnly : {view->shoveResultView(), view->foldtipgroup(), view->blindtipgroup()})
+            QVERIFY(!shoveOnly->isVisible());
+        QCOMPARE(view->herocall()->items(), grouped("55+,A9s+,AJo+"));
+        QCOMPARE(view->villainShove()->items(), grouped("44+,A2s+,K5s+,A5o+,K9o+"));
+        QCOMPARE(view->heroCallButton()->label(), "Hero Call 9.7% from BB");
+        QCOMPARE(view->villainShoveButton()->label(), "Villain shoves 31.2% from CO");
+        verifyCallPanel(view, true);
+
+        Pointer::click(view->villainShoveButton());
+        verifyCallPanel(view, false);
+        Pointer::click(view->heroCallButton());
+        verifyCallPanel(view, true);
+        QCOMPARE(clicks(m_app->analytics), (QStringList{"Villain shoves 31.2% from CO", "Hero Call 9.7% from BB"}));
+
+        // Mucklet and Jamlet stay inert for a call result even when shown.
+        view->foldtipgroup()->setVisible(true);
+        view->blindtipgroup()->setVisible(true);
+        placeChildren(view);
+        Pointer::click(view->fold());
+        Pointer::click(view->shove());
+        QVERIFY(settle(view));
+        QCOMPARE(LocalDataManager::getInstance().lastBigBlind(), -1.0);
+        QCOMPARE(clicks(m_app->analytics).size(), 2);
+    }
+
+    void callRangesNotFound_data()
+    {
+        QTest::addColumn<Situation>("situation");
+        QTest::addColumn<QVariantList>("hero");
+        QTest::addColumn<QVariantList>("villain");
+        QTest::newRow("caller's range missing")
+            << Situation{9, "Call", "CO", "12.5", "10", "SB"} << QVariantList{kNoRanges}
+            << grouped("44+,A2s+,K5s+,A5o+,K9o+");
+        QTest::newRow("shover's range missing")
+            << Situation{9, "Call", "HJ", "12.5", "7.5", "BB"} << grouped("66+,ATs+") << QVariantList{kNoRanges};
+    }
+    void callRangesNotFound()
+    {
+        QFETCH(Situation, situation);
+        QFETCH(QVariantList, hero);
+        QFETCH(QVariantList, villain);
+        CalculationView *view = showResult(situation);
+        QVERIFY(view);
+        QCOMPARE(view->herocall()->items(), hero);
+        QCOMPARE(view->villainShove()->items(), villain);
+        if (villain == QVariantList{kNoRanges}) {
+            Pointer::click(view->villainShoveButton());
+            verifyCallPanel(view, true);
+            QVERIFY(clicks(m_app->analytics).isEmpty());
+        }
+    }
+
+    void villainButtonBeforeItsAnswerDoesNothing()
+    {
+        // The test takes the database between the caller's answer and the
+        // shover's request, and taps the villain button in that gap.
+        DatabaseManager &database = DatabaseManager::getInstance();
+        Responder probe;
+        QObject context;
+        CalculationView *view = nullptr;
+        bool tapped = false;
+        bool taken = false;
+        connect(&probe, &Responder::result, &context, [&] {
+            QVERIFY(view && !view->villainShove()->hasItems());
+            placeChildren(view);
+            tapNow(view->villainShoveButton());
+            tapped = true;
+        });
+        database.addEventListener(DatabaseManager::IDLE, &context, [&](const AbstractEvent &) {
+            if (!std::exchange(taken, true))
+                database.calculateShove(&probe);
+        });
+
+        describe({9, "Call", "CO", "12.5", "10", "BB"});
+        m_app->analytics.clear();
+        ApplicationFacade::getInstance().sendNotification(ApplicationEvent::SHOW_CALCULATION);
+        QVERIFY(m_app->waitForScreen(kResult));
+        view = m_app->screen<CalculationView>();
+        QVERIFY(view);
+        QTRY_VERIFY(tapped);
+        QVERIFY(settle(view));
+
+        QVERIFY(view->villainShove()->hasItems());
+        verifyCallPanel(view, true);
+        QVERIFY(clicks(m_app->analytics).isEmpty());
+        Pointer::click(view->villainShoveButton());
+        verifyCallPanel(view, false);
+    }
+
+    void shownAgainWhileTheLeftScreensAnswerIsOutstanding()
+    {
+        const Situation hijack{9, "Shove", "HJ", "12.5", "10"};
+        CalculationView *left = showResult(hijack, false);
+        QVERIFY(left);
+        placeChildren(left);
+        tapNow(left->back());
+        QCOMPARE(LocalDataManager::getInstance().currentMediator(), "ShoveViewMediator");
+        QVERIFY(DatabaseManager::getInstance().busy());
+
+        CalculationView *view = showResult(hijack);
+        QVERIFY(view);
+        QCOMPARE(view->info(),
+                 "You can shove <b>23.4%</b> from the <b>Hijack</b> position for <b>10</b> Big Blinds");
+        QCOMPARE(currentPage<CalculationListView>(view)->list()->items(),
+                 grouped("22+,A2s+,K9s+,Q9s+,J9s+,T9s,98s,A8o+,KTo+,QJo"));
+    }
+
+    void backReturnsToTheInputScreen()
+    {
+        CalculationView *view = showResult({9, "Shove", "HJ", "12.5", "10"});
+        QVERIFY(view);
+        Pointer::click(view->back());
+        QVERIFY(m_app->waitForScreen("ShoveViewMediator"));
+        QVERIFY(m_app->notifications.contains(ApplicationEvent::BACK_FROM_CALCULATOR_VIEW));
+        QCOMPARE(clicks(m_app->analytics).count("Back"), 1);
+    }
+
+    void tipsFollowTheHelpSetting_data()
+    {
+        QTest::addColumn<bool>("help");
+        QTest::newRow("on") << true;
+        QTest::newRow("off") << false;
+    }
+    void tipsFollowTheHelpSetting()
+    {
+        QFETCH(bool, help);
+        SettingsManager::getInstance().cacheSetting(SettingsType::HELP_POSITION, help);
+        CalculationView *view = showResult({9, "Shove", "HJ", "12.5", "10"});
+        QVERIFY(view);
+        const struct {
+            TipButton *button;
+            QQuickItem *target;
+            QString tip;
+        } tips[] = {
+            {view->foldtip(), view->foldtipgroup(), TipType::MUCKLET_TIP},
+            {view->blindtip(), view->blindtipgroup(), TipType::JAMLET_TIP},
+            {view->infotip(), view->infotipgroup(), TipType::SHOVE_CALCULATION_TIP},
+        };
+        Jamlet *root = m_app->root();
+        for (const auto &tip : tips) {
+            QCOMPARE(tip.button->isVisible(), help);
+            if (!help)
+                continue;
+            Pointer::click(tip.button);
+            QVERIFY(root->quicktipgroup()->isVisible());
+            QCOMPARE(root->tipText(), tip.tip);
+            const QRectF bounds = tip.target->mapRectToItem(root, tip.target->boundingRect());
+            QCOMPARE(QRectF(root->quicktiparea()->position(), root->quicktiparea()->size()), bounds);
+            Pointer::click(root->quicktipgroup());
+            QVERIFY(!root->quicktipgroup()->isVisible());
+        }
+        // Hidden tips take no room from the buttons beside them.
+        QCOMPARE(view->fold()->width() == view->foldtipgroup()->width(), !help);
+        QCOMPARE(m_app->notifications.count(ApplicationEvent::SHOW_QUICK_TIP), help ? 3 : 0);
+    }
+
+private:
+    // Describes the situation, shows the result screen and, when asked,
+    // waits for its answers.
+    CalculationView *showResult(const Situation &situation, bool waitForAnswers = true)
+    {
+        describe(situation);
+        // From here on the reports are the result screen's.
+        m_app->analytics.clear();
+        ApplicationFacade::getInstance().sendNotification(ApplicationEvent::SHOW_CALCULATION);
+        auto *view = m_app->screen<CalculationView>();
+        if (!view || LocalDataManager::getInstance().currentMediator() != kResult)
+            return nullptr;
+        if (waitForAnswers && !settle(view))
+            return nullptr;
+        return view;
+    }
+
+    // Until the database is idle and no page is sliding.
+    static bool settle(CalculationView *view)
+    {
+        return QTest::qWaitFor(
+            [view] { return !DatabaseManager::getInstance().busy() && !view->shoveView()->sliding(); }, 5000);
+    }
+
+    static void verifyCallPanel(CalculationView *view, bool heroShown)
+    {
+        ToggleButton *hero = view->heroCallButton();
+        ToggleButton *villain = view->villainShoveButton();
+        QCOMPARE(view->herocall()->isVisible(), heroShown);
+        QCOMPARE(view->villainShove()->isVisible(), !heroShown);
+        QCOMPARE(hero->isVisible(), !heroShown);
+        QVERIFY(villain->isVisible());
+        QCOMPARE(hero->isSelected(), heroShown);
+        QCOMPARE(villain->isSelected(), !heroShown);
+
+        const qreal width = view->callView()->width();
+        ToggleButton *heading = heroShown ? hero : villain;
+        ToggleButton *offer = heroShown ? villain : hero;
+        QCOMPARE(heading->size(), QSizeF(width, 30));
+        QCOMPARE(offer->size(), QSizeF(width * 0.8, 50));
+
+        const QList<QQuickItem *> order = heroShown
+            ? QList<QQuickItem *>{view->herocall(), view->spacer(), villain}
+            : QList<QQuickItem *>{villain, view->villainShove(), view->spacer(), hero};
+        placeChildren(view);
+        for (qsizetype i = 1; i < order.size(); ++i)
+            QVERIFY2(order[i]->y() >= order[i - 1]->y() + order[i - 1]->height(), "the panel's order");
+    }
+
+    QTemporaryDir m_dir;
+    QString m_fixture;
+    QList<FixtureDatabase::Row> m_rows;
+    std::unique_ptr<AppHarness> m_app;
+};
+
+QTEST_MAIN(TestCalculationView)
+#include "tst_calculationview.moc"
