@@ -99,12 +99,13 @@ bool ScreenDriver::reveal(QQuickItem *item, const char *what)
     for (int attempt = 0; scroller && attempt < 6; ++attempt) {
         const QRectF view = sceneRect(scroller);
         const QRectF target = sceneRect(item);
-        double shift = 0;  // how far the content has to move up
-        if (target.bottom() > view.bottom())
-            shift = target.bottom() - view.bottom() + 8;
-        else if (target.top() < view.top())
-            shift = target.top() - view.top() - 8;
-        else
+        if (view.contains(target))
+            return true;
+        // How far the content has to move up; at the end of the content a
+        // button may stay cut by the edge, which is fine while its centre shows.
+        const double shift = target.bottom() > view.bottom() ? target.bottom() - view.bottom() + 8
+                                                             : target.top() - view.top() - 8;
+        if (attempt > 0 && view.contains(target.center()))
             return true;
         // A slow drag moves the content by the finger's travel and barely flicks.
         const double x = scroller->width() / 2;
@@ -120,7 +121,7 @@ bool ScreenDriver::reveal(QQuickItem *item, const char *what)
         QTest::qWaitFor([scroller] { return !scroller->property("moving").toBool(); }, 3000);
         settle();
     }
-    if (!scroller || sceneRect(scroller).contains(sceneRect(item)))
+    if (!scroller || sceneRect(scroller).contains(sceneRect(item).center()))
         return true;
     return fail(QStringLiteral("%1 cannot be scrolled into view").arg(QLatin1String(what)));
 }
