@@ -156,6 +156,14 @@ T.CalculationView {
         }
     }
 
+    // The bar's ground, so that the tip buttons sit on it and not on a gap.
+    Rectangle {
+        anchors.fill: bottomBar
+        color: Theme.buttonUp
+        border.color: Theme.border
+        border.width: 1
+    }
+
     RowLayout {
         id: bottomBar
         anchors.bottom: parent.bottom
