@@ -362,7 +362,6 @@ void CalculationViewMediator::villainTapped()
 
 void CalculationViewMediator::showCallRange(bool hero)
 {
-    m_heroShown = hero;
     ToggleButton *heroButton = m_calc->heroCallButton();
     ToggleButton *villainButton = m_calc->villainShoveButton();
     CalculationList *heroGrid = m_calc->herocall();

@@ -75,5 +75,4 @@ private:
     bool m_walkEnabled = false;
     bool m_heroEnabled = false;
     bool m_villainEnabled = false;
-    bool m_heroShown = true;
 };
