@@ -220,6 +220,33 @@ private slots:
         QCOMPARE(m_stored.bigblind, QString("12.5"));
     }
 
+    // The caller rows lie below the fold at 360 by 640; a finger dragged up
+    // over the buttons brings them into view without pressing any.
+    void aDragOverTheButtonsScrollsTheScreen()
+    {
+        QVERIFY(openCall());
+        settle(m_app->window());
+        QQuickItem *lastRow = rowsOf(call()->callerpositions()).constLast();
+        const QRectF screen(QPointF(0, 0), call()->size());
+        const auto onScreen = [&] {
+            return call()->mapRectFromItem(lastRow, QRectF(QPointF(0, 0), lastRow->size())).bottom()
+                <= screen.bottom() - call()->calculate()->height();
+        };
+        QVERIFY(!onScreen());
+        const qsizetype before = m_app->analytics.size();
+        ToggleButton *over = find(call()->positions(), "Lojack");
+        const QPoint from = over->mapToScene(QPointF(over->width() / 2, over->height() / 2)).toPoint();
+        const QPoint to = from - QPoint(0, int(call()->height() / 2));
+        QTest::mousePress(m_app->window(), Qt::LeftButton, Qt::NoModifier, from);
+        constexpr int steps = 20;
+        for (int step = 1; step <= steps; ++step)
+            QTest::mouseMove(m_app->window(), from + (to - from) * step / steps, 20);
+        QTest::mouseRelease(m_app->window(), Qt::LeftButton, Qt::NoModifier, to);
+        QTRY_VERIFY(onScreen());
+        QCOMPARE(m_app->analytics.size(), before);
+        QCOMPARE(selected(call()->positions()), QStringList{"Under the Gun"});
+    }
+
     void tipButtonsShowTheirTips_data()
     {
         QTest::addColumn<QByteArray>("button");

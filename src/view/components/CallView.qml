@@ -127,6 +127,10 @@ T.CallView {
         }
     }
 
+    ScrollHint {
+        flickable: scroller
+    }
+
     ToggleButton {
         id: calculateButton
         anchors.left: parent.left

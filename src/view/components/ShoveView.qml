@@ -109,6 +109,10 @@ T.ShoveView {
         }
     }
 
+    ScrollHint {
+        flickable: scroller
+    }
+
     ToggleButton {
         id: calculateButton
         anchors.left: parent.left
