@@ -77,7 +77,6 @@ void NumericEntry::open(const QRectF &area)
     m_keyboardShown = false;
     watchWindow(window());
     m_input->forceActiveFocus(Qt::OtherFocusReason);
-    emit openChanged();
 }
 
 void NumericEntry::close()
@@ -91,7 +90,6 @@ void NumericEntry::close()
     if (m_input && m_input->hasActiveFocus())
         m_input->setFocus(false);
     setVisible(false);
-    emit openChanged();
     emit closed(entered);
 }
 

@@ -17,7 +17,6 @@ class NumericEntry : public QQuickItem
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem *input READ input WRITE setInput NOTIFY inputChanged)
-    Q_PROPERTY(bool open READ isOpen NOTIFY openChanged)
 public:
     // Twelve digits keep every product the calculator forms within 64 bits.
     static constexpr int kMaximumDigits = 12;
@@ -38,7 +37,6 @@ public:
 
 signals:
     void inputChanged();
-    void openChanged();
     void closed(const QString &text);
 
 protected:
