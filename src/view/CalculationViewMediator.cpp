@@ -210,7 +210,11 @@ void CalculationViewMediator::walkAnswered(const RangeRows &rows)
                                 .arg(percentage, state.getPositionFullLabel(),
                                      QString::number(state.lastBigBlind(), 'f', 2)));
     } catch (const std::exception &) {
+        // A failed step shows an empty grid page, as a failed first answer
+        // does, so the big-blind page's "tap to move on" does not stay up
+        // under the failure text.
         m_shoveRows.clear();
+        showShoveRows({});
         showFailure();
         emptyCurrentGrid();
     }
