@@ -9,6 +9,7 @@
 #include "model/managers/LocalDataManager.h"
 #include "view/components/ScreenNavigator.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 AppHarness::AppHarness()
@@ -53,8 +54,14 @@ bool AppHarness::start(const Options &options)
         return false;
     if (!options.waitForShove)
         return true;
-    return waitForScreen(QStringLiteral("ShoveViewMediator"))
-        && QTest::qWaitFor([this] { return !root()->launchImageShown(); }, 5000);
+    if (!waitForScreen(QStringLiteral("ShoveViewMediator"))
+        || !QTest::qWaitFor([this] { return !root()->launchImageShown(); }, 5000))
+        return false;
+    // Positioners place what the start-up built at the next polish; a tap
+    // before that frame could land on an item still sitting at the origin.
+    QSignalSpy frame(m_window.get(), &QQuickWindow::frameSwapped);
+    m_window->update();
+    return frame.wait(5000);
 }
 
 Jamlet *AppHarness::root() const

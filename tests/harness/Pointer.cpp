@@ -3,14 +3,23 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 namespace {
+// Rows and columns place their children at the next polish: a tap before it
+// would land where an item is about to leave.
+void settle(QQuickItem *item)
+{
+    QQuickTest::qWaitForPolish(item->window());
+}
 QPoint centreOf(QQuickItem *item)
 {
+    settle(item);
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
 QPoint scenePoint(QQuickItem *item, double x, double y)
 {
+    settle(item);
     return item->mapToScene(QPointF(x, y)).toPoint();
 }
 }  // namespace

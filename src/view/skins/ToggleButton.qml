@@ -45,11 +45,19 @@ T.ToggleButton {
             id: caption
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, control.width - 8 - (icon.visible ? icon.width + 6 : 0))
+            height: control.height - 6
             text: control.label
             color: control.captionColor
             font.pixelSize: Theme.bodySize
+            // A long caption ("Under the Gun +1" in a row of three) takes a
+            // second line and a smaller size rather than losing its end.
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 10
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
         }
     }
 }
