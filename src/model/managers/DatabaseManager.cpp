@@ -136,32 +136,27 @@ void DatabaseManager::calculateCaller(Responder *responder)
          {QStringLiteral("Call"), state.playerPosition(), state.anteSize(), state.bigblind(), state.callPosition()});
 }
 
-// The Infinite stack operations run before the seat moves, the others after it.
 void DatabaseManager::calculateMucklet(Responder *responder, bool value)
 {
-    checkCanRequest();
-    LocalDataManager &state = LocalDataManager::getInstance();
-    m_responder = responder;
-    QString stack;
-    if (value)
-        stack = state.getMuckletBigBlindInfinite();
-    const QString seat = state.getNextPlayer();
-    if (!value)
-        stack = state.getMuckletBigBlind();
-    shoveQuery(responder, state.totalPlayers(), state.action(), seat, state.anteSize(), stack);
+    walk(responder, value, &LocalDataManager::getMuckletBigBlindInfinite, &LocalDataManager::getMuckletBigBlind);
 }
 
 void DatabaseManager::calculateJamlet(Responder *responder, bool value)
 {
+    walk(responder, value, &LocalDataManager::getJamletBigBlindInfinite, &LocalDataManager::getJamletBigBlind);
+}
+
+void DatabaseManager::walk(Responder *responder, bool bigBlindHand, StackStep bigBlindStep, StackStep step)
+{
     checkCanRequest();
     LocalDataManager &state = LocalDataManager::getInstance();
     m_responder = responder;
     QString stack;
-    if (value)
-        stack = state.getJamletBigBlindInfinite();
+    if (bigBlindHand)
+        stack = (state.*bigBlindStep)();
     const QString seat = state.getNextPlayer();
-    if (!value)
-        stack = state.getJamletBigBlind();
+    if (!bigBlindHand)
+        stack = (state.*step)();
     shoveQuery(responder, state.totalPlayers(), state.action(), seat, state.anteSize(), stack);
 }
 

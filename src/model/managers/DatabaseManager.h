@@ -12,6 +12,7 @@
 #include <memory>
 #include <stdexcept>
 
+class LocalDataManager;
 class RangeQueryWorker;
 class Responder;
 
@@ -64,6 +65,10 @@ public:
 
 private:
     void checkCanRequest() const;
+    // One hand of the walk: the big-blind hand's stack change comes before the
+    // seat moves on, any other hand's after it.
+    using StackStep = QString (LocalDataManager::*)();
+    void walk(Responder *responder, bool bigBlindHand, StackStep bigBlindStep, StackStep step);
     void shoveQuery(Responder *responder, int players, const QString &action, const QString &seat,
                     const QString &ante, const QString &blinds);
     void send(Responder *responder, int players, const char *sqlTemplate, const QStringList &values);
