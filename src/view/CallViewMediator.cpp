@@ -27,11 +27,8 @@ CallViewMediator::CallViewMediator(CallView *view)
 
 void CallViewMediator::init()
 {
-    const LocalizationModel &labels = LocalizationModel::getInstance();
-    m_call->setCaptions(labels.getLabel(QStringLiteral("LBL_ANTE")),
-                        labels.getLabel(QStringLiteral("LBL_CALL_BIG_BLINDS")));
-    attach({m_call->players(), m_call->antesizegroup(), m_call->positions(), m_call->blindslider(),
-            m_call->bbcalculator(), m_call->calculate()});
+    m_call->setStackCaption(LocalizationModel::getInstance().getLabel(QStringLiteral("LBL_CALL_BIG_BLINDS")));
+    setUpInput();
 
     buildTableSizeRows();
     buildSeatRows();

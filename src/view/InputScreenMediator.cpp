@@ -5,8 +5,10 @@
 #include "model/managers/LocalDataManager.h"
 #include "model/managers/SettingsManager.h"
 #include "types/QuickTipRecord.h"
+#include "model/managers/LocalizationModel.h"
 #include "types/SettingsType.h"
 #include "view/components/BlueHSlider.h"
+#include "view/components/InputScreenView.h"
 #include "view/components/TapArea.h"
 #include "view/components/TipButton.h"
 #include "view/components/ToggleButton.h"
@@ -20,8 +22,9 @@ int seatRowCount(int p)
 }
 }  // namespace
 
-InputScreenMediator::InputScreenMediator(QString mediatorName, QQuickItem *view)
+InputScreenMediator::InputScreenMediator(QString mediatorName, InputScreenView *view)
     : BaseMediator(std::move(mediatorName), view),
+      m_input(view),
       m_tableSizes([this](ToggleButton *button) { sendButtonAnalytics(QStringLiteral("Player ") + button->label()); },
                    [this] { buildSeatRows(); }),
       m_ante([this](ToggleButton *button) { sendButtonAnalytics(QStringLiteral("Ante ") + button->label()); }),
@@ -32,21 +35,20 @@ InputScreenMediator::InputScreenMediator(QString mediatorName, QQuickItem *view)
 {
 }
 
-void InputScreenMediator::attach(const Parts &parts)
+void InputScreenMediator::setUpInput()
 {
-    m_parts = parts;
-    const LocalDataManager &state = LocalDataManager::getInstance();
-    StackSlider::setUp(m_parts.blindslider, state.bigblind());
+    m_input->setAnteCaption(LocalizationModel::getInstance().getLabel(QStringLiteral("LBL_ANTE")));
+    StackSlider::setUp(m_input->blindslider(), LocalDataManager::getInstance().bigblind());
 }
 
 void InputScreenMediator::buildTableSizeRows()
 {
-    m_tableSizes.appear(m_parts.players);
+    m_tableSizes.appear(m_input->players());
 }
 
 void InputScreenMediator::buildAnteRow()
 {
-    m_ante.build(m_parts.antesizegroup, SettingsManager::getInstance().getAnteArray(), 1,
+    m_ante.build(m_input->antesizegroup(), SettingsManager::getInstance().getAnteArray(), 1,
                  LocalDataManager::getInstance().anteSize());
 }
 
@@ -56,14 +58,14 @@ void InputScreenMediator::buildSeatRows()
     const int p = tableSize().p;
     const OptionTable seatList = p >= 0 ? state.shovePositionsFor(p) : OptionTable{};
     state.setPlayerPositions(seatList);
-    m_seats.build(m_parts.positions, seatList, seatRowCount(p), state.playerPosition(), abbreviatedSeats());
+    m_seats.build(m_input->positions(), seatList, seatRowCount(p), state.playerPosition(), abbreviatedSeats());
     m_seats.selectFirstIfNone();
 }
 
 void InputScreenMediator::wireActions()
 {
-    connect(m_parts.bbcalculator, &TapArea::tapped, this, &InputScreenMediator::openCalculator);
-    connect(m_parts.calculate, &ToggleButton::clicked, this, &InputScreenMediator::calculate);
+    connect(m_input->bbcalculator(), &TapArea::tapped, this, &InputScreenMediator::openCalculator);
+    connect(m_input->calculate(), &ToggleButton::clicked, this, &InputScreenMediator::calculate);
 }
 
 void InputScreenMediator::offerTip(TipButton *button, QQuickItem *target, const QString &tip)
@@ -80,7 +82,7 @@ void InputScreenMediator::offerTip(TipButton *button, QQuickItem *target, const 
 
 QString InputScreenMediator::stackText() const
 {
-    return StackSlider::stackText(m_parts.blindslider->value());
+    return StackSlider::stackText(m_input->blindslider()->value());
 }
 
 bool InputScreenMediator::abbreviatedSeats()
@@ -91,7 +93,7 @@ bool InputScreenMediator::abbreviatedSeats()
 void InputScreenMediator::calculate()
 {
     storeDescription();
-    sendButtonAnalytics(m_parts.calculate->label());
+    sendButtonAnalytics(m_input->calculate()->label());
     sendNotification(ApplicationEvent::SHOW_CALCULATION);
 }
 

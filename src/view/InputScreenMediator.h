@@ -6,8 +6,7 @@
 
 #include <QPointer>
 
-class BlueHSlider;
-class TapArea;
+class InputScreenView;
 class TipButton;
 class ToggleButton;
 
@@ -18,21 +17,11 @@ class InputScreenMediator : public BaseMediator
 {
     Q_OBJECT
 public:
-    struct Parts
-    {
-        QQuickItem *players = nullptr;
-        QQuickItem *antesizegroup = nullptr;
-        QQuickItem *positions = nullptr;
-        BlueHSlider *blindslider = nullptr;
-        TapArea *bbcalculator = nullptr;
-        ToggleButton *calculate = nullptr;
-    };
-
-    InputScreenMediator(QString mediatorName, QQuickItem *view);
+    InputScreenMediator(QString mediatorName, InputScreenView *view);
 
 protected:
-    // Once, at the start of init().
-    void attach(const Parts &parts);
+    // Once, at the start of init(): the captions and the slider.
+    void setUpInput();
 
     void buildTableSizeRows();
     void buildAnteRow();
@@ -61,7 +50,7 @@ private:
     void calculate();
     void openCalculator();
 
-    Parts m_parts;
+    InputScreenView *m_input;
     TableSizeRows m_tableSizes;
     ChoiceRows m_ante;
     ChoiceRows m_seats;

@@ -10,11 +10,8 @@ ShoveViewMediator::ShoveViewMediator(ShoveView *view) : InputScreenMediator(NAME
 
 void ShoveViewMediator::init()
 {
-    const LocalizationModel &labels = LocalizationModel::getInstance();
-    m_shove->setCaptions(labels.getLabel(QStringLiteral("LBL_ANTE")),
-                         labels.getLabel(QStringLiteral("LBL_SHOVE_POSITION")));
-    attach({m_shove->players(), m_shove->antesizegroup(), m_shove->positions(), m_shove->blindslider(),
-            m_shove->bbcalculator(), m_shove->calculate()});
+    m_shove->setPositionCaption(LocalizationModel::getInstance().getLabel(QStringLiteral("LBL_SHOVE_POSITION")));
+    setUpInput();
 
     buildTableSizeRows();
     buildAnteRow();

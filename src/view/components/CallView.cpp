@@ -2,12 +2,11 @@
 
 #include "view/CallViewMediator.h"
 
-void CallView::setCaptions(const QString &ante, const QString &stack)
+void CallView::setStackCaption(const QString &caption)
 {
-    if (m_anteCaption == ante && m_stackCaption == stack)
+    if (m_stackCaption == caption)
         return;
-    m_anteCaption = ante;
-    m_stackCaption = stack;
+    m_stackCaption = caption;
     emit captionsChanged();
 }
 

@@ -2,12 +2,11 @@
 
 #include "view/ShoveViewMediator.h"
 
-void ShoveView::setCaptions(const QString &ante, const QString &position)
+void ShoveView::setPositionCaption(const QString &caption)
 {
-    if (m_anteCaption == ante && m_positionCaption == position)
+    if (m_positionCaption == caption)
         return;
-    m_anteCaption = ante;
-    m_positionCaption = position;
+    m_positionCaption = caption;
     emit captionsChanged();
 }
 

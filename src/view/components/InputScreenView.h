@@ -1,0 +1,72 @@
+#pragma once
+
+#include "ScreenView.h"
+
+class BlueHSlider;
+class TapArea;
+class TipButton;
+class ToggleButton;
+
+Q_MOC_INCLUDE("view/components/BlueHSlider.h")
+Q_MOC_INCLUDE("view/components/TapArea.h")
+Q_MOC_INCLUDE("view/components/TipButton.h")
+Q_MOC_INCLUDE("view/components/ToggleButton.h")
+
+// The parts the Shove and Call screens share: table size, ante, the shover's
+// seat, the stack with its calculator link, and Calculate.
+class InputScreenView : public ScreenView
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(QQuickItem *players MEMBER m_players NOTIFY partsChanged)
+    Q_PROPERTY(TipButton *playertip MEMBER m_playertip NOTIFY partsChanged)
+    Q_PROPERTY(QQuickItem *playertipgroup MEMBER m_playertipgroup NOTIFY partsChanged)
+    Q_PROPERTY(QQuickItem *antesizegroup MEMBER m_antesizegroup NOTIFY partsChanged)
+    Q_PROPERTY(TipButton *antetip MEMBER m_antetip NOTIFY partsChanged)
+    Q_PROPERTY(QQuickItem *antetipgroup MEMBER m_antetipgroup NOTIFY partsChanged)
+    Q_PROPERTY(QQuickItem *positions MEMBER m_positions NOTIFY partsChanged)
+    Q_PROPERTY(BlueHSlider *blindslider MEMBER m_blindslider NOTIFY partsChanged)
+    Q_PROPERTY(TipButton *blindtip MEMBER m_blindtip NOTIFY partsChanged)
+    Q_PROPERTY(QQuickItem *bigblindgroup MEMBER m_bigblindgroup NOTIFY partsChanged)
+    Q_PROPERTY(TapArea *bbcalculator MEMBER m_bbcalculator NOTIFY partsChanged)
+    Q_PROPERTY(ToggleButton *calculate MEMBER m_calculate NOTIFY partsChanged)
+    // The ante group's caption, which the mediator takes from the label table.
+    Q_PROPERTY(QString anteCaption READ anteCaption NOTIFY captionsChanged)
+public:
+    using ScreenView::ScreenView;
+
+    QQuickItem *players() const { return m_players; }
+    TipButton *playertip() const { return m_playertip; }
+    QQuickItem *playertipgroup() const { return m_playertipgroup; }
+    QQuickItem *antesizegroup() const { return m_antesizegroup; }
+    TipButton *antetip() const { return m_antetip; }
+    QQuickItem *antetipgroup() const { return m_antetipgroup; }
+    QQuickItem *positions() const { return m_positions; }
+    BlueHSlider *blindslider() const { return m_blindslider; }
+    TipButton *blindtip() const { return m_blindtip; }
+    QQuickItem *bigblindgroup() const { return m_bigblindgroup; }
+    TapArea *bbcalculator() const { return m_bbcalculator; }
+    ToggleButton *calculate() const { return m_calculate; }
+
+    QString anteCaption() const { return m_anteCaption; }
+    void setAnteCaption(const QString &caption);
+
+signals:
+    void partsChanged();
+    void captionsChanged();
+
+private:
+    QQuickItem *m_players = nullptr;
+    TipButton *m_playertip = nullptr;
+    QQuickItem *m_playertipgroup = nullptr;
+    QQuickItem *m_antesizegroup = nullptr;
+    TipButton *m_antetip = nullptr;
+    QQuickItem *m_antetipgroup = nullptr;
+    QQuickItem *m_positions = nullptr;
+    BlueHSlider *m_blindslider = nullptr;
+    TipButton *m_blindtip = nullptr;
+    QQuickItem *m_bigblindgroup = nullptr;
+    TapArea *m_bbcalculator = nullptr;
+    ToggleButton *m_calculate = nullptr;
+    QString m_anteCaption;
+};
