@@ -1,6 +1,13 @@
+#include "ApplicationFacade.h"
+#include "model/managers/DatabaseManager.h"
+#include "model/managers/LocalDataManager.h"
+#include "model/managers/LocalizationModel.h"
+#include "model/managers/SettingsManager.h"
 #include "view/AppWindow.h"
 
 #include <QGuiApplication>
+
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -9,9 +16,20 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationName(QStringLiteral("Jamlet"));
     QGuiApplication::setApplicationVersion(QStringLiteral(JAMLET_VERSION));
 
-    AppWindow window;
-    if (window.status() == QQuickView::Error)
+    auto window = std::make_unique<AppWindow>();
+    if (window->status() == QQuickView::Error)
         return 1;
-    window.show();
-    return app.exec();
+    window->show();
+    const int status = app.exec();
+
+    // Screens and mediators go before the model they use, and all of it while
+    // the application still exists: the database thread is stopped and the
+    // settings store written on the way.
+    window.reset();
+    ApplicationFacade::destroyInstance();
+    DatabaseManager::destroyInstance();
+    SettingsManager::destroyInstance();
+    LocalDataManager::destroyInstance();
+    LocalizationModel::destroyInstance();
+    return status;
 }
