@@ -8,12 +8,26 @@
 #include "model/managers/DatabaseManager.h"
 
 #include <QDir>
-#include <algorithm>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTextStream>
 
-#include <cstdio>
+#include <algorithm>
+#include <atomic>
+
+namespace {
+// A picture taken while QML complains is not a picture of a working screen:
+// every warning is passed on and makes the run fail.
+std::atomic<int> warnings = 0;
+QtMessageHandler passOn = nullptr;
+
+void countWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
+        ++warnings;
+    passOn(type, context, message);
+}
+}  // namespace
 
 int main(int argc, char **argv)
 {
@@ -22,6 +36,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
     QGuiApplication application(argc, argv);
+    // From here on: the platform's own start-up notes are not the screens'.
+    passOn = qInstallMessageHandler(countWarnings);
     QTextStream out(stdout);
     QTextStream err(stderr);
 
@@ -69,5 +85,7 @@ int main(int argc, char **argv)
         out.flush();
         err.flush();
     }
-    return failures == 0 ? 0 : 1;
+    if (warnings > 0)
+        err << warnings << " warning(s) while the screens ran\n";
+    return failures == 0 && warnings == 0 ? 0 : 1;
 }
