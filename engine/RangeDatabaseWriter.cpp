@@ -14,8 +14,13 @@ namespace {
 class Connection {
 public:
     explicit Connection(const std::string& path) {
-        if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-            fail("cannot create " + path);
+        if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+            // A failed open still hands out a handle, and a constructor that
+            // throws runs no destructor to close it.
+            const std::string message = "range database: cannot create " + path + ": " + sqlite3_errmsg(db_);
+            sqlite3_close(db_);
+            throw std::runtime_error(message);
+        }
     }
     ~Connection() { sqlite3_close(db_); }
     Connection(const Connection&) = delete;
