@@ -1,5 +1,7 @@
 #include "EventSource.h"
 
+#include <algorithm>
+
 int EventSource::addEventListener(const QString &type, QObject *context, Listener listener)
 {
     const int id = m_nextId++;
@@ -10,13 +12,6 @@ int EventSource::addEventListener(const QString &type, QObject *context, Listene
 void EventSource::removeEventListener(int id)
 {
     m_subscriptions.removeIf([id](const Subscription &s) { return s.id == id; });
-}
-
-bool EventSource::hasEventListener(const QString &type) const
-{
-    return std::any_of(m_subscriptions.cbegin(), m_subscriptions.cend(), [&](const Subscription &s) {
-        return s.type == type && (!s.hasContext || s.context);
-    });
 }
 
 bool EventSource::broadcast(const QString &type, const QVariant &data)

@@ -21,7 +21,6 @@ public:
     // Returns an id for removeEventListener().
     int addEventListener(const QString &type, QObject *context, Listener listener);
     void removeEventListener(int id);
-    bool hasEventListener(const QString &type) const;
 
     // Sends an event of `type` carrying `data` to that type's listeners.
     bool broadcast(const QString &type, const QVariant &data = {});
