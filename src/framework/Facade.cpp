@@ -11,11 +11,6 @@ void Facade::registerCommand(const QString &notificationName, CommandFactory fac
     m_commands.insert(notificationName, std::move(factory));
 }
 
-bool Facade::hasCommand(const QString &notificationName) const
-{
-    return m_commands.contains(notificationName);
-}
-
 void Facade::registerMediator(std::unique_ptr<Mediator> mediator)
 {
     if (!mediator || m_mediators.contains(mediator->mediatorName()))

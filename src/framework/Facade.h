@@ -28,7 +28,6 @@ public:
     {
         registerCommand(notificationName, commandFactory<Command>());
     }
-    bool hasCommand(const QString &notificationName) const;
 
     // Ignored when a mediator of the same name is registered already; the
     // newcomer is then dropped without its registration hook having run.

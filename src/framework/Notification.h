@@ -12,7 +12,6 @@ public:
 
     const QString &name() const { return m_name; }
     const QVariant &body() const { return m_body; }
-    bool hasBody() const { return m_body.isValid(); }
 
     template <typename T>
     T bodyAs() const { return m_body.value<T>(); }

@@ -22,11 +22,6 @@ QQuickItem *ScreenNavigator::currentItem() const
     return m_stack.isEmpty() ? nullptr : m_stack.constLast().item.data();
 }
 
-QUrl ScreenNavigator::currentUrl() const
-{
-    return m_stack.isEmpty() ? QUrl() : m_stack.constLast().url;
-}
-
 void ScreenNavigator::componentComplete()
 {
     QQuickItem::componentComplete();

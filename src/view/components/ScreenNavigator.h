@@ -23,7 +23,6 @@ public:
     void setFirstScreen(const QUrl &url);
     int depth() const { return int(m_stack.size()); }
     QQuickItem *currentItem() const;
-    QUrl currentUrl() const;
 
     void pushScreen(const QUrl &url);
     void popScreen();
