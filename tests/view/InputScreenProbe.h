@@ -4,6 +4,8 @@
 #include "ApplicationFacade.h"
 #include "Pointer.h"
 #include "events/ApplicationEvent.h"
+#include "model/managers/LocalDataManager.h"
+#include "types/QuickTipRecord.h"
 #include "view/components/OptionRow.h"
 #include "view/components/ToggleButton.h"
 
@@ -133,5 +135,47 @@ inline bool reopen(AppHarness &app, const QString &show, const QString &mediator
     ApplicationFacade::getInstance().sendNotification(show);
     return app.waitForScreen(mediatorName);
 }
+
+// The calculation state's description of the situation when a screen is
+// asked for.
+struct Description
+{
+    QString shown;
+    int totalPlayers = 0;
+    QString action;
+    QString bigblind;
+    QString anteSize;
+    QString playerPosition;
+    QString callPosition;
+
+    static Description of(const QString &shown)
+    {
+        const LocalDataManager &state = LocalDataManager::getInstance();
+        return {shown,           state.totalPlayers(),   state.action(),      state.bigblind(),
+                state.anteSize(), state.playerPosition(), state.callPosition()};
+    }
+};
+
+// What an input screen sends: the quick tips it asks for, and the
+// description stored at the moment it asks for the result or the calculator
+// (the screen shown next may change the state in its turn).
+class SentRecorder : public QObject
+{
+public:
+    SentRecorder()
+    {
+        connect(&ApplicationFacade::getInstance(), &Facade::notificationSent, this,
+                [this](const QString &name, const QVariant &body) {
+                    if (name == ApplicationEvent::SHOW_QUICK_TIP)
+                        tips << body.value<QuickTipRecord>();
+                    if (name == ApplicationEvent::SHOW_CALCULATION
+                        || name == ApplicationEvent::SHOW_BB_CALCULATOR_VIEW)
+                        stored = Description::of(name);
+                });
+    }
+
+    QList<QuickTipRecord> tips;
+    Description stored;
+};
 
 }  // namespace InputScreenProbe

@@ -19,28 +19,6 @@
 
 using namespace InputScreenProbe;
 
-namespace {
-// The calculation state's description of the situation when a screen is
-// asked for.
-struct Description
-{
-    QString shown;
-    int totalPlayers = 0;
-    QString action;
-    QString bigblind;
-    QString anteSize;
-    QString playerPosition;
-    QString callPosition;
-
-    static Description of(const QString &shown)
-    {
-        const LocalDataManager &state = LocalDataManager::getInstance();
-        return {shown,           state.totalPlayers(),   state.action(),      state.bigblind(),
-                state.anteSize(), state.playerPosition(), state.callPosition()};
-    }
-};
-}  // namespace
-
 class TestCallView : public QObject
 {
     Q_OBJECT
@@ -51,19 +29,13 @@ private slots:
         TestEnvironment::failOnWarnings();
         m_app = std::make_unique<AppHarness>();
         QVERIFY(m_app->start());
-        m_tips.clear();
-        m_stored = {};
-        connect(&ApplicationFacade::getInstance(), &Facade::notificationSent, this,
-                [this](const QString &name, const QVariant &body) {
-                    if (name == ApplicationEvent::SHOW_QUICK_TIP)
-                        m_tips << body.value<QuickTipRecord>();
-                    // The screen shown next may change the state in its turn.
-                    if (name == ApplicationEvent::SHOW_CALCULATION
-                        || name == ApplicationEvent::SHOW_BB_CALCULATOR_VIEW)
-                        m_stored = Description::of(name);
-                });
+        m_sent = std::make_unique<SentRecorder>();
     }
-    void cleanup() { m_app.reset(); }
+    void cleanup()
+    {
+        m_sent.reset();
+        m_app.reset();
+    }
 
     void firstAppearanceShowsTheDefaults()
     {
@@ -183,14 +155,14 @@ private slots:
 
         const qsizetype before = m_app->analytics.size();
         click(viaLink ? static_cast<QQuickItem *>(call()->bbcalculator()) : call()->calculate());
-        QCOMPARE(m_stored.shown,
+        QCOMPARE(m_sent->stored.shown,
                  viaLink ? ApplicationEvent::SHOW_BB_CALCULATOR_VIEW : ApplicationEvent::SHOW_CALCULATION);
-        QCOMPARE(m_stored.totalPlayers, 9);
-        QCOMPARE(m_stored.action, QString("Call"));
-        QCOMPARE(m_stored.bigblind, QString("10"));
-        QCOMPARE(m_stored.anteSize, QString("12.5"));
-        QCOMPARE(m_stored.playerPosition, QString("HJ"));
-        QCOMPARE(m_stored.callPosition, QString("BB"));
+        QCOMPARE(m_sent->stored.totalPlayers, 9);
+        QCOMPARE(m_sent->stored.action, QString("Call"));
+        QCOMPARE(m_sent->stored.bigblind, QString("10"));
+        QCOMPARE(m_sent->stored.anteSize, QString("12.5"));
+        QCOMPARE(m_sent->stored.playerPosition, QString("HJ"));
+        QCOMPARE(m_sent->stored.callPosition, QString("BB"));
         QCOMPARE(reportsSince(m_app->analytics, before).value(0),
                  viaLink ? QString("Big Blind Calculator") : QString("Calculate"));
         QVERIFY(m_app->waitForScreen(viaLink ? "BBCalcualtorViewMediator" : "CalculationViewMediator"));
@@ -217,7 +189,7 @@ private slots:
         QVERIFY(m_app->waitForScreen("CallViewMediator"));
         QCOMPARE(call()->blindslider()->value(), 12.5);
         click(call()->calculate());
-        QCOMPARE(m_stored.bigblind, QString("12.5"));
+        QCOMPARE(m_sent->stored.bigblind, QString("12.5"));
     }
 
     // The caller rows lie below the fold at 360 by 640; a finger dragged up
@@ -269,10 +241,10 @@ private slots:
         auto *tipButton = call()->property(button).value<TipButton *>();
         QVERIFY(tipButton && tipButton->isVisible());
         click(tipButton);
-        QCOMPARE(m_tips.size(), 1);
-        QCOMPARE(m_tips[0].target.data(), call()->property(target).value<QQuickItem *>());
-        QCOMPARE(m_tips[0].tip, tip);
-        QVERIFY(!m_tips[0].b);
+        QCOMPARE(m_sent->tips.size(), 1);
+        QCOMPARE(m_sent->tips[0].target.data(), call()->property(target).value<QQuickItem *>());
+        QCOMPARE(m_sent->tips[0].tip, tip);
+        QVERIFY(!m_sent->tips[0].b);
     }
 
     void withoutHelpNoTipButtonIsShown()
@@ -294,8 +266,7 @@ private:
     }
 
     std::unique_ptr<AppHarness> m_app;
-    QList<QuickTipRecord> m_tips;
-    Description m_stored;
+    std::unique_ptr<SentRecorder> m_sent;
 };
 
 QTEST_MAIN(TestCallView)

@@ -20,25 +20,6 @@
 using namespace InputScreenProbe;
 
 namespace {
-// The calculation state's description of the situation when a screen is
-// asked for.
-struct Description
-{
-    QString shown;
-    QString action;
-    QString bigblind;
-    QString playerPosition;
-    QString anteSize;
-    int totalPlayers = 0;
-
-    static Description of(const QString &shown)
-    {
-        const LocalDataManager &state = LocalDataManager::getInstance();
-        return {shown, state.action(), state.bigblind(), state.playerPosition(), state.anteSize(),
-                state.totalPlayers()};
-    }
-};
-
 const QStringList shortSizes{"10", "9", "8", "7", "6", "..."};
 const QList<QStringList> tenSeats{{"Under the Gun", "Under the Gun +1", "Under the Gun +2"},
                                   {"Under the Gun +3", "Lojack", "Hijack"},
@@ -55,19 +36,13 @@ private slots:
         TestEnvironment::failOnWarnings();
         m_app = std::make_unique<AppHarness>();
         QVERIFY(m_app->start());
-        m_tips.clear();
-        m_stored = {};
-        connect(&ApplicationFacade::getInstance(), &Facade::notificationSent, this,
-                [this](const QString &name, const QVariant &body) {
-                    if (name == ApplicationEvent::SHOW_QUICK_TIP)
-                        m_tips << body.value<QuickTipRecord>();
-                    // The screen shown next may change the state in its turn.
-                    if (name == ApplicationEvent::SHOW_CALCULATION
-                        || name == ApplicationEvent::SHOW_BB_CALCULATOR_VIEW)
-                        m_stored = Description::of(name);
-                });
+        m_sent = std::make_unique<SentRecorder>();
     }
-    void cleanup() { m_app.reset(); }
+    void cleanup()
+    {
+        m_sent.reset();
+        m_app.reset();
+    }
 
     void firstAppearanceShowsTheDefaults()
     {
@@ -257,13 +232,13 @@ private slots:
             click(shove()->bbcalculator());
         else
             click(shove()->calculate());
-        QCOMPARE(m_stored.shown,
+        QCOMPARE(m_sent->stored.shown,
                  viaLink ? ApplicationEvent::SHOW_BB_CALCULATOR_VIEW : ApplicationEvent::SHOW_CALCULATION);
-        QCOMPARE(m_stored.action, QString("Shove"));
-        QCOMPARE(m_stored.bigblind, QString("10"));
-        QCOMPARE(m_stored.playerPosition, QString("HJ"));
-        QCOMPARE(m_stored.anteSize, storedAnte);
-        QCOMPARE(m_stored.totalPlayers, 9);
+        QCOMPARE(m_sent->stored.action, QString("Shove"));
+        QCOMPARE(m_sent->stored.bigblind, QString("10"));
+        QCOMPARE(m_sent->stored.playerPosition, QString("HJ"));
+        QCOMPARE(m_sent->stored.anteSize, storedAnte);
+        QCOMPARE(m_sent->stored.totalPlayers, 9);
         QCOMPARE(reportsSince(m_app->analytics, before).value(0),
                  viaLink ? QString("Big Blind Calculator") : QString("Calculate"));
         QVERIFY(m_app->waitForScreen(viaLink ? "BBCalcualtorViewMediator" : "CalculationViewMediator"));
@@ -319,7 +294,7 @@ private slots:
         QCOMPARE(slider->value(), value);
         QCOMPARE(slider->dataLabelText(), label);
         click(shove()->calculate());
-        QCOMPARE(m_stored.bigblind, stored);
+        QCOMPARE(m_sent->stored.bigblind, stored);
     }
 
     void draggingTheSlider_data()
@@ -345,7 +320,7 @@ private slots:
         QCOMPARE(m_app->analytics.size(), before);  // moving the slider reports nothing
         QCOMPARE(LocalDataManager::getInstance().bigblind(), QString("10.0"));  // nor stores
         click(shove()->calculate());
-        QCOMPARE(m_stored.bigblind, stored);
+        QCOMPARE(m_sent->stored.bigblind, stored);
     }
 
     void tipButtonsShowTheirTips_data()
@@ -368,10 +343,10 @@ private slots:
         auto *tipButton = shove()->property(button).value<TipButton *>();
         QVERIFY(tipButton && tipButton->isVisible());
         click(tipButton);
-        QCOMPARE(m_tips.size(), 1);
-        QCOMPARE(m_tips[0].target.data(), shove()->property(target).value<QQuickItem *>());
-        QCOMPARE(m_tips[0].tip, tip);
-        QVERIFY(!m_tips[0].b);
+        QCOMPARE(m_sent->tips.size(), 1);
+        QCOMPARE(m_sent->tips[0].target.data(), shove()->property(target).value<QQuickItem *>());
+        QCOMPARE(m_sent->tips[0].tip, tip);
+        QVERIFY(!m_sent->tips[0].b);
     }
 
     void withoutHelpTheTipsGoAndTheGroupsCloseUp()
@@ -402,8 +377,7 @@ private:
     bool reopenShove() { return reopen(*m_app, ApplicationEvent::SHOW_SHOVE, "ShoveViewMediator"); }
 
     std::unique_ptr<AppHarness> m_app;
-    QList<QuickTipRecord> m_tips;
-    Description m_stored;
+    std::unique_ptr<SentRecorder> m_sent;
 };
 
 QTEST_MAIN(TestShoveView)
