@@ -1,0 +1,283 @@
+#include "ToggleSwitch.h"
+
+#include <QEasingCurve>
+#include <QScopedValueRollback>
+
+#include <algorithm>
+#include <cmath>
+
+ToggleSwitch::ToggleSwitch(QQuickItem *parent) : QQuickItem(parent)
+{
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setAcceptHoverEvents(true);
+    m_moveEffect.setPropertyName("x");
+    m_moveEffect.setDuration(kSlideDuration);
+    m_moveEffect.setEasingCurve(QEasingCurve::OutCubic);
+    connect(this, &QQuickItem::enabledChanged, this, [this] {
+        // A switch disabled in the middle of a press keeps the state it had.
+        if (!isEnabled() && m_pressed) {
+            setPressed(false);
+            setKeepMouseGrab(false);
+            ungrabMouse();
+            animate();
+        }
+        emit skinStateChanged();
+    });
+    connect(this, &ToggleSwitch::selectedChanged, this, &ToggleSwitch::skinStateChanged);
+}
+
+void ToggleSwitch::setSelected(bool selected)
+{
+    if (m_selected == selected)
+        return;
+    m_selected = selected;
+    emit selectedChanged();
+    if (m_sized)
+        animate();
+}
+
+void ToggleSwitch::setSelectedLabel(const QString &text)
+{
+    if (m_selectedLabel == text)
+        return;
+    m_selectedLabel = text;
+    writeText(m_selectedLabelField, text);
+    emit selectedLabelChanged();
+}
+
+void ToggleSwitch::setDeselectedLabel(const QString &text)
+{
+    if (m_deselectedLabel == text)
+        return;
+    m_deselectedLabel = text;
+    writeText(m_deselectedLabelField, text);
+    emit deselectedLabelChanged();
+}
+
+void ToggleSwitch::setLabel(const QString &text)
+{
+    if (m_label == text)
+        return;
+    m_label = text;
+    emit labelChanged();
+}
+
+void ToggleSwitch::setSwitchWidth(qreal width)
+{
+    if (m_switchWidth == width)
+        return;
+    m_switchWidth = width;
+    emit switchWidthChanged();
+    size();
+}
+
+void ToggleSwitch::writeText(QQuickItem *field, const QString &text)
+{
+    if (field)
+        field->setProperty("text", text);
+}
+
+void ToggleSwitch::setSelectedLabelField(QQuickItem *field)
+{
+    if (m_selectedLabelField == field)
+        return;
+    m_selectedLabelField = field;
+    writeText(field, m_selectedLabel);
+    emit partsChanged();
+}
+
+void ToggleSwitch::setDeselectedLabelField(QQuickItem *field)
+{
+    if (m_deselectedLabelField == field)
+        return;
+    m_deselectedLabelField = field;
+    writeText(field, m_deselectedLabel);
+    emit partsChanged();
+}
+
+void ToggleSwitch::setPart(QPointer<QQuickItem> &member, QQuickItem *item)
+{
+    if (member == item)
+        return;
+    if (member)
+        disconnect(member, nullptr, this, nullptr);
+    member = item;
+    if (item) {
+        // What the halves' texts need, the thumb's width and the strip's
+        // height decide the geometry.
+        connect(item, &QQuickItem::implicitWidthChanged, this, &ToggleSwitch::size);
+        connect(item, &QQuickItem::widthChanged, this, &ToggleSwitch::size);
+        connect(item, &QQuickItem::heightChanged, this, &ToggleSwitch::size);
+    }
+    emit partsChanged();
+    size();
+}
+
+void ToggleSwitch::setSwitchButton(QQuickItem *item) { setPart(m_switchButton, item); }
+void ToggleSwitch::setMaskRect(QQuickItem *item) { setPart(m_maskRect, item); }
+void ToggleSwitch::setSelectedGroup(QQuickItem *item) { setPart(m_selectedGroup, item); }
+void ToggleSwitch::setDeselectedGroup(QQuickItem *item) { setPart(m_deselectedGroup, item); }
+void ToggleSwitch::setThumb(QQuickItem *item) { setPart(m_thumb, item); }
+
+void ToggleSwitch::setContentGroup(QQuickItem *item)
+{
+    m_moveEffect.stop();
+    m_moveEffect.setTargetObject(item);
+    setPart(m_contentGroup, item);
+}
+
+qreal ToggleSwitch::travel() const
+{
+    if (!m_selectedGroup || !m_thumb)
+        return 0;
+    return m_selectedGroup->width() - m_thumb->width() / 2;
+}
+
+QString ToggleSwitch::skinState() const
+{
+    QString state;
+    if (!isEnabled())
+        state = QStringLiteral("disabled");
+    else if (m_pressed)
+        state = QStringLiteral("down");
+    else if (m_hovered)
+        state = QStringLiteral("over");
+    else
+        state = QStringLiteral("up");
+    return m_selected ? state + QStringLiteral("AndSelected") : state;
+}
+
+void ToggleSwitch::componentComplete()
+{
+    QQuickItem::componentComplete();
+    size();
+}
+
+void ToggleSwitch::size()
+{
+    if (!isComponentComplete() || !m_switchButton || !m_maskRect || !m_contentGroup || !m_selectedGroup
+        || !m_deselectedGroup || !m_thumb)
+        return;
+    if (m_sizing)
+        return;
+    QScopedValueRollback<bool> guard(m_sizing, true);
+
+    const qreal thumbWidth = m_thumb->width();
+    const qreal textWidth = std::max(m_selectedGroup->implicitWidth(), m_deselectedGroup->implicitWidth());
+    const qreal width = std::max(m_switchWidth, textWidth + thumbWidth / 2);
+    const qreal halfWidth = width - thumbWidth / 2;
+    m_switchButton->setWidth(width);
+    m_maskRect->setWidth(width);
+    m_selectedGroup->setX(0);
+    m_selectedGroup->setWidth(halfWidth);
+    m_deselectedGroup->setX(halfWidth);
+    m_deselectedGroup->setWidth(halfWidth);
+    m_thumb->setX(halfWidth - thumbWidth / 2);
+    m_contentGroup->setWidth(2 * halfWidth);
+    if (!m_pressed) {
+        m_moveEffect.stop();
+        m_contentGroup->setX(restingX(m_selected));
+    }
+    const qreal radius = m_contentGroup->height() / 2;
+    if (radius != m_cornerRadius) {
+        m_cornerRadius = radius;
+        emit cornerRadiusChanged();
+    }
+    m_sized = true;
+    emit sized();
+}
+
+void ToggleSwitch::animate()
+{
+    if (!m_contentGroup)
+        return;
+    m_moveEffect.stop();
+    m_moveEffect.setStartValue(m_contentGroup->x());
+    m_moveEffect.setEndValue(restingX(m_selected));
+    m_moveEffect.start();
+}
+
+void ToggleSwitch::mousePressEvent(QMouseEvent *event)
+{
+    const QPointF point = event->position();
+    if (!m_sized || !m_switchButton->contains(mapToItem(m_switchButton, point))) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    // The finger keeps the switch even where a flickable around it would
+    // take over a drag.
+    setKeepMouseGrab(true);
+    m_moveEffect.stop();
+    m_contentPosition = m_contentGroup->x();
+    m_mouseDownX = point.x();
+    m_lastPointerX = point.x();
+    setPressed(true);
+}
+
+void ToggleSwitch::mouseMoveEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (m_pressed)
+        moveStrip(event->position().x());
+}
+
+void ToggleSwitch::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (m_pressed)
+        finishGesture(event->position().x());
+}
+
+void ToggleSwitch::mouseUngrabEvent()
+{
+    // The press ends without a release here (another item took the pointer):
+    // it ends where the finger was last seen.
+    if (m_pressed)
+        finishGesture(m_lastPointerX);
+}
+
+void ToggleSwitch::moveStrip(qreal pointerX)
+{
+    m_lastPointerX = pointerX;
+    if (!m_contentGroup)
+        return;
+    m_contentGroup->setX(std::min<qreal>(0, std::max(-travel(), m_contentPosition + (pointerX - m_mouseDownX))));
+}
+
+void ToggleSwitch::finishGesture(qreal pointerX)
+{
+    moveStrip(pointerX);
+    setPressed(false);
+    setKeepMouseGrab(false);
+    const qreal distance = std::abs(m_mouseDownX - pointerX);
+    const bool on = distance > kTapThreshold ? m_contentGroup && m_contentGroup->x() > -travel() / 2 : !m_selected;
+    if (on != m_selected) {
+        m_selected = on;
+        emit selectedChanged();
+    }
+    animate();
+    emit changed();
+}
+
+void ToggleSwitch::setPressed(bool pressed)
+{
+    if (m_pressed == pressed)
+        return;
+    m_pressed = pressed;
+    emit skinStateChanged();
+}
+
+void ToggleSwitch::hoverEnterEvent(QHoverEvent *event)
+{
+    QQuickItem::hoverEnterEvent(event);
+    m_hovered = true;
+    emit skinStateChanged();
+}
+
+void ToggleSwitch::hoverLeaveEvent(QHoverEvent *event)
+{
+    QQuickItem::hoverLeaveEvent(event);
+    m_hovered = false;
+    emit skinStateChanged();
+}

@@ -1,0 +1,151 @@
+#pragma once
+
+#include <QPointer>
+#include <QPropertyAnimation>
+#include <QQuickItem>
+
+// The app's on/off switch: a strip holding the on half, the thumb and the off
+// half slides behind a window as wide as the switch, so that the thumb rests
+// at the window's right end when on and at its left end when off.
+//
+// A press anywhere on `switchButton` starts the gesture. The strip follows the
+// finger between its two resting places wherever the finger goes on the
+// window; on release a movement of 2 units or less is a tap and flips the
+// state, a longer one leaves the state on whichever side of the midpoint the
+// strip is (exactly at the midpoint: off). The strip then slides to its
+// resting place and `changed` is emitted, once per press, also when the state
+// stayed as it was. Setting `selected` from code slides the strip but emits
+// no `changed`. A disabled switch takes no presses.
+//
+// The look supplies the parts; the switch sizes them once it is complete (and
+// again when its texts or its given width change): both halves as wide as the
+// wider text needs, and at least as wide as the look made the switch.
+class ToggleSwitch : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool selected READ isSelected WRITE setSelected NOTIFY selectedChanged)
+    Q_PROPERTY(QString selectedLabel READ selectedLabel WRITE setSelectedLabel NOTIFY selectedLabelChanged)
+    Q_PROPERTY(QString deselectedLabel READ deselectedLabel WRITE setDeselectedLabel NOTIFY deselectedLabelChanged)
+    Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged)
+    // The width asked for the switch itself (the caption comes after it); the
+    // switch takes more when its texts need it.
+    Q_PROPERTY(qreal switchWidth READ switchWidth WRITE setSwitchWidth NOTIFY switchWidthChanged)
+    // Text fields of the look that show the two texts; the switch writes them.
+    Q_PROPERTY(QQuickItem *selectedLabelField READ selectedLabelField WRITE setSelectedLabelField
+                   NOTIFY partsChanged)
+    Q_PROPERTY(QQuickItem *deselectedLabelField READ deselectedLabelField WRITE setDeselectedLabelField
+                   NOTIFY partsChanged)
+    Q_PROPERTY(QQuickItem *switchButton READ switchButton WRITE setSwitchButton NOTIFY partsChanged)
+    Q_PROPERTY(QQuickItem *maskRect READ maskRect WRITE setMaskRect NOTIFY partsChanged)
+    Q_PROPERTY(QQuickItem *contentGroup READ contentGroup WRITE setContentGroup NOTIFY partsChanged)
+    Q_PROPERTY(QQuickItem *selectedGroup READ selectedGroup WRITE setSelectedGroup NOTIFY partsChanged)
+    Q_PROPERTY(QQuickItem *deselectedGroup READ deselectedGroup WRITE setDeselectedGroup NOTIFY partsChanged)
+    Q_PROPERTY(QQuickItem *thumb READ thumb WRITE setThumb NOTIFY partsChanged)
+    Q_PROPERTY(qreal cornerRadius READ cornerRadius NOTIFY cornerRadiusChanged)
+    Q_PROPERTY(qreal labelPadding READ labelPadding CONSTANT)
+    // The distance the strip slides between its two resting places.
+    Q_PROPERTY(qreal travel READ travel NOTIFY sized)
+    // "up", "over", "down" or "disabled", with "AndSelected" appended while on.
+    Q_PROPERTY(QString skinState READ skinState NOTIFY skinStateChanged)
+public:
+    static constexpr qreal kTapThreshold = 2;
+    static constexpr int kSlideDuration = 160;
+
+    explicit ToggleSwitch(QQuickItem *parent = nullptr);
+
+    bool isSelected() const { return m_selected; }
+    void setSelected(bool selected);
+    QString selectedLabel() const { return m_selectedLabel; }
+    void setSelectedLabel(const QString &text);
+    QString deselectedLabel() const { return m_deselectedLabel; }
+    void setDeselectedLabel(const QString &text);
+    QString label() const { return m_label; }
+    void setLabel(const QString &text);
+    qreal switchWidth() const { return m_switchWidth; }
+    void setSwitchWidth(qreal width);
+
+    QQuickItem *selectedLabelField() const { return m_selectedLabelField; }
+    void setSelectedLabelField(QQuickItem *field);
+    QQuickItem *deselectedLabelField() const { return m_deselectedLabelField; }
+    void setDeselectedLabelField(QQuickItem *field);
+    QQuickItem *switchButton() const { return m_switchButton; }
+    void setSwitchButton(QQuickItem *item);
+    QQuickItem *maskRect() const { return m_maskRect; }
+    void setMaskRect(QQuickItem *item);
+    QQuickItem *contentGroup() const { return m_contentGroup; }
+    void setContentGroup(QQuickItem *item);
+    QQuickItem *selectedGroup() const { return m_selectedGroup; }
+    void setSelectedGroup(QQuickItem *item);
+    QQuickItem *deselectedGroup() const { return m_deselectedGroup; }
+    void setDeselectedGroup(QQuickItem *item);
+    QQuickItem *thumb() const { return m_thumb; }
+    void setThumb(QQuickItem *item);
+
+    qreal cornerRadius() const { return m_cornerRadius; }
+    qreal labelPadding() const { return 5; }
+    qreal travel() const;
+    QString skinState() const;
+
+    // The strip's x at rest for the state.
+    qreal restingX(bool selected) const { return selected ? 0 : -travel(); }
+
+signals:
+    // The end of a press on the switch; `selected` holds its final value.
+    void changed();
+    void selectedChanged();
+    void selectedLabelChanged();
+    void deselectedLabelChanged();
+    void labelChanged();
+    void switchWidthChanged();
+    void partsChanged();
+    void cornerRadiusChanged();
+    void sized();
+    void skinStateChanged();
+
+protected:
+    void componentComplete() override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseUngrabEvent() override;
+    void hoverEnterEvent(QHoverEvent *event) override;
+    void hoverLeaveEvent(QHoverEvent *event) override;
+
+private:
+    void setPart(QPointer<QQuickItem> &member, QQuickItem *item);
+    static void writeText(QQuickItem *field, const QString &text);
+    // Lays the parts out for the texts and the width the look gives; the strip
+    // goes to its resting place without a slide.
+    void size();
+    void animate();
+    void moveStrip(qreal pointerX);
+    void finishGesture(qreal pointerX);
+    void setPressed(bool pressed);
+
+    bool m_selected = false;
+    QString m_selectedLabel = QStringLiteral("Yes");
+    QString m_deselectedLabel = QStringLiteral("No");
+    QString m_label;
+    qreal m_cornerRadius = 10;
+    bool m_sized = false;
+    bool m_sizing = false;
+    bool m_pressed = false;
+    bool m_hovered = false;
+    qreal m_switchWidth = 0;
+
+    // Gesture bookkeeping, in the switch's own units.
+    qreal m_contentPosition = 0;  // the strip's x at the press
+    qreal m_mouseDownX = 0;       // the pointer's x at the press
+    qreal m_lastPointerX = 0;
+
+    QPointer<QQuickItem> m_selectedLabelField;
+    QPointer<QQuickItem> m_deselectedLabelField;
+    QPointer<QQuickItem> m_switchButton;
+    QPointer<QQuickItem> m_maskRect;
+    QPointer<QQuickItem> m_contentGroup;
+    QPointer<QQuickItem> m_selectedGroup;
+    QPointer<QQuickItem> m_deselectedGroup;
+    QPointer<QQuickItem> m_thumb;
+    QPropertyAnimation m_moveEffect;
+};

@@ -1,0 +1,135 @@
+import QtQuick
+import Jamlet
+import Jamlet.Templates as T
+
+// The on/off switch's look: a pill whose strip (the on half, the round thumb
+// and the off half) slides behind a window as wide as the switch, and the
+// caption after it. The switch sizes the parts and moves the strip; the two
+// fills follow the thumb's centre, so that the pill keeps its round ends
+// wherever the strip is.
+T.ToggleSwitch {
+    id: control
+
+    switchButton: switchArea
+    maskRect: mask
+    contentGroup: strip
+    selectedGroup: onHalf
+    deselectedGroup: offHalf
+    thumb: knob
+    selectedLabelField: onText
+    deselectedLabelField: offText
+
+    switchWidth: 76
+    implicitWidth: switchArea.width + (labelDisplay.visible ? 10 + labelDisplay.implicitWidth : 0)
+    implicitHeight: Math.max(switchArea.height, labelDisplay.visible ? labelDisplay.implicitHeight : 0)
+    opacity: control.skinState.startsWith("disabled") ? 0.7 : 1
+
+    readonly property bool onLook: control.skinState.endsWith("AndSelected")
+    // The thumb's centre in the window: where the on colour gives way to the
+    // off colour.
+    readonly property real seam: strip.x + onHalf.width
+
+    Item {
+        id: switchArea
+        anchors.verticalCenter: parent.verticalCenter
+        height: 32
+
+        Rectangle {
+            id: onFill
+            x: 0
+            width: Math.max(height, Math.min(mask.width, control.seam + control.cornerRadius))
+            height: parent.height
+            radius: control.cornerRadius
+            color: Theme.accent
+        }
+
+        Rectangle {
+            id: offFill
+            x: Math.min(mask.width - height, Math.max(0, control.seam - control.cornerRadius))
+            width: mask.width - x
+            height: parent.height
+            radius: control.cornerRadius
+            color: Theme.buttonUp
+        }
+
+        Item {
+            id: mask
+            height: parent.height
+            clip: true
+
+            Item {
+                id: strip
+                height: parent.height
+
+                Item {
+                    id: onHalf
+                    height: parent.height
+                    // Room for the text beside the thumb, which covers half
+                    // of its width of this half when the switch is on.
+                    implicitWidth: onText.implicitWidth + 2 * control.labelPadding + knob.width / 2
+
+                    Text {
+                        id: onText
+                        x: control.labelPadding
+                        width: parent.width - knob.width / 2 - 2 * control.labelPadding
+                        anchors.verticalCenter: parent.verticalCenter
+                        horizontalAlignment: Text.AlignHCenter
+                        color: Theme.labelDown
+                        font.pixelSize: 14
+                        font.bold: true
+                    }
+                }
+
+                Item {
+                    id: offHalf
+                    height: parent.height
+                    implicitWidth: offText.implicitWidth + 2 * control.labelPadding + knob.width / 2
+
+                    Text {
+                        id: offText
+                        x: knob.width / 2 + control.labelPadding
+                        width: parent.width - knob.width / 2 - 2 * control.labelPadding
+                        anchors.verticalCenter: parent.verticalCenter
+                        horizontalAlignment: Text.AlignHCenter
+                        color: Theme.mutedText
+                        font.pixelSize: 14
+                        font.bold: true
+                    }
+                }
+
+                Rectangle {
+                    id: knob
+                    width: 32
+                    height: parent.height
+                    radius: height / 2
+                    color: Theme.text
+                    border.color: Theme.border
+                    border.width: 1
+                }
+            }
+        }
+
+        // The outline, blue while the switch is on.
+        Rectangle {
+            objectName: "outline"
+            width: mask.width
+            height: parent.height
+            radius: control.cornerRadius
+            color: "transparent"
+            border.color: control.onLook ? "#0a2dfc" : Theme.border
+            border.width: 2
+        }
+    }
+
+    Text {
+        id: labelDisplay
+        x: switchArea.width + 10
+        width: Math.max(0, control.width - x)
+        anchors.verticalCenter: parent.verticalCenter
+        visible: control.label.length > 0
+        text: control.label
+        color: Theme.text
+        font.pixelSize: Theme.bodySize
+        elide: Text.ElideRight
+    }
+}
