@@ -1,6 +1,6 @@
 #include "EquityTable.h"
 
-#include "Cards.h"
+#include "ClassShowdowns.h"
 #include "Evaluator.h"
 #include "HandClass.h"
 
@@ -14,152 +14,17 @@
 #include <iterator>
 #include <stdexcept>
 #include <thread>
-#include <unordered_map>
 
 namespace engine {
 namespace {
 
-// Two hands as one number, each hand's higher card first: 6 bits a card.
-std::uint32_t encode(HoleCards x, HoleCards y) {
-    return std::uint32_t{x.first} << 18 | std::uint32_t{x.second} << 12 | std::uint32_t{y.first} << 6 | y.second;
-}
-
-HoleCards decodeFirst(std::uint32_t code) { return {Card(code >> 18 & 63), Card(code >> 12 & 63)}; }
-HoleCards decodeSecond(std::uint32_t code) { return {Card(code >> 6 & 63), Card(code & 63)}; }
-
-HoleCards ordered(Card a, Card b) { return a > b ? HoleCards{a, b} : HoleCards{b, a}; }
-
-// All 24 relabellings of the suits.
-std::array<std::array<int, kSuits>, 24> suitPermutations() {
-    std::array<std::array<int, kSuits>, 24> out{};
-    std::array<int, kSuits> p{0, 1, 2, 3};
-    int i = 0;
-    do out[i++] = p;
-    while (std::next_permutation(p.begin(), p.end()));
-    return out;
-}
-
-// A pair of hands up to relabelling the suits and swapping the hands: the
-// smallest code over all of them, and whether that code lists the hands
-// swapped. Equal codes have equal board counts, so each is enumerated once.
-struct CanonicalPair {
-    std::uint32_t code = 0;
-    bool swapped = false;
-};
-
-CanonicalPair canonical(HoleCards x, HoleCards y) {
-    static const auto perms = suitPermutations();
-    CanonicalPair best{~std::uint32_t{0}, false};
-    for (const auto& p : perms) {
-        auto map = [&](Card c) { return makeCard(rankOf(c), p[suitOf(c)]); };
-        const HoleCards px = ordered(map(x.first), map(x.second));
-        const HoleCards py = ordered(map(y.first), map(y.second));
-        if (const auto c = encode(px, py); c < best.code) best = {c, false};
-        if (const auto c = encode(py, px); c < best.code) best = {c, true};
-    }
-    return best;
-}
-
-struct BoardCounts {
-    std::uint32_t win = 0, tie = 0;
-};
-
-// Every board of five from the 48 cards the two hands leave.
-BoardCounts enumerateBoards(const Evaluator& ev, HoleCards x, HoleCards y) {
-    using Hand = Evaluator::Hand;
-    std::array<Card, 48> live{};
-    int n = 0;
-    for (int c = 0; c < kDeckSize; ++c)
-        if (c != x.first && c != x.second && c != y.first && c != y.second) live[n++] = static_cast<Card>(c);
-    std::array<std::uint64_t, 48> liveKeys{};
-    for (int i = 0; i < 48; ++i) liveKeys[i] = evaluator_keys::kCardKeys[live[i]];
-
-    const Hand hx = Hand{} + x.first + x.second;
-    const Hand hy = Hand{} + y.first + y.second;
-    std::uint32_t win = 0, tie = 0;
-    for (int i = 0; i < 44; ++i) {
-        const Hand b1 = Hand{} + live[i];
-        for (int j = i + 1; j < 45; ++j) {
-            const Hand b2 = b1 + live[j];
-            for (int k = j + 1; k < 46; ++k) {
-                const Hand b3 = b2 + live[k];
-                for (int l = k + 1; l < 47; ++l) {
-                    const Hand b4 = b3 + live[l];
-                    const Hand px = hx + b4, py = hy + b4;
-                    // With no four of a suit among six cards, the seventh
-                    // cannot make a flush: the rank table alone decides.
-                    if (!Evaluator::suitHasAtLeast(px, 4) && !Evaluator::suitHasAtLeast(py, 4)) {
-                        for (int m = l + 1; m < 48; ++m) {
-                            const auto vx = ev.rankValue(Hand{px.key + liveKeys[m], 0});
-                            const auto vy = ev.rankValue(Hand{py.key + liveKeys[m], 0});
-                            win += vx > vy;
-                            tie += vx == vy;
-                        }
-                    } else {
-                        for (int m = l + 1; m < 48; ++m) {
-                            const auto vx = ev.evaluate(px + live[m]);
-                            const auto vy = ev.evaluate(py + live[m]);
-                            win += vx > vy;
-                            tie += vx == vy;
-                        }
-                    }
-                }
-            }
-        }
-    }
-    return {win, tie};
-}
-
-MatchupCounts oriented(const BoardCounts& b, bool swapped) {
-    const std::uint64_t win = b.win, tie = b.tie, lose = EquityTable::kBoardsPerComboPair - b.win - b.tie;
-    return swapped ? MatchupCounts{lose, tie, win} : MatchupCounts{win, tie, lose};
-}
-
-void add(MatchupCounts& into, const MatchupCounts& c) {
-    into.win += c.win;
-    into.tie += c.tie;
-    into.lose += c.lose;
-}
-
-// The distinct canonical pairs behind a set of class pairs, and for each
-// class pair which of them (in which orientation) make up its combo pairs.
-class MatchupPlan {
-public:
-    void addClassPair(int a, int b) {
-        auto& uses = uses_.emplace_back();
-        pairs_.emplace_back(a, b);
-        for (const HoleCards& x : combosOf(HandClass::fromIndex(a)))
-            for (const HoleCards& y : combosOf(HandClass::fromIndex(b))) {
-                if (x.overlaps(y)) continue;
-                const CanonicalPair c = canonical(x, y);
-                const auto [it, fresh] = jobOf_.try_emplace(c.code, static_cast<int>(jobs_.size()));
-                if (fresh) jobs_.push_back(c.code);
-                uses.push_back({it->second, c.swapped});
-            }
-    }
-    std::size_t jobs() const { return jobs_.size(); }
-    std::uint32_t job(std::size_t i) const { return jobs_[i]; }
-    std::size_t classPairs() const { return pairs_.size(); }
-    std::pair<int, int> classPair(std::size_t i) const { return pairs_[i]; }
-    MatchupCounts total(std::size_t classPair, const std::vector<BoardCounts>& results) const {
-        MatchupCounts sum;
-        for (const Use& u : uses_[classPair]) add(sum, oriented(results[u.job], u.swapped));
-        return sum;
-    }
-
-private:
-    struct Use {
-        int job;
-        bool swapped;
-    };
-    std::unordered_map<std::uint32_t, int> jobOf_;
-    std::vector<std::uint32_t> jobs_;
-    std::vector<std::pair<int, int>> pairs_;
-    std::vector<std::vector<Use>> uses_;
-};
-
-BoardCounts runJob(const Evaluator& ev, std::uint32_t code) {
-    return enumerateBoards(ev, decodeFirst(code), decodeSecond(code));
+// Wins and ties of the first class over every deal of the two and every board.
+MatchupCounts countMatchup(int a, int b) {
+    const auto sum = ClassShowdowns<2>::sum({a, b}, [](const ClassShowdowns<2>::Values& v) {
+        return std::array<int, 2>{v[0] > v[1], v[0] == v[1]};
+    });
+    const std::uint64_t win = static_cast<std::uint64_t>(sum.tally[0]), tie = static_cast<std::uint64_t>(sum.tally[1]);
+    return {win, tie, sum.deals * EquityTable::kBoardsPerComboPair - win - tie};
 }
 
 // File layout, little-endian: magic, version, class count, boards per combo
@@ -214,16 +79,16 @@ void EquityTable::deriveWeights() {
 }
 
 EquityTable EquityTable::compute(unsigned threads, const std::function<void(double)>& progress) {
-    MatchupPlan plan;
+    std::vector<std::pair<int, int>> pairs;
     for (int a = 0; a < kClasses; ++a)
-        for (int b = a; b < kClasses; ++b) plan.addClassPair(a, b);
+        for (int b = a; b < kClasses; ++b) pairs.emplace_back(a, b);
 
-    const Evaluator& ev = Evaluator::shared();
-    std::vector<BoardCounts> results(plan.jobs());
+    (void)Evaluator::shared();  // built once, before the threads share it
+    std::vector<MatchupCounts> results(pairs.size());
     std::atomic<std::size_t> next{0}, done{0};
     auto worker = [&] {
-        for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < plan.jobs();) {
-            results[i] = runJob(ev, plan.job(i));
+        for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < pairs.size();) {
+            results[i] = countMatchup(pairs[i].first, pairs[i].second);
             done.fetch_add(1, std::memory_order_release);
         }
     };
@@ -231,18 +96,15 @@ EquityTable EquityTable::compute(unsigned threads, const std::function<void(doub
     std::vector<std::jthread> pool;
     for (unsigned t = 0; t < threads; ++t) pool.emplace_back(worker);
     if (progress) {
-        while (done.load(std::memory_order_acquire) < plan.jobs()) {
-            progress(static_cast<double>(done.load()) / static_cast<double>(plan.jobs()));
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        while (done.load(std::memory_order_acquire) < pairs.size()) {
+            progress(static_cast<double>(done.load()) / static_cast<double>(pairs.size()));
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
     }
     pool.clear();
 
     EquityTable table;
-    for (std::size_t p = 0; p < plan.classPairs(); ++p) {
-        const auto [a, b] = plan.classPair(p);
-        table.setPair(a, b, plan.total(p, results));
-    }
+    for (std::size_t p = 0; p < pairs.size(); ++p) table.setPair(pairs[p].first, pairs[p].second, results[p]);
     table.deriveWeights();
     if (progress) progress(1.0);
     return table;
@@ -250,11 +112,7 @@ EquityTable EquityTable::compute(unsigned threads, const std::function<void(doub
 
 MatchupCounts EquityTable::computeMatchup(int a, int b) {
     if (a < 0 || b < 0 || a >= kClasses || b >= kClasses) throw std::out_of_range("equity table: no such hand class");
-    MatchupPlan plan;
-    plan.addClassPair(a, b);
-    std::vector<BoardCounts> results;
-    for (std::size_t i = 0; i < plan.jobs(); ++i) results.push_back(runJob(Evaluator::shared(), plan.job(i)));
-    return plan.total(0, results);
+    return countMatchup(a, b);
 }
 
 void EquityTable::save(const std::string& path) const {
