@@ -7,8 +7,6 @@
 #include <cmath>
 
 namespace {
-// Half the smallest comfortable touch target: a press this close to the
-// thumb's centre takes the thumb rather than the track.
 constexpr double kThumbReach = 22;
 constexpr int kMaxDecimals = 9;
 
@@ -259,29 +257,48 @@ double BlueHSlider::valueAtThumbPosition(double thumbX) const
 
 void BlueHSlider::layoutParts()
 {
-    if (m_layingOut || !m_track || !m_thumb || !m_trackHighLight || !m_dataLabel)
+    if (m_layingOut || !hasParts())
         return;
     QScopedValueRollback<bool> guard(m_layingOut, true);
+    placeParts();
+}
 
+bool BlueHSlider::hasParts() const
+{
+    return m_track && m_thumb && m_trackHighLight && m_dataLabel;
+}
+
+double BlueHSlider::thumbOffset(double value) const
+{
     const double range = m_maximum - m_minimum;
-    const double offset = range > 0 ? (m_pendingValue - m_minimum) / range * thumbRange() : 0;
-    const double thumbX = m_track->mapToItem(m_thumb->parentItem(), QPointF(offset, 0)).x();
+    return range > 0 ? (value - m_minimum) / range * thumbRange() : 0;
+}
+
+void BlueHSlider::placeParts()
+{
+    const double thumbX = m_track->mapToItem(m_thumb->parentItem(), QPointF(thumbOffset(m_pendingValue), 0)).x();
     m_thumb->setX(thumbX);
     m_trackHighLight->setWidth(std::floor(thumbX + m_thumb->width() / 2 + 0.5));
+    setDataLabelText(formatDataTipText(m_pendingValue));
+    centreLabelOver(m_dataLabel, m_thumb, thumbX);
+}
 
-    const QString text = formatDataTipText(m_pendingValue);
-    if (text != m_dataLabelText) {
-        m_dataLabelText = text;
-        emit dataLabelTextChanged();
-    }
-    QQuickItem *label = m_dataLabel;
+void BlueHSlider::setDataLabelText(const QString &text)
+{
+    if (text == m_dataLabelText)
+        return;
+    m_dataLabelText = text;
+    emit dataLabelTextChanged();
+}
+
+void BlueHSlider::centreLabelOver(QQuickItem *label, QQuickItem *thumb, double thumbX)
+{
     label->setSize({label->implicitWidth(), label->implicitHeight()});
-
     QQuickItem *labelParent = label->parentItem();
     const QPointF thumbInLabelParent =
-        m_thumb->parentItem() && labelParent ? m_thumb->parentItem()->mapToItem(labelParent, QPointF(thumbX, 0))
-                                             : QPointF(thumbX, 0);
-    QPointF position(thumbInLabelParent.x() - (label->width() - m_thumb->width()) / 2,
+        thumb->parentItem() && labelParent ? thumb->parentItem()->mapToItem(labelParent, QPointF(thumbX, 0))
+                                           : QPointF(thumbX, 0);
+    QPointF position(thumbInLabelParent.x() - (label->width() - thumb->width()) / 2,
                      m_labelY.value_or(label->y()));
     if (QQuickWindow *screen = window(); screen && labelParent) {
         QPointF onScreen = labelParent->mapToScene(position);
@@ -290,6 +307,11 @@ void BlueHSlider::layoutParts()
         position = labelParent->mapFromScene(onScreen);
     }
     label->setPosition({std::floor(position.x()), std::floor(position.y())});
+}
+
+double BlueHSlider::thumbReach(const QQuickItem *thumb) const
+{
+    return std::max(kThumbReach, thumb->width() / 2);
 }
 
 void BlueHSlider::setDragging(bool dragging)
@@ -311,8 +333,7 @@ void BlueHSlider::mousePressEvent(QMouseEvent *event)
     const QPointF point = event->position();
     const double thumbLeft = mapFromItem(m_thumb->parentItem(), QPointF(m_thumb->x(), 0)).x();
     const double thumbCentre = thumbLeft + m_thumb->width() / 2;
-    const double reach = std::max(kThumbReach, m_thumb->width() / 2);
-    if (std::abs(point.x() - thumbCentre) <= reach) {
+    if (std::abs(point.x() - thumbCentre) <= thumbReach(m_thumb)) {
         m_grabOffset = point.x() - thumbLeft;
         setDragging(true);
         return;

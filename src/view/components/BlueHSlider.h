@@ -101,6 +101,29 @@ signals:
     void partsChanged();
 
 protected:
+    // Places the parts from the current state, unless a placement is under
+    // way (a part resized by it calls back here).
+    void layoutParts();
+    // The placement itself: the thumb at the pending value, the strip up to
+    // its centre and the value label above it.
+    virtual void placeParts();
+    // Whether the placement has every part it needs.
+    virtual bool hasParts() const;
+    // The thumb's offset from the track's left end for `value`.
+    double thumbOffset(double value) const;
+    // Sizes `label` to its text and centres it above a thumb whose left edge
+    // is at `thumbX` (in the thumb's parent), on the first label's line, kept
+    // on the screen, at whole units.
+    void centreLabelOver(QQuickItem *label, QQuickItem *thumb, double thumbX);
+    void setDataLabelText(const QString &text);
+    double valueAtThumbPosition(double thumbX) const;
+    double thumbRange() const;
+    // Half the smallest comfortable touch target: a press this close to a
+    // thumb's centre takes the thumb rather than the track.
+    double thumbReach(const QQuickItem *thumb) const;
+    // Connects the part's size changes to a new placement.
+    void watchPart(QQuickItem *part);
+
     void componentComplete() override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void updatePolish() override;
@@ -114,10 +137,6 @@ private:
     void setPendingValue(double value);
     void commitPendingValue();
     void setDragging(bool dragging);
-    void watchPart(QQuickItem *part);
-    double thumbRange() const;
-    double valueAtThumbPosition(double thumbX) const;
-    void layoutParts();
 
     double m_minimum = 0;
     double m_maximum = 10;

@@ -1,0 +1,167 @@
+#include "BlueHSliderMultipleThumb.h"
+
+#include <cmath>
+
+BlueHSliderMultipleThumb::BlueHSliderMultipleThumb(QQuickItem *parent) : BlueHSlider(parent)
+{
+    // Whatever moves the inherited thumb's value sets the low value.
+    connect(this, &BlueHSlider::pendingValueChanged, this, [this] { setValue1(pendingValue()); });
+}
+
+void BlueHSliderMultipleThumb::setStartValue(double value)
+{
+    setValue(value);
+    // The inherited value may not have changed, while the high value has.
+    setValue1(this->value());
+}
+
+void BlueHSliderMultipleThumb::setValue1(double value)
+{
+    const double low = value >= m_pendingValue2 - defaultGap ? m_pendingValue2 - defaultGap : value;
+    if (low != m_pendingValue1) {
+        m_pendingValue1 = low;
+        emit startValueChanged();
+    }
+    layoutParts();
+}
+
+void BlueHSliderMultipleThumb::setEndValue(double value)
+{
+    if (value == m_pendingValue2)
+        return;
+    setValue2(value);
+}
+
+void BlueHSliderMultipleThumb::setValue2(double value)
+{
+    const double high = value <= m_pendingValue1 + defaultGap ? m_pendingValue1 + defaultGap : value;
+    if (high != m_pendingValue2) {
+        m_pendingValue2 = high;
+        emit endValueChanged();
+    }
+    layoutParts();
+}
+
+void BlueHSliderMultipleThumb::setThumb2(QQuickItem *thumb)
+{
+    if (m_thumb2 == thumb)
+        return;
+    m_thumb2 = thumb;
+    watchPart(thumb);
+    emit partsChanged();
+    layoutParts();
+}
+
+void BlueHSliderMultipleThumb::setDataLabel2(QQuickItem *label)
+{
+    if (m_dataLabel2 == label)
+        return;
+    m_dataLabel2 = label;
+    if (label) {
+        connect(label, &QQuickItem::implicitWidthChanged, this, &BlueHSliderMultipleThumb::layoutParts);
+        connect(label, &QQuickItem::implicitHeightChanged, this, &BlueHSliderMultipleThumb::layoutParts);
+    }
+    emit partsChanged();
+    layoutParts();
+}
+
+bool BlueHSliderMultipleThumb::hasParts() const
+{
+    return BlueHSlider::hasParts() && m_thumb2 && m_dataLabel2;
+}
+
+double BlueHSliderMultipleThumb::placeThumb(QQuickItem *thumbItem, double value)
+{
+    const double x = std::round(track()->mapToItem(thumbItem->parentItem(), QPointF(thumbOffset(value), 0)).x());
+    thumbItem->setX(x);
+    return x;
+}
+
+void BlueHSliderMultipleThumb::placeParts()
+{
+    const double thumbX = placeThumb(thumb(), m_pendingValue1);
+    setDataLabelText(formatDataTipText(m_pendingValue1));
+    centreLabelOver(dataLabel(), thumb(), thumbX);
+
+    const double thumb2X = placeThumb(m_thumb2, m_pendingValue2);
+    const QString text = formatDataTipText(m_pendingValue2);
+    if (text != m_dataLabel2Text) {
+        m_dataLabel2Text = text;
+        emit dataLabel2TextChanged();
+    }
+    centreLabelOver(m_dataLabel2, m_thumb2, thumb2X);
+
+    QQuickItem *bar = trackHighLight();
+    const QPointF left = thumb()->parentItem()->mapToItem(bar->parentItem(), QPointF(thumbX, 0));
+    bar->setX(left.x());
+    bar->setWidth(thumb2X - thumbX);
+}
+
+bool BlueHSliderMultipleThumb::pressTakesThumb2(double x) const
+{
+    if (!m_thumb2 || !thumb())
+        return false;
+    const auto centreOf = [this](const QQuickItem *item) {
+        return mapFromItem(item->parentItem(), QPointF(item->x() + item->width() / 2, 0)).x();
+    };
+    const double toSecond = std::abs(x - centreOf(m_thumb2));
+    const double toFirst = std::abs(x - centreOf(thumb()));
+    return toSecond <= thumbReach(m_thumb2) && (toSecond < toFirst || (toSecond == toFirst && x >= centreOf(m_thumb2)));
+}
+
+void BlueHSliderMultipleThumb::mousePressEvent(QMouseEvent *event)
+{
+    if (!hasParts() || !pressTakesThumb2(event->position().x())) {
+        BlueHSlider::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    setKeepMouseGrab(true);
+    m_clickOffset2 = mapToItem(m_thumb2, event->position());
+    setDragging2(true);
+}
+
+void BlueHSliderMultipleThumb::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_dragging2) {
+        BlueHSlider::mouseMoveEvent(event);
+        return;
+    }
+    event->accept();
+    const double x = mapToItem(track(), event->position()).x() - m_clickOffset2.x();
+    const double range = thumbRange();
+    const double value = range > 0 ? minimum() + x / range * (maximum() - minimum()) : minimum();
+    const double valid = nearestValidValue(value);
+    if (valid != m_pendingValue2)
+        setValue2(valid);
+    update();
+}
+
+void BlueHSliderMultipleThumb::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_dragging2) {
+        BlueHSlider::mouseReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    setKeepMouseGrab(false);
+    setDragging2(false);
+}
+
+void BlueHSliderMultipleThumb::mouseUngrabEvent()
+{
+    if (!m_dragging2) {
+        BlueHSlider::mouseUngrabEvent();
+        return;
+    }
+    setKeepMouseGrab(false);
+    setDragging2(false);
+}
+
+void BlueHSliderMultipleThumb::setDragging2(bool dragging)
+{
+    if (m_dragging2 == dragging)
+        return;
+    m_dragging2 = dragging;
+    emit dragging2Changed();
+}

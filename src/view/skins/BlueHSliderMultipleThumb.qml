@@ -1,0 +1,82 @@
+import QtQuick
+import Jamlet
+import Jamlet.Templates as T
+
+// The band slider's look: the track, the highlight bar between the two round
+// thumbs and a value label riding above each. The slider places the thumbs,
+// the bar and the labels.
+T.BlueHSliderMultipleThumb {
+    id: control
+
+    track: trackPart
+    trackHighLight: highlightPart
+    thumb: thumbPart
+    thumb2: thumb2Part
+    dataLabel: labelPart
+    dataLabel2: label2Part
+
+    implicitWidth: 200
+    implicitHeight: 28 + 44
+    opacity: control.skinState === "disabled" ? 0.5 : 1
+
+    Rectangle {
+        id: trackPart
+        x: 0
+        y: 28 + (44 - height) / 2
+        width: control.width
+        height: 8
+        radius: 4
+        color: Theme.border
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 1
+            radius: 3
+            color: Theme.panel
+        }
+    }
+
+    Rectangle {
+        id: highlightPart
+        y: trackPart.y
+        height: trackPart.height
+        visible: control.trackHighlightVisible
+        color: control.highlightColor
+    }
+
+    component Thumb: Rectangle {
+        y: trackPart.y + trackPart.height / 2 - height / 2
+        width: 28
+        height: 28
+        radius: 14
+        color: Theme.text
+        border.color: Theme.border
+        border.width: 1
+    }
+
+    component ValueLabel: Text {
+        y: 0
+        color: Theme.text
+        font.pixelSize: Theme.bodySize
+        font.bold: true
+        padding: 2
+    }
+
+    Thumb {
+        id: thumbPart
+    }
+
+    Thumb {
+        id: thumb2Part
+    }
+
+    ValueLabel {
+        id: labelPart
+        text: control.dataLabelText
+    }
+
+    ValueLabel {
+        id: label2Part
+        text: control.dataLabel2Text
+    }
+}
