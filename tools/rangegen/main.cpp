@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BuildDbCommand.h"
+#include "Equity3Command.h"
 #include "EquityCommand.h"
 #include "SolveCommand.h"
 
@@ -15,6 +16,8 @@ void usage() {
     std::fputs(
         "usage: rangegen equity [...]            build the equity table\n"
         "       rangegen equity --show AKo QQ    print one matchup from it\n"
+        "       rangegen equity3 [...]           build the three-way equity table\n"
+        "       rangegen equity3 --show AA KK QQ print one triple from it\n"
         "       rangegen solve --players N --ante A --stack S [--target MBB] [--equity FILE]\n"
         "       rangegen build-db [--out FILE] [--config FILE] [--threads N] [--target MBB] [--equity FILE]\n"
         "A is the ante in percent of the big blind (0, 10, 12.5, 16.666, 25); S the stack in big blinds;\n"
@@ -33,6 +36,7 @@ int main(int argc, char** argv) {
     const std::string command = argv[1];
     try {
         if (command == "equity") return runEquityCommand(argc - 1, argv + 1);
+        if (command == "equity3") return runEquity3Command(argc - 1, argv + 1);
         const std::vector<std::string> args(argv + 2, argv + argc);
         if (command == "solve") return runSolveCommand(args);
         if (command == "build-db") return runBuildDbCommand(args);
