@@ -15,6 +15,8 @@ inline const QString POSITION_ABBR = QStringLiteral("POSITION_ABBR");
 inline const QString COPY_CLIPBOARD = QStringLiteral("COPY_CLIPBOARD");
 inline const QString HELP_POSITION = QStringLiteral("HELP_POSITION");
 inline const QString HIGH_SCORE = QStringLiteral("HIGH_SCORE");
+// True: the result screen shows ranges as the 13 x 13 chart, not as rows.
+inline const QString RANGE_CHART = QStringLiteral("RANGE_CHART");
 inline const QString TRAINING_RANDOM = QStringLiteral("TRAINING_RANDOM");
 inline const QString TRAINING_PLAYER = QStringLiteral("TRAINING_PLAYER");
 inline const QString TRAINING_ANTES = QStringLiteral("TRAINING_ANTES");

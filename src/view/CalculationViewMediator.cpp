@@ -6,6 +6,7 @@
 #include "components/CalculationListView.h"
 #include "components/CalculationView.h"
 #include "components/PageNavigator.h"
+#include "components/RangeChart.h"
 #include "components/TipButton.h"
 #include "components/ToggleButton.h"
 #include "events/ApplicationEvent.h"
@@ -98,6 +99,18 @@ void CalculationViewMediator::init()
         connect(panel, &QQuickItem::widthChanged, this, &CalculationViewMediator::sizeCallButtons);
     showCallRange(true);
     m_calc->setPlainInfo(kLookingUp);
+
+    m_chartFace = SettingsManager::getInstance().isOn(SettingsType::RANGE_CHART);
+    if (ToggleButton *rows = m_calc->rowsFaceButton())
+        connect(rows, &ToggleButton::clicked, this, [this] { chooseFace(false); });
+    if (ToggleButton *chart = m_calc->chartFaceButton())
+        connect(chart, &ToggleButton::clicked, this, [this] { chooseFace(true); });
+    wireGrid(m_calc->herocall());
+    wireGrid(m_calc->villainShove());
+    if (auto *page = qobject_cast<CalculationListView *>(m_calc->shoveView() ? m_calc->shoveView()->currentPage()
+                                                                            : nullptr))
+        wireGrid(page->list());
+    applyFace();
 
     const bool help = SettingsManager::getInstance().isOn(SettingsType::HELP_POSITION);
     const struct {
@@ -273,10 +286,21 @@ void CalculationViewMediator::showShoveRows(const QVariantList &rows)
 {
     PageNavigator *pages = m_calc->shoveView();
     auto *page = qobject_cast<CalculationListView *>(pages ? pages->currentPage() : nullptr);
-    if (page && page->list() && !page->list()->hasItems())
-        page->list()->setItems(rows);
-    else if (pages)
-        pages->pushPage(ScreenUrls::screen("CalculationListView"), {{QStringLiteral("pageData"), rows}});
+    CalculationList *grid = nullptr;
+    if (page && page->list() && !page->list()->hasItems()) {
+        grid = page->list();
+        grid->setItems(rows);
+    } else if (pages) {
+        auto *pushed = qobject_cast<CalculationListView *>(
+            pages->pushPage(ScreenUrls::screen("CalculationListView"), {{QStringLiteral("pageData"), rows}}));
+        grid = pushed ? pushed->list() : nullptr;
+        wireGrid(grid);
+    }
+    // The big-blind page shows no range, so the page after it is compared
+    // with the last range before it; a failed page leaves nothing to compare.
+    const QVariantList previous = std::exchange(m_lastShownRows, rows);
+    if (grid)
+        grid->setPreviousItems(previous);
 
     LocalDataManager &state = LocalDataManager::getInstance();
     // Its first call after reset() fixes the walk's seat at the player's own,
@@ -403,6 +427,45 @@ void CalculationViewMediator::sizeCallButtons()
         button->setSize({width, heading ? kHeadingHeight : kOfferHeight});
         button->setX((panel->width() - width) / 2);
     }
+}
+
+void CalculationViewMediator::chooseFace(bool chart)
+{
+    if (chart == m_chartFace)
+        return;
+    m_chartFace = chart;
+    SettingsManager::getInstance().cacheSetting(SettingsType::RANGE_CHART, chart);
+    applyFace();
+    if (ToggleButton *button = chart ? m_calc->chartFaceButton() : m_calc->rowsFaceButton())
+        sendButtonAnalytics(button->label());
+}
+
+void CalculationViewMediator::applyFace()
+{
+    if (ToggleButton *rows = m_calc->rowsFaceButton())
+        rows->setSelected(!m_chartFace);
+    if (ToggleButton *chart = m_calc->chartFaceButton())
+        chart->setSelected(m_chartFace);
+    QList<CalculationList *> grids{m_calc->herocall(), m_calc->villainShove()};
+    if (PageNavigator *pages = m_calc->shoveView())
+        for (QQuickItem *child : pages->childItems())
+            if (auto *page = qobject_cast<CalculationListView *>(child))
+                grids.append(page->list());
+    for (CalculationList *grid : std::as_const(grids))
+        if (grid)
+            grid->setChartShown(m_chartFace);
+}
+
+void CalculationViewMediator::wireGrid(CalculationList *grid)
+{
+    if (!grid)
+        return;
+    grid->setChartShown(m_chartFace);
+    // A cell's tip is the chart's answer, not help: it is offered whatever
+    // HELP_POSITION says.
+    if (RangeChart *chart = grid->chart())
+        connect(chart, &RangeChart::cellTapped, this,
+                [this, chart](RangeChartCell *cell) { showTip(cell, chart->describe(cell->index())); });
 }
 
 void CalculationViewMediator::backTapped()

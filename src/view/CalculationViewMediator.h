@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class CalculationList;
 class CalculationView;
 class ToggleButton;
 
@@ -59,6 +60,12 @@ private:
     void showCallRange(bool hero);
     void sizeCallButtons();
 
+    // Rows or chart, for every range of the screen; the choice is a setting.
+    void chooseFace(bool chart);
+    void applyFace();
+    // Gives a grid the chosen face and a quick tip for each chart cell tapped.
+    void wireGrid(CalculationList *grid);
+
     void backTapped();
     void showTip(QQuickItem *target, const QString &tip);
 
@@ -71,6 +78,10 @@ private:
 
     QVariantList m_shoveRows;
     QVariantList m_callRows;
+    // The rows of the last grid page that showed a range: the chart of the
+    // next page marks what changed against them.
+    QVariantList m_lastShownRows;
+    bool m_chartFace = false;
     bool m_inBB = false;
     bool m_walkEnabled = false;
     bool m_heroEnabled = false;

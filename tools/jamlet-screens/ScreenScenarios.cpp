@@ -1,5 +1,7 @@
 #include "ScreenScenarios.h"
 
+#include "ChartScreenScenarios.h"
+
 #include "ScreenDriver.h"
 #include "view/components/BBCalculatorView.h"
 #include "view/components/BlueHSlider.h"
@@ -99,7 +101,7 @@ bool isFailure(const CalculationView *result)
 
 const QList<ScreenScenario> &ScreenScenarios::all()
 {
-    static const QList<ScreenScenario> scenarios{
+    static const QList<ScreenScenario> scenarios = ChartScreenScenarios::addedTo({
         {"shove-default", "the Shove screen on a first run",
          [](ScreenDriver &d) { return shoveScreen(d) != nullptr; }},
         {"shove-full-list", "the Shove screen with every table size after \"...\"",
@@ -174,6 +176,6 @@ const QList<ScreenScenario> &ScreenScenarios::all()
              BBCalculatorView *calculator = calculatorFromShove(d);
              return calculator && d.typeInto(calculator->bigblindsize(), "250", false);
          }},
-    };
+    });
     return scenarios;
 }

@@ -14,13 +14,16 @@ using namespace SettingsType;
 
 namespace {
 
-const QStringList kBoolKeys{APP_STARTED, POSITION_ABBR, COPY_CLIPBOARD, HELP_POSITION, TRAINING_RANDOM};
+const QStringList kBoolKeys{APP_STARTED, POSITION_ABBR, COPY_CLIPBOARD, HELP_POSITION, TRAINING_RANDOM, RANGE_CHART};
 const QStringList kIntKeys{ANTE_INDEX, SLIDER_INDEX, TRAINING_PLAYER, TRAINING_QUESTION_TYPE,
                            TRAINING_QUESTION_TOTAL};
 const QStringList kDoubleKeys{SLIDER_TYPE, HIGH_SCORE, TRAINING_ANTES, TRAINING_BLINDS_START,
                               TRAINING_BLINDS_ENDS};
+// RANGE_CHART has no first-run value: until a face is chosen it is absent,
+// which reads as the rows.
 const QStringList kLaterRunKeys{ANTE_TYPE,     SLIDER_TYPE,    DEFAULT_PLAYERS, POSITION_ABBR,
-                                COPY_CLIPBOARD, HELP_POSITION, APP_STARTED,     HIGH_SCORE};
+                                COPY_CLIPBOARD, HELP_POSITION, APP_STARTED,     HIGH_SCORE,
+                                RANGE_CHART};
 const QStringList kTrainingKeys{TRAINING_RANDOM,       TRAINING_PLAYER,        TRAINING_ANTES,
                                 TRAINING_BLINDS_START, TRAINING_BLINDS_ENDS,   TRAINING_QUESTION_TYPE,
                                 TRAINING_QUESTION_TOTAL};

@@ -1,5 +1,7 @@
 #include "CalculationList.h"
 
+#include "RangeChart.h"
+
 CalculationList::CalculationList(QQuickItem *parent) : QQuickItem(parent) {}
 
 void CalculationList::setItems(const QVariantList &items)
@@ -9,7 +11,54 @@ void CalculationList::setItems(const QVariantList &items)
     m_rowTexts.reserve(items.size());
     for (const QVariant &item : items)
         m_rowTexts.append(rowText(item));
+    if (m_chart)
+        m_chart->setRange(rangeText(items));
     emit itemsChanged();
+    emit faceChanged();
+}
+
+void CalculationList::setChart(RangeChart *chart)
+{
+    if (m_chart == chart)
+        return;
+    m_chart = chart;
+    if (m_chart) {
+        m_chart->setRange(rangeText(m_items));
+        m_chart->setPreviousRange(rangeText(m_previousItems));
+    }
+    emit partsChanged();
+    emit faceChanged();
+}
+
+void CalculationList::setChartShown(bool shown)
+{
+    if (m_chartShown == shown)
+        return;
+    m_chartShown = shown;
+    emit faceChanged();
+}
+
+bool CalculationList::showsChart() const
+{
+    return m_chartShown && m_chart && m_chart->readable();
+}
+
+void CalculationList::setPreviousItems(const QVariantList &items)
+{
+    m_previousItems = items;
+    if (m_chart)
+        m_chart->setPreviousRange(rangeText(items));
+}
+
+QString CalculationList::rangeText(const QVariantList &items)
+{
+    QStringList groups;
+    for (const QVariant &item : items) {
+        const QString row = rowText(item);
+        if (!row.isEmpty())
+            groups.append(row);
+    }
+    return groups.join(QLatin1Char(','));
 }
 
 QString CalculationList::rowText(const QVariant &item)

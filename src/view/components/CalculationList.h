@@ -4,9 +4,17 @@
 #include <QStringList>
 #include <QVariantList>
 
+class RangeChart;
+
+Q_MOC_INCLUDE("view/components/RangeChart.h")
+
 // The range grid: one row per hand group of a grouped range (pairs first, then
 // one row per high card), or a plain text as a row of its own. The layout
 // shows rowTexts in a kinetic list; touching it only scrolls.
+//
+// The same range has a second face, the 13 x 13 chart. Which face the grid
+// shows is its owner's choice (chartShown); items that are not a range (a
+// plain message) are shown as rows whatever the choice.
 class CalculationList : public QQuickItem
 {
     Q_OBJECT
@@ -17,6 +25,11 @@ class CalculationList : public QQuickItem
     Q_PROPERTY(QStringList rowTexts READ rowTexts NOTIFY itemsChanged)
     // The scrolling list of the layout (a ListView).
     Q_PROPERTY(QQuickItem *listView MEMBER m_listView NOTIFY partsChanged)
+    // The chart of the layout, which reads the items as a range text.
+    Q_PROPERTY(RangeChart *chart READ chart WRITE setChart NOTIFY partsChanged)
+    Q_PROPERTY(bool chartShown READ chartShown WRITE setChartShown NOTIFY faceChanged)
+    // The face on display: the chart when chosen and the items are a range.
+    Q_PROPERTY(bool showsChart READ showsChart NOTIFY faceChanged)
 public:
     explicit CalculationList(QQuickItem *parent = nullptr);
 
@@ -25,17 +38,31 @@ public:
     bool hasItems() const { return !m_items.isEmpty(); }
     const QStringList &rowTexts() const { return m_rowTexts; }
     QQuickItem *listView() const { return m_listView; }
+    RangeChart *chart() const { return m_chart; }
+    void setChart(RangeChart *chart);
+    bool chartShown() const { return m_chartShown; }
+    void setChartShown(bool shown);
+    bool showsChart() const;
+    // The items of the page before, whose range the chart marks changes
+    // against; empty: nothing to compare with.
+    void setPreviousItems(const QVariantList &items);
 
     // The text a row shows for one item: its groups joined by commas, the
     // text itself, or nothing.
     static QString rowText(const QVariant &item);
+    // The items as one range text: every hand group, in order, by commas.
+    static QString rangeText(const QVariantList &items);
 
 signals:
     void itemsChanged();
     void partsChanged();
+    void faceChanged();
 
 private:
     QVariantList m_items;
     QStringList m_rowTexts;
     QQuickItem *m_listView = nullptr;
+    RangeChart *m_chart = nullptr;
+    bool m_chartShown = false;
+    QVariantList m_previousItems;
 };

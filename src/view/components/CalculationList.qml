@@ -3,14 +3,34 @@ import Jamlet
 import Jamlet.Templates as T
 
 // The range grid's layout: a kinetic list of rows, each one line of text over
-// a half-transparent band with a divider beneath it.
+// a half-transparent band with a divider beneath it; or the range's chart,
+// which scrolls only when it is given less room than its smallest cells need.
 T.CalculationList {
     id: grid
     listView: rows
+    chart: rangeChart
+
+    Flickable {
+        id: chartView
+        anchors.fill: parent
+        visible: grid.showsChart
+        clip: true
+        contentWidth: rangeChart.width
+        contentHeight: rangeChart.height
+        interactive: contentHeight > height || contentWidth > width
+        boundsBehavior: Flickable.StopAtBounds
+
+        RangeChart {
+            id: rangeChart
+            width: Math.max(chartView.width, implicitWidth)
+            height: Math.max(chartView.height, implicitHeight)
+        }
+    }
 
     ListView {
         id: rows
         anchors.fill: parent
+        visible: !grid.showsChart
         clip: true
         model: grid.rowTexts
         boundsBehavior: Flickable.DragAndOvershootBounds

@@ -26,6 +26,10 @@ class CalculationView : public ScreenView
     Q_PROPERTY(bool infoRich READ infoRich NOTIFY infoChanged)
     Q_PROPERTY(TipButton *infotip MEMBER m_infotip NOTIFY partsChanged)
     Q_PROPERTY(QQuickItem *infotipgroup MEMBER m_infotipgroup NOTIFY partsChanged)
+    // The two faces of every range on the screen: rows of hand groups, or
+    // the 13 x 13 chart. The one on display is selected.
+    Q_PROPERTY(ToggleButton *rowsFaceButton MEMBER m_rowsFaceButton NOTIFY partsChanged)
+    Q_PROPERTY(ToggleButton *chartFaceButton MEMBER m_chartFaceButton NOTIFY partsChanged)
 
     Q_PROPERTY(QQuickItem *shoveResultView MEMBER m_shoveResultView NOTIFY partsChanged)
     Q_PROPERTY(PageNavigator *shoveView MEMBER m_shoveView NOTIFY partsChanged)
@@ -63,6 +67,8 @@ public:
 
     TipButton *infotip() const { return m_infotip; }
     QQuickItem *infotipgroup() const { return m_infotipgroup; }
+    ToggleButton *rowsFaceButton() const { return m_rowsFaceButton; }
+    ToggleButton *chartFaceButton() const { return m_chartFaceButton; }
     QQuickItem *shoveResultView() const { return m_shoveResultView; }
     PageNavigator *shoveView() const { return m_shoveView; }
     ToggleButton *fold() const { return m_fold; }
@@ -100,6 +106,8 @@ private:
 
     TipButton *m_infotip = nullptr;
     QQuickItem *m_infotipgroup = nullptr;
+    ToggleButton *m_rowsFaceButton = nullptr;
+    ToggleButton *m_chartFaceButton = nullptr;
     QQuickItem *m_shoveResultView = nullptr;
     PageNavigator *m_shoveView = nullptr;
     ToggleButton *m_fold = nullptr;

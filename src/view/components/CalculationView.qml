@@ -11,6 +11,8 @@ T.CalculationView {
 
     infotip: infoTipButton
     infotipgroup: infoGroup
+    rowsFaceButton: rowsButton
+    chartFaceButton: chartButton
     shoveResultView: shovePanel
     shoveView: pages
     fold: foldButton
@@ -55,6 +57,26 @@ T.CalculationView {
             verticalAlignment: Text.AlignVCenter
             color: Theme.text
             font.pixelSize: Theme.bodySize + 1
+        }
+        // Rows or chart: one small switch of two segments.
+        Column {
+            Layout.alignment: Qt.AlignVCenter
+            spacing: 0
+
+            ToggleButton {
+                id: rowsButton
+                width: 58
+                height: 32
+                label: "Rows"
+                cornerRadius: 0
+            }
+            ToggleButton {
+                id: chartButton
+                width: 58
+                height: 32
+                label: "Chart"
+                cornerRadius: 0
+            }
         }
         TipButton {
             id: infoTipButton

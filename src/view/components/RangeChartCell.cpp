@@ -1,0 +1,19 @@
+#include "RangeChartCell.h"
+
+RangeChartCell::RangeChartCell(QQuickItem *parent) : PushButton(parent) {}
+
+void RangeChartCell::setHand(int index, const QString &label)
+{
+    m_index = index;
+    m_label = label;
+    emit handChanged();
+}
+
+void RangeChartCell::setState(bool inRange, Change change)
+{
+    if (m_inRange == inRange && m_change == change)
+        return;
+    m_inRange = inRange;
+    m_change = change;
+    emit stateChanged();
+}

@@ -1,0 +1,77 @@
+#include "ChartScreenScenarios.h"
+
+#include "ScreenDriver.h"
+#include "view/components/CalculationList.h"
+#include "view/components/CalculationListView.h"
+#include "view/components/CalculationView.h"
+#include "view/components/PageNavigator.h"
+#include "view/components/RangeChart.h"
+#include "view/components/ToggleButton.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kResult = QStringLiteral("CalculationViewMediator");
+
+using Step = std::function<bool(ScreenDriver &)>;
+
+CalculationView *resultScreen(ScreenDriver &driver)
+{
+    return driver.screen<CalculationView>(kResult);
+}
+
+bool showChart(ScreenDriver &driver)
+{
+    CalculationView *result = resultScreen(driver);
+    return result && driver.tap(result->chartFaceButton(), "Chart") && driver.waitForAnswers();
+}
+
+// The grid on display: the shove panel's current page, or the call panel's
+// range that is shown.
+CalculationList *shownGrid(CalculationView *result)
+{
+    if (result->callView() && result->callView()->isVisible())
+        return result->herocall()->isVisible() ? result->herocall() : result->villainShove();
+    auto *page = qobject_cast<CalculationListView *>(result->shoveView()->currentPage());
+    return page ? page->list() : nullptr;
+}
+
+Step tapCell(const QString &hand)
+{
+    return [hand](ScreenDriver &driver) {
+        CalculationView *result = resultScreen(driver);
+        CalculationList *grid = result ? shownGrid(result) : nullptr;
+        if (!grid || !grid->showsChart())
+            return driver.fail(QStringLiteral("no chart on display"));
+        RangeChartCell *cell = grid->chart()->cell(hand);
+        return cell ? driver.tap(cell, "chart cell") : driver.fail(QStringLiteral("no cell ") + hand);
+    };
+}
+
+}  // namespace
+
+QList<ScreenScenario> ChartScreenScenarios::addedTo(QList<ScreenScenario> scenarios)
+{
+    const auto after = [&scenarios](const QString &base, QList<Step> steps) -> Step {
+        const auto found = std::find_if(scenarios.cbegin(), scenarios.cend(),
+                                        [&](const ScreenScenario &s) { return s.name == base; });
+        if (found == scenarios.cend())
+            return [base](ScreenDriver &driver) { return driver.fail(QStringLiteral("no scenario ") + base); };
+        steps.prepend(found->run);
+        return [steps](ScreenDriver &driver) {
+            return std::all_of(steps.cbegin(), steps.cend(), [&](const Step &step) { return step(driver); });
+        };
+    };
+    scenarios += QList<ScreenScenario>{
+        {"result-chart-9-HJ-10-12.5", "the shove range of result-9-HJ-10-12.5 as a chart",
+         after("result-9-HJ-10-12.5", {showChart})},
+        {"result-chart-walk-mucklet-3", "three Mucklet taps on from Hijack as a chart, the changes marked",
+         after("result-walk-mucklet-3", {showChart})},
+        {"result-call-chart-villain", "the shover's range of result-call-villain as a chart",
+         after("result-call-villain", {showChart})},
+        {"result-chart-tip", "the quick tip of a tapped chart cell, KTo of result-chart-9-HJ-10-12.5",
+         after("result-9-HJ-10-12.5", {showChart, tapCell(QStringLiteral("KTo"))})},
+    };
+    return scenarios;
+}
