@@ -64,6 +64,15 @@ bool AppHarness::start(const Options &options)
     return frame.wait(5000);
 }
 
+bool AppHarness::restart(const Options &options)
+{
+    m_window.reset();
+    TestEnvironment::forgetApp();
+    notifications.clear();
+    analytics.clear();
+    return start(options);
+}
+
 Jamlet *AppHarness::root() const
 {
     return m_window ? m_window->root() : nullptr;

@@ -30,6 +30,9 @@ public:
     // Returns false (and the test fails) when the app does not get there.
     bool start(const Options &options);
     bool start() { return start(Options{}); }
+    // Closes the app and starts it again on the settings it stored, as the
+    // player's next run would.
+    bool restart(const Options &options);
 
     AppWindow *window() const { return m_window.get(); }
     Jamlet *root() const;

@@ -28,7 +28,7 @@ QString settingsFolder()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
-void resetApp()
+void forgetApp()
 {
     // Let views and mediators handed to deleteLater() go before their managers.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -37,6 +37,11 @@ void resetApp()
     LocalDataManager::destroyInstance();
     DatabaseManager::destroyInstance();
     LocalizationModel::destroyInstance();
+}
+
+void resetApp()
+{
+    forgetApp();
     QDir(settingsFolder()).removeRecursively();
 }
 

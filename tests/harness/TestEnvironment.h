@@ -7,6 +7,9 @@
 // failure.
 namespace TestEnvironment {
 void resetApp();
+// The facade and the model singletons forgotten, the settings store kept: the
+// app as the next run finds it.
+void forgetApp();
 void failOnWarnings();
 QString settingsFolder();
 }  // namespace TestEnvironment

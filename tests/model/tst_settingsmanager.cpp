@@ -184,6 +184,7 @@ void TestSettingsManager::laterRunReadsTextValuesBackInTheirTypes()
                "POSITION_ABBR=true\n"
                "HELP_POSITION=false\n"
                "HIGH_SCORE=1250.5\n"
+               "RANGE_CHART=true\n"
                "TRAINING_RANDOM=true\n"
                "TRAINING_PLAYER=7\n");
     SettingsManager &settings = SettingsManager::getInstance();
@@ -196,6 +197,7 @@ void TestSettingsManager::laterRunReadsTextValuesBackInTheirTypes()
     QVERIFY(sameTyped(settings.getCacheSetting(HELP_POSITION), QVariant(false)));
     QVERIFY(sameTyped(settings.getCacheSetting(HIGH_SCORE), QVariant(1250.5)));
     QVERIFY(sameTyped(settings.getCacheSetting(APP_STARTED), QVariant(true)));
+    QVERIFY(sameTyped(settings.getCacheSetting(RANGE_CHART), QVariant(true)));
     QVERIFY(!settings.getCacheSetting(COPY_CLIPBOARD).isValid());
     QVERIFY(!settings.isOn(COPY_CLIPBOARD));
     QVERIFY(!settings.getCacheSetting(TRAINING_RANDOM).isValid());

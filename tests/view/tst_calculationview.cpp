@@ -18,6 +18,7 @@
 #include "view/components/CalculationListView.h"
 #include "view/components/CalculationView.h"
 #include "view/components/PageNavigator.h"
+#include "view/components/RangeChart.h"
 #include "view/components/TapArea.h"
 #include "view/components/TipButton.h"
 #include "view/components/ToggleButton.h"
@@ -66,6 +67,13 @@ QList<FixtureDatabase::Row> fixtureRows()
     rows.append({9, "Shove", "CO", "", "12.5", "10", "44+,A2s+,K5s+,A5o+,K9o+", "31.2%"});
     rows.append({9, "Shove", "BTN", "", "12.5", "10", "A9s+,A5s,A7o+,K9s+,J9s+", "18.8%"});
     rows.append({9, "Call", "HJ", "BB", "12.5", "7.5", "66+,ATs+", "5.1%"});
+    // Seven players at no ante: a fold from the Button costs nothing, and the
+    // Cut Off's range both gains and loses hands against the Button's.
+    rows.removeIf([](const FixtureDatabase::Row &row) {
+        return row.players == 7 && row.ante == "0" && (row.shovePosition == "BTN" || row.shovePosition == "CO");
+    });
+    rows.append({7, "Shove", "BTN", "", "0", "10", "55+,A2s+,K9o+", "20.1%"});
+    rows.append({7, "Shove", "CO", "", "0", "10", "66+,A2s+,K9s+,KTo+", "17.2%"});
     return rows;
 }
 
@@ -126,6 +134,37 @@ template <typename Page>
 Page *currentPage(CalculationView *view)
 {
     return qobject_cast<Page *>(view->shoveView()->currentPage());
+}
+
+// The grid on display: the shove panel's page, or the call panel's range.
+CalculationList *shownGrid(CalculationView *view)
+{
+    if (view->callView()->isVisible())
+        return view->herocall()->isVisible() ? view->herocall() : view->villainShove();
+    auto *page = currentPage<CalculationListView>(view);
+    return page ? page->list() : nullptr;
+}
+
+// The chart's cells are built at the first polish after it is shown.
+RangeChart *shownChart(CalculationView *view)
+{
+    CalculationList *grid = shownGrid(view);
+    if (!grid || !grid->showsChart() || !grid->chart()->isVisible())
+        return nullptr;
+    RangeChart *chart = grid->chart();
+    return QTest::qWaitFor([chart] { return chart->cell(0) != nullptr; }, 5000) ? chart : nullptr;
+}
+
+// The hands whose cells carry the outline of hands that joined the range,
+// or of those that left it.
+QStringList marked(RangeChart *chart, bool joined)
+{
+    QStringList hands;
+    for (int i = 0; i < 169; ++i)
+        if (RangeChartCell *cell = chart->cell(i); joined ? cell->joined() : cell->dropped())
+            hands << cell->label();
+    hands.sort();
+    return hands;
 }
 
 }  // namespace
@@ -537,6 +576,181 @@ private slots:
         QCOMPARE(m_app->notifications.count(ApplicationEvent::SHOW_QUICK_TIP), help ? 3 : 0);
     }
 
+    void faceToggleSwitchesEveryRangeAndSurvivesARestart()
+    {
+        CalculationView *view = showResult({9, "Shove", "HJ", "12.5", "10"});
+        QVERIFY(view);
+        const auto verifyFace = [](CalculationView *view, bool chart) {
+            CalculationList *grid = shownGrid(view);
+            QVERIFY(grid && grid->hasItems());
+            QCOMPARE(grid->showsChart(), chart);
+            QCOMPARE(grid->chart()->isVisible(), chart);
+            QCOMPARE(grid->listView()->isVisible(), !chart);
+            QCOMPARE(view->chartFaceButton()->isSelected(), chart);
+            QCOMPARE(view->rowsFaceButton()->isSelected(), !chart);
+        };
+        verifyFace(view, false);
+        Pointer::click(view->chartFaceButton());
+        verifyFace(view, true);
+        Pointer::click(view->chartFaceButton());
+        verifyFace(view, true);
+        Pointer::click(view->rowsFaceButton());
+        verifyFace(view, false);
+        Pointer::click(view->chartFaceButton());
+        verifyFace(view, true);
+        QCOMPARE(clicks(m_app->analytics), (QStringList{"Chart", "Rows", "Chart"}));
+
+        // The next run shows the chart at once, for a call result's ranges too.
+        QVERIFY(restart());
+        view = showResult({9, "Call", "CO", "12.5", "10", "BB"});
+        QVERIFY(view);
+        verifyFace(view, true);
+        Pointer::click(view->villainShoveButton());
+        verifyFace(view, true);
+        QVERIFY(shownChart(view)->cell("K9o")->inRange());
+        Pointer::click(view->rowsFaceButton());
+        verifyFace(view, false);
+
+        QVERIFY(restart());
+        view = showResult({9, "Shove", "HJ", "12.5", "10"});
+        QVERIFY(view);
+        verifyFace(view, false);
+    }
+
+    void walkMarksWhatJoinedAndLeft_data()
+    {
+        QTest::addColumn<Situation>("situation");
+        QTest::addColumn<QString>("taps");
+        QTest::addColumn<QStringList>("joined");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("first page: nothing marked") << Situation{7, "Shove", "BTN", "0", "10"} << ""
+                                                    << QStringList{} << QStringList{};
+        QTest::newRow("Button to Cut Off")
+            << Situation{7, "Shove", "BTN", "0", "10"} << "M" << QStringList{"K9s", "KJs", "KQs", "KTs"}
+            << QStringList{"55", "K9o"};
+        QTest::newRow("across the big-blind page, against the page before it")
+            << Situation{2, "Shove", "SB", "0", "10"} << "MM" << QStringList{"99"}
+            << QStringList{"A2s", "A3s", "A4s", "KQo"};
+    }
+    void walkMarksWhatJoinedAndLeft()
+    {
+        QFETCH(Situation, situation);
+        QFETCH(QString, taps);
+        QFETCH(QStringList, joined);
+        QFETCH(QStringList, left);
+        CalculationView *view = showResult(situation);
+        QVERIFY(view);
+        Pointer::click(view->chartFaceButton());
+        for (QChar tap : taps) {
+            Pointer::click(tap == 'M' ? view->fold() : view->shove());
+            QVERIFY(settle(view));
+        }
+        RangeChart *chart = shownChart(view);
+        QVERIFY(chart);
+        QCOMPARE(marked(chart, true), joined);
+        QCOMPARE(marked(chart, false), left);
+        QCOMPARE(chart->comparing(), !taps.isEmpty());
+        QCOMPARE(chart->joinedCount(), joined.size());
+        QCOMPARE(chart->leftCount(), left.size());
+    }
+
+    void cellTapSaysInOrOut_data()
+    {
+        QTest::addColumn<Situation>("situation");
+        QTest::addColumn<QString>("taps");
+        QTest::addColumn<bool>("help");
+        QTest::addColumn<QString>("hand");
+        QTest::addColumn<QString>("tip");
+        const Situation hijack{9, "Shove", "HJ", "12.5", "10"};
+        QTest::newRow("in") << hijack << "" << true << "KTo" << "KTo is in this range.";
+        QTest::newRow("out, with help tips off") << hijack << "" << false << "K9o" << "K9o is out of this range.";
+        QTest::newRow("joined on the walk")
+            << Situation{7, "Shove", "BTN", "0", "10"} << "M" << true << "KJs"
+            << "KJs is in this range: it joined since the last page.";
+        QTest::newRow("left on the walk")
+            << Situation{7, "Shove", "BTN", "0", "10"} << "M" << true << "55"
+            << "55 is out of this range: it left since the last page.";
+        QTest::newRow("the villain's range of a call")
+            << Situation{9, "Call", "CO", "12.5", "10", "BB"} << "V" << true << "K5s" << "K5s is in this range.";
+    }
+    void cellTapSaysInOrOut()
+    {
+        QFETCH(Situation, situation);
+        QFETCH(QString, taps);
+        QFETCH(bool, help);
+        QFETCH(QString, hand);
+        QFETCH(QString, tip);
+        SettingsManager::getInstance().cacheSetting(SettingsType::HELP_POSITION, help);
+        CalculationView *view = showResult(situation);
+        QVERIFY(view);
+        Pointer::click(view->chartFaceButton());
+        for (QChar tap : taps) {
+            Pointer::click(tap == 'M' ? view->fold() : tap == 'J' ? view->shove() : view->villainShoveButton());
+            QVERIFY(settle(view));
+        }
+        RangeChart *chart = shownChart(view);
+        QVERIFY(chart);
+        RangeChartCell *cell = chart->cell(hand);
+        QVERIFY(cell);
+        Pointer::click(cell);
+
+        Jamlet *root = m_app->root();
+        QVERIFY(root->quicktipgroup()->isVisible());
+        QCOMPARE(root->tipText(), tip);
+        const QRectF bounds = cell->mapRectToItem(root, cell->boundingRect());
+        QCOMPARE(QRectF(root->quicktiparea()->position(), root->quicktiparea()->size()), bounds);
+        QCOMPARE(m_app->notifications.count(ApplicationEvent::SHOW_QUICK_TIP), 1);
+        Pointer::click(root->quicktipgroup());
+        QVERIFY(!root->quicktipgroup()->isVisible());
+    }
+
+    // Everything the screen says and copies is the same whichever face the
+    // ranges are read in.
+    void chartFaceKeepsEveryTextAndTheClipboard_data()
+    {
+        QTest::addColumn<Situation>("situation");
+        QTest::addColumn<QString>("taps");
+        QTest::newRow("a shove walked round to the big blind and on") << Situation{9, "Shove", "HJ", "10", "10"}
+                                                                      << "MMMMMJJ";
+        QTest::newRow("a call, both ranges") << Situation{9, "Call", "CO", "12.5", "10", "BB"} << "VH";
+        QTest::newRow("no range") << Situation{9, "Shove", "CO", "25", "10"} << "M";
+    }
+    void chartFaceKeepsEveryTextAndTheClipboard()
+    {
+        QFETCH(Situation, situation);
+        QFETCH(QString, taps);
+        QStringList said[2];
+        for (const bool chart : {false, true}) {
+            QVERIFY(restart());
+            SettingsManager::getInstance().cacheSetting(SettingsType::COPY_CLIPBOARD, true);
+            SettingsManager::getInstance().cacheSetting(SettingsType::RANGE_CHART, chart);
+            QGuiApplication::clipboard()->setText("untouched");
+            CalculationView *view = showResult(situation);
+            QVERIFY(view);
+            QCOMPARE(shownGrid(view)->showsChart(), chart && !view->info().startsWith("Something"));
+            QStringList &texts = said[chart];
+            const auto note = [&] {
+                texts << view->info() << view->foldprompttext() << view->blindprompttext()
+                      << view->heroCallButton()->label() << view->villainShoveButton()->label()
+                      << CalculationList::rangeText(shownGrid(view) ? shownGrid(view)->items() : QVariantList{})
+                      << QGuiApplication::clipboard()->text();
+            };
+            note();
+            for (QChar tap : taps) {
+                ToggleButton *button = tap == 'M' ? view->fold()
+                    : tap == 'J'                  ? view->shove()
+                    : tap == 'V'                  ? view->villainShoveButton()
+                                                  : view->heroCallButton();
+                Pointer::click(button);
+                QVERIFY(settle(view));
+                note();
+            }
+            texts << clicks(m_app->analytics).filter(QRegularExpression("^(?!Chart$|Rows$)"));
+        }
+        QVERIFY(said[0].first() != QStringLiteral("Looking up the range\u2026"));
+        QCOMPARE(said[1], said[0]);
+    }
+
 private:
     // Describes the situation, shows the result screen and, when asked,
     // waits for its answers.
@@ -552,6 +766,14 @@ private:
         if (waitForAnswers && !settle(view))
             return nullptr;
         return view;
+    }
+
+    // The app closed and started again on the settings it stored.
+    bool restart()
+    {
+        AppHarness::Options options;
+        options.databaseFile = m_fixture;
+        return m_app->restart(options);
     }
 
     // Until the database is idle and no page is sliding.

@@ -40,7 +40,9 @@ void CalculationList::setChartShown(bool shown)
 
 bool CalculationList::showsChart() const
 {
-    return m_chartShown && m_chart && m_chart->readable();
+    // No items (no answer yet, or none to show) is no range: an empty chart
+    // would claim one that holds no hand.
+    return m_chartShown && m_chart && hasItems() && m_chart->readable();
 }
 
 void CalculationList::setPreviousItems(const QVariantList &items)

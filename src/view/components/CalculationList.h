@@ -14,7 +14,7 @@ Q_MOC_INCLUDE("view/components/RangeChart.h")
 //
 // The same range has a second face, the 13 x 13 chart. Which face the grid
 // shows is its owner's choice (chartShown); items that are not a range (a
-// plain message) are shown as rows whatever the choice.
+// plain message), and no items at all, are shown as rows whatever the choice.
 class CalculationList : public QQuickItem
 {
     Q_OBJECT
