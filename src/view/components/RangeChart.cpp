@@ -79,13 +79,14 @@ QString RangeChart::describe(int index) const
     const QString hand = QString::fromStdString(engine::HandClass::fromIndex(index).name());
     switch (change(index)) {
     case RangeChartCell::Change::Joined:
-        return tr("%1 is in this range: it joined since the last page.").arg(hand);
+        return QStringLiteral("%1 is in this range: it joined since the last page.").arg(hand);
     case RangeChartCell::Change::Left:
-        return tr("%1 is out of this range: it left since the last page.").arg(hand);
+        return QStringLiteral("%1 is out of this range: it left since the last page.").arg(hand);
     case RangeChartCell::Change::None:
         break;
     }
-    return holds(index) ? tr("%1 is in this range.").arg(hand) : tr("%1 is out of this range.").arg(hand);
+    return (holds(index) ? QStringLiteral("%1 is in this range.") : QStringLiteral("%1 is out of this range."))
+        .arg(hand);
 }
 
 RangeChartCell *RangeChart::cell(int index) const
