@@ -57,7 +57,8 @@ T.BlueHSliderMultipleThumb {
     component ValueLabel: Text {
         y: 0
         color: Theme.text
-        font.pixelSize: Theme.bodySize
+        // Two labels side by side at the least gap must not touch.
+        font.pixelSize: 14
         font.bold: true
         padding: 2
     }

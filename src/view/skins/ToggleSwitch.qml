@@ -21,7 +21,7 @@ T.ToggleSwitch {
 
     switchWidth: 76
     implicitWidth: switchArea.width + (labelDisplay.visible ? 10 + labelDisplay.implicitWidth : 0)
-    implicitHeight: Math.max(switchArea.height, labelDisplay.visible ? labelDisplay.implicitHeight : 0)
+    implicitHeight: Math.max(switchArea.height, labelDisplay.visible ? labelDisplay.height : 0)
     opacity: control.skinState.startsWith("disabled") ? 0.7 : 1
 
     readonly property bool onLook: control.skinState.endsWith("AndSelected")
@@ -130,6 +130,8 @@ T.ToggleSwitch {
         text: control.label
         color: Theme.text
         font.pixelSize: Theme.bodySize
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
         elide: Text.ElideRight
     }
 }
