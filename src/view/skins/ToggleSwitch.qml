@@ -20,7 +20,7 @@ T.ToggleSwitch {
     deselectedLabelField: offText
 
     switchWidth: 76
-    implicitWidth: switchArea.width + (labelDisplay.visible ? 10 + labelDisplay.implicitWidth : 0)
+    implicitWidth: switchArea.width + (labelDisplay.visible ? 10 + Math.ceil(captionMetrics.advanceWidth) : 0)
     implicitHeight: Math.max(switchArea.height, labelDisplay.visible ? labelDisplay.height : 0)
     opacity: control.skinState.startsWith("disabled") ? 0.7 : 1
 
@@ -119,6 +119,14 @@ T.ToggleSwitch {
             border.color: control.onLook ? "#0a2dfc" : Theme.border
             border.width: 2
         }
+    }
+
+    // The caption's width on one line, apart from the width it is given, which
+    // may wrap it.
+    TextMetrics {
+        id: captionMetrics
+        font: labelDisplay.font
+        text: control.label
     }
 
     Text {
