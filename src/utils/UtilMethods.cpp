@@ -29,17 +29,28 @@ QVariantList UtilMethods::prepareData(const RangeRows &data, const QVariant &)
 
     text.remove(QLatin1Char(' '));
     QStringList items = text.split(QLatin1Char(','));
-    std::sort(items.begin(), items.end());
 
-    const QStringList &order = calSort();
     std::array<std::optional<QStringList>, 13> rows;
     int last = -1;
+    // Every pair item, in the order the text gives them (highest first as the
+    // database writes them), so the grid hides no hand its sentence counts.
+    // An empty item stands in only while there is no real pair.
+    QStringList pairs;
+    for (const QString &item : std::as_const(items))
+        if (pair(item) && !item.isEmpty())
+            pairs.append(item);
+    if (pairs.isEmpty() && items.contains(QString()))
+        pairs.append(QString());
+    if (!pairs.isEmpty()) {
+        rows[0] = pairs;
+        last = 0;
+    }
+
+    std::sort(items.begin(), items.end());
+    const QStringList &order = calSort();
     for (const QString &item : std::as_const(items)) {
-        if (pair(item)) {
-            rows[0] = QStringList{item};
-            last = std::max(last, 0);
+        if (pair(item))
             continue;
-        }
         const qsizetype position = order.indexOf(item.left(1), 1);
         if (position < 1)
             continue;

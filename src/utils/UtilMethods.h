@@ -10,9 +10,10 @@ class UtilMethods
 {
 public:
     // Groups the `range` text of the first row into display rows: entry 0 the
-    // pair item, entry i (1..12) the items whose high card is calSort()[i],
-    // suited items first. An entry that received no item is an invalid
-    // QVariant; every other entry is a QStringList. The list ends at the last
+    // pair items in the text's order (an empty item when the text has an
+    // empty one and no pair), entry i (1..12) the items whose high card is
+    // calSort()[i], suited items first. An entry that received no item is an
+    // invalid QVariant; every other entry is a QStringList. The list ends at the last
     // entry that received an item. `value` is accepted for the callers' sake
     // and not used. Throws std::invalid_argument for an empty list or a first
     // row without range text.

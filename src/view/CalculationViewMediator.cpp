@@ -39,6 +39,11 @@ constexpr qreal kHeadingHeight = 30;
 constexpr qreal kOfferHeight = 50;
 constexpr qreal kOfferWidthShare = 0.8;
 
+QString bold(const QString &text)
+{
+    return QStringLiteral("<b>%1</b>").arg(text);
+}
+
 QString percentageOf(const RangeRows &rows)
 {
     return rows.isEmpty() ? QString() : rows.first().value(QStringLiteral("percentage")).toString();
@@ -199,7 +204,7 @@ void CalculationViewMediator::shoveAnswered(const RangeRows &rows)
         m_shoveRows = UtilMethods::prepareData(rows);
         const QString percentage = percentageOf(rows);
         showShoveRows(m_shoveRows);
-        copyToClipboard(percentage, m_shoveRows);
+        copyShoveText(percentage, m_shoveRows);
         const LocalDataManager &state = LocalDataManager::getInstance();
         m_calc->setRichInfo(QStringLiteral("You can shove <b>%1</b> from the <b>%2</b> position for <b>%3</b> Big Blinds")
                                 .arg(percentage, state.getPositionFullLabel(), state.bigblind()));
@@ -239,29 +244,34 @@ void CalculationViewMediator::walkAnswered(const RangeRows &rows)
 void CalculationViewMediator::callerAnswered(const RangeRows &rows)
 {
     m_route = Route::None;
+    const LocalDataManager &state = LocalDataManager::getInstance();
+    ToggleButton *hero = m_calc->heroCallButton();
     try {
         m_callRows = UtilMethods::prepareData(rows);
         const QString percentage = percentageOf(rows);
-        const LocalDataManager &state = LocalDataManager::getInstance();
         if (CalculationList *grid = m_calc->herocall())
             grid->setItems(m_callRows);
-        if (ToggleButton *hero = m_calc->heroCallButton()) {
+        if (hero)
             hero->setLabel(QStringLiteral("Hero Call %1 from %2").arg(percentage, state.callPosition()));
-            hero->setVisible(false);
-        }
-        m_heroEnabled = true;
-        m_calc->setRichInfo(QStringLiteral("You can call <b>%1</b> of hands from the <b>%2</b> against a <b>%3</b> "
-                                           "Big Blinds shove from <b>%4</b>")
-                                .arg(percentage, state.getCallPositionFullLabel(), state.bigblind(),
-                                     state.getShovePositionFullLabel()));
-        copyToClipboard(percentage, m_callRows);
+        m_calc->setRichInfo(ResultClipboardText::callSentence(bold(percentage), bold(state.getCallPositionFullLabel()),
+                                                              bold(state.bigblind()),
+                                                              bold(state.getShovePositionFullLabel())));
+        copyCallText(percentage, m_callRows);
+        m_callerFailed = false;
     } catch (const std::exception &) {
         m_callRows.clear();
         if (CalculationList *grid = m_calc->herocall())
             grid->setItems({kNoRanges});
+        if (hero)
+            hero->setLabel(QStringLiteral("Hero Call from %1").arg(state.callPosition()));
+        m_callerFailed = true;
     }
+    // Once answered, even without a range, the hero button leads back to the
+    // caller's grid; after a failure it also asks again.
+    m_heroEnabled = true;
     // The shover's own range, for the same table, ante and stack.
-    request(Route::Shover, [this] { DatabaseManager::getInstance().calculateShove(&m_responder); });
+    if (!std::exchange(m_shoverAsked, true))
+        request(Route::Shover, [this] { DatabaseManager::getInstance().calculateShove(&m_responder); });
 }
 
 void CalculationViewMediator::shoverAnswered(const RangeRows &rows)
@@ -322,15 +332,25 @@ void CalculationViewMediator::showFailure()
     m_calc->setPlainInfo(kFailure);
 }
 
-void CalculationViewMediator::copyToClipboard(const QString &percentage, const QVariantList &rows) const
+void CalculationViewMediator::copyShoveText(const QString &percentage, const QVariantList &rows) const
 {
     if (!SettingsManager::getInstance().isOn(SettingsType::COPY_CLIPBOARD))
         return;
     const LocalDataManager &state = LocalDataManager::getInstance();
     const QString seat = state.lastShovePosition().isEmpty() ? state.playerPosition() : state.lastShovePosition();
-    const double stack = state.lastBigBlind() != -1 ? state.lastBigBlind() : state.bigblind().toDouble();
-    QGuiApplication::clipboard()->setText(ResultClipboardText::build(percentage, seat, stack, state.anteSize(), rows,
-                                                                     AppConfig::shipped().bareWebDomain()));
+    const double stack = state.walkStarted() ? state.lastBigBlind() : state.bigblind().toDouble();
+    QGuiApplication::clipboard()->setText(ResultClipboardText::shoveText(percentage, seat, stack, state.anteSize(),
+                                                                         rows, AppConfig::shipped().bareWebDomain()));
+}
+
+void CalculationViewMediator::copyCallText(const QString &percentage, const QVariantList &rows) const
+{
+    if (!SettingsManager::getInstance().isOn(SettingsType::COPY_CLIPBOARD))
+        return;
+    const LocalDataManager &state = LocalDataManager::getInstance();
+    QGuiApplication::clipboard()->setText(ResultClipboardText::callText(
+        percentage, state.getCallPositionFullLabel(), state.bigblind(), state.getShovePositionFullLabel(),
+        state.anteSize(), rows, AppConfig::shipped().bareWebDomain()));
 }
 
 void CalculationViewMediator::walkTapped(bool jamlet)
@@ -372,9 +392,11 @@ void CalculationViewMediator::walkQuery(bool jamlet, bool bigBlind)
 
 void CalculationViewMediator::heroTapped()
 {
-    if (!m_heroEnabled)
+    if (!m_heroEnabled || m_awaiting)
         return;
     showCallRange(true);
+    if (m_callerFailed)
+        request(Route::Caller, [this] { DatabaseManager::getInstance().calculateCaller(&m_responder); });
     if (ToggleButton *hero = m_calc->heroCallButton())
         sendButtonAnalytics(hero->label());
 }

@@ -50,7 +50,8 @@ private:
     void showShoveRows(const QVariantList &rows);
     void emptyCurrentGrid();
     void showFailure();
-    void copyToClipboard(const QString &percentage, const QVariantList &rows) const;
+    void copyShoveText(const QString &percentage, const QVariantList &rows) const;
+    void copyCallText(const QString &percentage, const QVariantList &rows) const;
 
     void walkTapped(bool jamlet);
     void walkQuery(bool jamlet, bool bigBlind);
@@ -85,5 +86,7 @@ private:
     bool m_inBB = false;
     bool m_walkEnabled = false;
     bool m_heroEnabled = false;
+    bool m_callerFailed = false;
+    bool m_shoverAsked = false;
     bool m_villainEnabled = false;
 };

@@ -4,11 +4,35 @@
 
 #include <QStringList>
 
-QString ResultClipboardText::build(const QString &percentage, const QString &seat, double stack,
-                                   const QString &ante, const QVariantList &rows, const QString &webDomain)
+namespace {
+QString withAnteAndRows(const QString &sentence, const QString &ante, const QVariantList &rows,
+                        const QString &webDomain)
 {
-    return QStringLiteral("You can shove %1 from the %2 for %3 Big Blinds with an Ante of %4 (%5) - Powered by %6")
-        .arg(percentage, seat, QString::number(stack, 'f', 2), ante, rowsText(rows), webDomain);
+    return QStringLiteral("%1 with an Ante of %2 (%3) - Powered by %4")
+        .arg(sentence, ante, ResultClipboardText::rowsText(rows), webDomain);
+}
+}  // namespace
+
+QString ResultClipboardText::shoveText(const QString &percentage, const QString &seat, double stack,
+                                       const QString &ante, const QVariantList &rows, const QString &webDomain)
+{
+    const QString sentence = QStringLiteral("You can shove %1 from the %2 for %3 Big Blinds")
+                                 .arg(percentage, seat, QString::number(stack, 'f', 2));
+    return withAnteAndRows(sentence, ante, rows, webDomain);
+}
+
+QString ResultClipboardText::callText(const QString &percentage, const QString &callerSeat, const QString &stack,
+                                      const QString &shoverSeat, const QString &ante, const QVariantList &rows,
+                                      const QString &webDomain)
+{
+    return withAnteAndRows(callSentence(percentage, callerSeat, stack, shoverSeat), ante, rows, webDomain);
+}
+
+QString ResultClipboardText::callSentence(const QString &percentage, const QString &callerSeat,
+                                          const QString &stack, const QString &shoverSeat)
+{
+    return QStringLiteral("You can call %1 of hands from the %2 against a %3 Big Blinds shove from %4")
+        .arg(percentage, callerSeat, stack, shoverSeat);
 }
 
 QString ResultClipboardText::rowsText(const QVariantList &rows)

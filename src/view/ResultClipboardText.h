@@ -3,15 +3,27 @@
 #include <QString>
 #include <QVariantList>
 
-// The text a shove or call result puts on the clipboard.
+// The texts a shove or call result puts on the clipboard.
 class ResultClipboardText
 {
 public:
     // "You can shove <percentage> from the <seat> for <stack> Big Blinds with
     // an Ante of <ante> (<rows>) - Powered by <webDomain>", the stack with two
     // decimals.
-    static QString build(const QString &percentage, const QString &seat, double stack, const QString &ante,
-                         const QVariantList &rows, const QString &webDomain);
+    static QString shoveText(const QString &percentage, const QString &seat, double stack, const QString &ante,
+                             const QVariantList &rows, const QString &webDomain);
+
+    // The call result's own sentence, then " with an Ante of <ante> (<rows>) -
+    // Powered by <webDomain>".
+    static QString callText(const QString &percentage, const QString &callerSeat, const QString &stack,
+                            const QString &shoverSeat, const QString &ante, const QVariantList &rows,
+                            const QString &webDomain);
+
+    // "You can call <percentage> of hands from the <callerSeat> against a
+    // <stack> Big Blinds shove from <shoverSeat>": the call result's header
+    // (with its parts in bold) and the start of its clipboard text.
+    static QString callSentence(const QString &percentage, const QString &callerSeat, const QString &stack,
+                                const QString &shoverSeat);
 
     // The grid rows as one comma-separated list; an empty row gives an empty
     // item.

@@ -97,6 +97,7 @@ private slots:
     void allRanges_data();
     void allRanges();
     void busyRefusesAndIdleFollowsTheAnswer();
+    void requestFromInsideAnAnswerGoesThrough();
     void notReadyRefuses();
     void openFailures_data();
     void openFailures();
@@ -343,9 +344,49 @@ void TestDatabaseManager::busyRefusesAndIdleFollowsTheAnswer()
     QCOMPARE(state.lastBigBlind(), -1.0);
 
     QTRY_COMPARE(log.size(), 4);
-    QCOMPARE(log, (QStringList{"first 1 busy=1", "idle busy=0", "afterIdle 1", "idle busy=0"}));
+    QCOMPARE(log, (QStringList{"first 1 busy=0", "idle busy=0", "afterIdle 1", "idle busy=0"}));
     QVERIFY(!db.busy());
     QCOMPARE(state.lastShovePosition(), QStringLiteral("LJ"));
+}
+
+// The quiz draws again from inside an empty answer's handler, and the call
+// result asks for the shover's range from inside the caller's.
+void TestDatabaseManager::requestFromInsideAnAnswerGoesThrough()
+{
+    openFixture();
+    DatabaseManager &db = DatabaseManager::getInstance();
+    LocalDataManager &state = situation(9, "HJ", "10", "10");
+
+    QStringList log;
+    Responder first;
+    Responder second;
+    Responder overlapping;
+    connect(&first, &Responder::result, this, [&](const RangeRows &rows) {
+        log << QStringLiteral("first %1").arg(rows.size());
+        db.calculateMucklet(&second);
+        log << QStringLiteral("asked busy=%1").arg(db.busy());
+        // While the handler's own request runs, a further one is an overlap.
+        try {
+            db.calculateShove(&overlapping);
+            log << QStringLiteral("overlap taken");
+        } catch (const DatabaseError &) {
+            log << QStringLiteral("overlap refused");
+        }
+    });
+    connect(&second, &Responder::result, this, [&](const RangeRows &rows) {
+        log << QStringLiteral("second %1 %2").arg(rows.size()).arg(rows.value(0).value("range").toString());
+    });
+    connect(&overlapping, &Responder::result, this, [&] { log << QStringLiteral("overlap answered"); });
+    db.addEventListener(DatabaseManager::IDLE, this, [&](const AbstractEvent &) { log << QStringLiteral("idle"); });
+
+    db.calculateShove(&first);
+    QTRY_VERIFY(log.contains("idle"));
+    QTest::qWait(50);
+    const QString lojack = FixtureDatabase::rangeOf(FixtureDatabase::defaultRows(), 9, "Shove", "LJ", "10", "9.9");
+    QVERIFY(!lojack.isEmpty());
+    QCOMPARE(log, (QStringList{"first 1", "asked busy=1", "overlap refused", "second 1 " + lojack, "idle"}));
+    QCOMPARE(state.lastShovePosition(), QStringLiteral("LJ"));
+    QVERIFY(!db.busy());
 }
 
 void TestDatabaseManager::notReadyRefuses()

@@ -86,8 +86,27 @@ void TestLocalDataManager::walk_data()
     QTest::newRow("Jamlet with a sixth of a blind ante") << 9 << "HJ" << "10" << "16.666" << "J" << "LJ 12.8";
     QTest::newRow("Jamlet round the blinds")
         << 6 << "CO" << "10" << "12.5" << "J J JB JI" << "HJ 12.1, LJ 14.3, BB 16.4, SB 17.5";
+    // A folded hand costs the ante and the blind that hand posted; a hand won
+    // uncontested wins the other antes and whatever blinds the others posted.
     QTest::newRow("heads-up: every second step is the big blind")
-        << 2 << "SB" << "10" << "10" << "JB JI JB MI MB" << "BB 11.6, SB 12.2, BB 13.8, SB 12.7, BB 12.6";
+        << 2 << "SB" << "10" << "10" << "JB JI JB MI MB" << "BB 11.1, SB 11.7, BB 12.8, SB 11.7, BB 11.1";
+    QTest::newRow("heads-up, no ante, Mucklet twice round")
+        << 2 << "SB" << "10" << "0" << "MB MI MB MI" << "BB 9.5, SB 8.5, BB 8, SB 7";
+    QTest::newRow("three players from the small blind, Mucklet twice round")
+        << 3 << "SB" << "10" << "0" << "M MB MI M MB MI" << "BTN 9.5, BB 9.5, SB 8.5, BTN 8, BB 8, SB 7";
+    QTest::newRow("three players, Jamlet from the small blind, then folds")
+        << 3 << "SB" << "10" << "10" << "J MB MI" << "BTN 11.2, BB 11.1, SB 10";
+    QTest::newRow("three players from the Button, Jamlet round and a fold")
+        << 3 << "BTN" << "10" << "12.5" << "JB JI J MB" << "BB 11.8, SB 12.5, BTN 13.8, BB 13.6";
+    QTest::newRow("four players from the small blind, Mucklet round")
+        << 4 << "SB" << "10" << "0" << "M M MB MI M" << "BTN 9.5, CO 9.5, BB 9.5, SB 8.5, BTN 8";
+    QTest::newRow("four players from the Button, mixed")
+        << 4 << "BTN" << "10" << "25" << "J MB JI J" << "CO 12.3, BB 12, SB 13.3, BTN 15";
+    QTest::newRow("four players from the first seat")
+        << 4 << "CO" << "10" << "10" << "MB MI M M MB" << "BB 9.9, SB 8.8, BTN 8.2, CO 8.1, BB 8";
+    QTest::newRow("nine players, Jamlet from the small blind") << 9 << "SB" << "10" << "10" << "J" << "BTN 11.8";
+    QTest::newRow("a stack that lands on -1 walks on from there")
+        << 2 << "SB" << "0.5" << "0" << "MB MI MB" << "BB 0, SB -1, BB -1.5";
     QTest::newRow("seat not at this table counts as the last seat")
         << 9 << "UTG+3" << "10" << "10" << "M" << "BTN 9.4";
     QTest::newRow("no ante: only the small blind costs")
@@ -145,7 +164,10 @@ void TestLocalDataManager::resetStartsTheWalkAgain()
     state.getJamletBigBlind();
     QCOMPARE(state.lastShovePosition(), QStringLiteral("UTG+2"));
 
+    QVERIFY(state.walkStarted());
+
     state.reset();
+    QVERIFY(!state.walkStarted());
     QCOMPARE(state.lastBigBlind(), -1.0);
     QCOMPARE(state.lastShovePosition(), QString());
     QCOMPARE(state.lastShovePositionIndex(), 2);

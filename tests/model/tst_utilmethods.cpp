@@ -70,7 +70,10 @@ void TestUtilMethods::prepareData_data()
     QTest::newRow("only the blank goes") << "AKs,\tQQ" << "- | [AKs]";
     QTest::newRow("trailing comma gives an empty pair item") << "A9s+," << "[] | [A9s+]";
     QTest::newRow("a real pair replaces the empty item") << "44+,A9s+," << "[44+] | [A9s+]";
-    QTest::newRow("of several pairs the last sorted stays") << "TT,22,55" << "[TT]";
+    QTest::newRow("every pair stays, in the text's order") << "TT,22,55" << "[TT,22,55]";
+    QTest::newRow("a gapped pair range") << "88+,66,ATs+,KQs,AJo+"
+                                         << "[88+,66] | [ATs+,AJo+] | [KQs]";
+    QTest::newRow("empty items beside real pairs go") << ",99+,,44" << "[99+,44]";
     QTest::newRow("rows between stay empty")
         << "J9s,32s" << "- | - | - | - | [J9s] | - | - | - | - | - | - | - | [32s]";
     QTest::newRow("an item of no known high card is dropped") << "A5s,25o,x5s" << "- | [A5s]";

@@ -19,6 +19,7 @@
 #include "view/components/CalculationView.h"
 #include "view/components/PageNavigator.h"
 #include "view/components/RangeChart.h"
+#include "view/components/ShoveView.h"
 #include "view/components/TapArea.h"
 #include "view/components/TipButton.h"
 #include "view/components/ToggleButton.h"
@@ -62,7 +63,10 @@ struct Step
 QList<FixtureDatabase::Row> fixtureRows()
 {
     QList<FixtureDatabase::Row> rows = FixtureDatabase::defaultRows();
-    rows.append({2, "Shove", "SB", "", "0", "9", "99+,A5s+", "9.9%"});
+    rows.append({2, "Shove", "SB", "", "0", "8.5", "99+,A5s+", "9.9%"});
+    rows.append({3, "Shove", "BTN", "", "0", "9.5", "66+,A7s+,KTs+", "14.3%"});
+    rows.append({3, "Shove", "SB", "", "0", "8.5", "55+,A2s+,K9s+,A9o+", "21.4%"});
+    rows.append({9, "Shove", "BTN", "", "10", "11.8", "88+,66,ATs+,AJo+", "4.2%"});
     rows.append({9, "Shove", "SB", "", "10", "10.8", "TT+,AJs+", "7.7%"});
     rows.append({9, "Shove", "CO", "", "12.5", "10", "44+,A2s+,K5s+,A5o+,K9o+", "31.2%"});
     rows.append({9, "Shove", "BTN", "", "12.5", "10", "A9s+,A5s,A7o+,K9s+,J9s+", "18.8%"});
@@ -226,13 +230,29 @@ private slots:
                    {'M', "BB", "9.5", "You currently have <b>9.5</b> Big Blinds in the <b>Big Blind position</b>."},
                    {'J', "SB", "10.8", "You can shove <b>7.7%</b> from <b>Small Blind</b> for <b>10.80</b> Big Blinds"},
                };
+        // The small blind's hand costs its half blind on the way into the big
+        // blind, and the big blind's hand its whole one on the way out.
         QTest::newRow("two players: every second step is the big blind")
             << Situation{2, "Shove", "SB", "0", "10"}
             << QList<Step>{
                    {' ', "SB", "10", "You can shove <b>12.5%</b> from the <b>Small Blind</b> position for <b>10</b> Big Blinds"},
-                   {'M', "BB", "10", "You currently have <b>10</b> Big Blinds in the <b>Big Blind position</b>."},
-                   {'M', "SB", "9", "You can shove <b>9.9%</b> from <b>Small Blind</b> for <b>9.00</b> Big Blinds"},
-                   {'M', "BB", "9", "You currently have <b>9</b> Big Blinds in the <b>Big Blind position</b>."},
+                   {'M', "BB", "9.5", "You currently have <b>9.5</b> Big Blinds in the <b>Big Blind position</b>."},
+                   {'M', "SB", "8.5", "You can shove <b>9.9%</b> from <b>Small Blind</b> for <b>8.50</b> Big Blinds"},
+                   {'M', "BB", "8", "You currently have <b>8</b> Big Blinds in the <b>Big Blind position</b>."},
+               };
+        QTest::newRow("three players from the small blind")
+            << Situation{3, "Shove", "SB", "0", "10"}
+            << QList<Step>{
+                   {' ', "SB", "10", "You can shove <b>14.5%</b> from the <b>Small Blind</b> position for <b>10</b> Big Blinds"},
+                   {'M', "BTN", "9.5", "You can shove <b>14.3%</b> from <b>Button</b> for <b>9.50</b> Big Blinds"},
+                   {'M', "BB", "9.5", "You currently have <b>9.5</b> Big Blinds in the <b>Big Blind position</b>."},
+                   {'M', "SB", "8.5", "You can shove <b>21.4%</b> from <b>Small Blind</b> for <b>8.50</b> Big Blinds"},
+               };
+        QTest::newRow("Jamlet from the small blind wins the big blind and the antes")
+            << Situation{9, "Shove", "SB", "10", "10"}
+            << QList<Step>{
+                   {' ', "SB", "10", kFailure},
+                   {'J', "BTN", "11.8", "You can shove <b>4.2%</b> from <b>Button</b> for <b>11.80</b> Big Blinds"},
                };
         QTest::newRow("a failed first answer, then the walk goes on")
             << Situation{9, "Shove", "SB", "10", "10"}
@@ -388,9 +408,10 @@ private slots:
         QTest::newRow("walk answers are not copied")
             << Situation{9, "Shove", "HJ", "10", "10"} << true << "MM"
             << "You can shove 20.0% from the HJ for 10.00 Big Blinds with an Ante of 10 (22+,A2s+,KTo+) - Powered by ";
-        QTest::newRow("call: the calling range, the shover's seat")
+        QTest::newRow("call: the call result's own sentence")
             << Situation{9, "Call", "CO", "12.5", "10", "BB"} << true << ""
-            << "You can shove 9.7% from the CO for 10.00 Big Blinds with an Ante of 12.5 (55+,A9s+,AJo+) - Powered by ";
+            << "You can call 9.7% of hands from the Big Blind against a 10 Big Blinds shove from Cut Off with an "
+               "Ante of 12.5 (55+,A9s+,AJo+) - Powered by ";
     }
     void clipboardTakesOnlyTheFirstAnswer()
     {
@@ -470,35 +491,41 @@ private slots:
             verifyCallPanel(view, true);
             QVERIFY(clicks(m_app->analytics).isEmpty());
         }
+        if (hero == QVariantList{kNoRanges}) {
+            // No dead end: the hero button leads back and asks again.
+            Pointer::click(view->villainShoveButton());
+            verifyCallPanel(view, false);
+            placeChildren(view);
+            tapNow(view->heroCallButton());
+            verifyCallPanel(view, true);
+            QVERIFY(DatabaseManager::getInstance().busy());
+            QVERIFY(settle(view));
+            QCOMPARE(view->herocall()->items(), hero);
+            QCOMPARE(view->villainShove()->items(), villain);
+            const QString heroLabel = "Hero Call from " + situation.caller;
+            QCOMPARE(view->heroCallButton()->label(), heroLabel);
+            QCOMPARE(clicks(m_app->analytics), (QStringList{view->villainShoveButton()->label(), heroLabel}));
+        }
     }
 
     void villainButtonBeforeItsAnswerDoesNothing()
     {
-        // The test takes the database between the caller's answer and the
-        // shover's request, and taps the villain button in that gap.
-        DatabaseManager &database = DatabaseManager::getInstance();
-        Responder probe;
-        QObject context;
-        CalculationView *view = nullptr;
-        bool tapped = false;
-        bool taken = false;
-        connect(&probe, &Responder::result, &context, [&] {
-            QVERIFY(view && !view->villainShove()->hasItems());
-            placeChildren(view);
-            tapNow(view->villainShoveButton());
-            tapped = true;
-        });
-        database.addEventListener(DatabaseManager::IDLE, &context, [&](const AbstractEvent &) {
-            if (!std::exchange(taken, true))
-                database.calculateShove(&probe);
-        });
-
+        // The caller's range reaches its grid while the shover's answer is
+        // still to come: the test taps the villain button at that moment.
         describe({9, "Call", "CO", "12.5", "10", "BB"});
         m_app->analytics.clear();
         ApplicationFacade::getInstance().sendNotification(ApplicationEvent::SHOW_CALCULATION);
         QVERIFY(m_app->waitForScreen(kResult));
-        view = m_app->screen<CalculationView>();
+        CalculationView *view = m_app->screen<CalculationView>();
         QVERIFY(view);
+        QObject context;
+        bool tapped = false;
+        connect(view->herocall(), &CalculationList::itemsChanged, &context, [&] {
+            QVERIFY(!view->villainShove()->hasItems());
+            placeChildren(view);
+            tapNow(view->villainShoveButton());
+            tapped = true;
+        });
         QTRY_VERIFY(tapped);
         QVERIFY(settle(view));
 
@@ -535,6 +562,53 @@ private slots:
         QVERIFY(m_app->waitForScreen("ShoveViewMediator"));
         QVERIFY(m_app->notifications.contains(ApplicationEvent::BACK_FROM_CALCULATOR_VIEW));
         QCOMPARE(clicks(m_app->analytics).count("Back"), 1);
+    }
+
+    // The second tap of a double tap on Calculate lands on the bottom bar of
+    // the result screen that the first tap brought up, under the same finger.
+    void doubleTapOnCalculateCalculatesOnce()
+    {
+        auto *input = m_app->screen<ShoveView>();
+        QVERIFY(input);
+        m_app->analytics.clear();
+        CalculationView *view = nullptr;
+        Pointer::doubleTap(input->calculate(), 150, [&] {
+            if (m_app->waitForScreen(kResult) && (view = m_app->screen<CalculationView>()))
+                settle(view);
+        });
+        QVERIFY(view);
+        QVERIFY(settle(view));
+        QCOMPARE(m_app->screen<CalculationView>(), view);
+        QVERIFY2(view->info().startsWith("You can shove"), qPrintable(view->info()));
+        QCOMPARE(view->shoveView()->depth(), 1);
+        QVERIFY(!LocalDataManager::getInstance().walkStarted());
+        QCOMPARE(LocalDataManager::getInstance().lastShovePosition(), QString());
+        QCOMPARE(clicks(m_app->analytics), QStringList{"Calculate"});
+
+        // A tap of its own still takes the walk on.
+        Pointer::click(view->fold());
+        QVERIFY(settle(view));
+        QVERIFY(LocalDataManager::getInstance().walkStarted());
+    }
+
+    void doubleTapOnBackGoesBackOnce()
+    {
+        CalculationView *view = showResult({9, "Shove", "HJ", "12.5", "10"});
+        QVERIFY(view);
+        QPointer<ShoveView> input;
+        Pointer::doubleTap(view->back(), 150, [&] {
+            if (m_app->waitForScreen("ShoveViewMediator"))
+                input = m_app->screen<ShoveView>();
+        });
+        QTest::qWait(50);
+        QVERIFY2(input, "the Shove screen has been left again");
+        QCOMPARE(m_app->screen<ShoveView>(), input.data());
+        QCOMPARE(LocalDataManager::getInstance().currentMediator(), "ShoveViewMediator");
+        // The Shove screen reports its preselections as it appears, and no Calculate.
+        const QStringList reported = clicks(m_app->analytics);
+        QCOMPARE(reported.count("Back"), 1);
+        QVERIFY2(!reported.contains("Calculate"), qPrintable(reported.join(", ")));
+        QCOMPARE(m_app->notifications.count(ApplicationEvent::SHOW_CALCULATION), 1);
     }
 
     void tipsFollowTheHelpSetting_data()

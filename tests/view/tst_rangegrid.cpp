@@ -99,6 +99,8 @@ private slots:
         QTest::newRow("no pairs: an empty first row") << grouped("A9s+,A5s,A7o+") << QStringList{"", "A9s+,A5s,A7o+"};
         QTest::newRow("a skipped letter keeps its empty row")
             << grouped("55+,K9s+,J9s+,JTo") << QStringList{"55+", "", "K9s+", "", "J9s+,JTo"};
+        QTest::newRow("a gapped pair range shows every pair")
+            << grouped("88+,66,ATs+,AJo+") << QStringList{"88+,66", "ATs+,AJo+"};
         QTest::newRow("a plain text") << QVariantList{"No ranges found !!!"} << QStringList{"No ranges found !!!"};
     }
     void rowsShowTheItemsInOrder()

@@ -185,6 +185,23 @@ private slots:
         QCOMPARE(selected(view->positions()), QStringList{seat});
     }
 
+    // The full list's rows are built under the finger that tapped "...": the
+    // second tap of a double tap lands on the size now in its place.
+    void doubleTapOnTheMoreButtonOpensTheListOnly()
+    {
+        ToggleButton *more = find(shove()->players(), "...");
+        QVERIFY(more);
+        Pointer::doubleTap(more, 150);
+        const QList<QStringList> fullSizes{{"10", "9", "8", "7", "6"}, {"5", "4", "3", "2", "..."}};
+        QCOMPARE(rows(shove()->players()), fullSizes);
+        QCOMPARE(selected(shove()->players()), QStringList{"10"});
+        QCOMPARE(LocalDataManager::getInstance().totalPlayers(), 10);
+
+        // A tap of its own on the size that took the place of "..." picks it.
+        QVERIFY(tap({shove()->players()}, "6"));
+        QCOMPARE(LocalDataManager::getInstance().totalPlayers(), 6);
+    }
+
     void tableSizeTapReportsItsSizeThenTheSeat()
     {
         const qsizetype before = m_app->analytics.size();

@@ -108,10 +108,13 @@ void DatabaseManager::send(Responder *responder, int players, const char *sqlTem
 
 void DatabaseManager::answered(const RangeRows &rows)
 {
+    // Idle before the answer goes out, so that its handler may make the next
+    // request; IDLE only goes out if none did.
+    m_busy = false;
     if (Responder *responder = m_responder.data())
         emit responder->result(rows);
-    m_busy = false;
-    broadcast(IDLE);
+    if (!m_busy)
+        broadcast(IDLE);
 }
 
 void DatabaseManager::shoveQuery(Responder *responder, int players, const QString &action, const QString &seat,

@@ -26,7 +26,9 @@ public:
 
 // The read-only, encrypted range database. It is opened and queried on one
 // worker thread with its own connection; each answer is emitted on the
-// requesting Responder on this object's thread, then IDLE is broadcast.
+// requesting Responder on this object's thread, with the manager already idle
+// so that the answer's handler may ask again; IDLE is broadcast after an
+// answer whose handlers asked for nothing more.
 class DatabaseManager : public BaseManager, public ManagerSingleton<DatabaseManager>
 {
     Q_OBJECT

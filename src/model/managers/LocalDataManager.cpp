@@ -50,7 +50,15 @@ OptionTable anteTable(const char *none, const char *tenth, const char *eighth, c
 }
 
 const QString kBigBlindSeat = QStringLiteral("BB");
-const QString kButtonSeat = QStringLiteral("BTN");
+const QString kSmallBlindSeat = QStringLiteral("SB");
+constexpr double kBothBlinds = 1.5;
+
+double blindPostedIn(const QString &seat)
+{
+    if (seat == kSmallBlindSeat)
+        return 0.5;
+    return seat == kBigBlindSeat ? 1.0 : 0.0;
+}
 
 }  // namespace
 
@@ -72,8 +80,11 @@ double LocalDataManager::antePerPlayer() const
 
 void LocalDataManager::startWalkStack()
 {
-    if (m_lastBigBlind == -1)
-        m_lastBigBlind = m_bigblind.toDouble();
+    if (m_walkStarted)
+        return;
+    m_walkStarted = true;
+    m_lastBigBlind = m_bigblind.toDouble();
+    m_handSeat = seatCodeAt(seatOfCalculation());
 }
 
 int LocalDataManager::seatOfCalculation() const
@@ -82,6 +93,13 @@ int LocalDataManager::seatOfCalculation() const
         if (m_playerPositions[i].data.toString() == m_playerPosition)
             return int(i);
     return m_totalPlayers - 2;
+}
+
+QString LocalDataManager::seatCodeAt(int index) const
+{
+    if (index < 0 || index >= m_playerPositions.size())
+        return {};
+    return m_playerPositions[index].data.toString();
 }
 
 void LocalDataManager::startWalkSeat()
@@ -93,13 +111,39 @@ void LocalDataManager::startWalkSeat()
 void LocalDataManager::stepIntoBigBlind()
 {
     m_lastShovePosition = kBigBlindSeat;
-    // The next getNextPlayer() then lands on the last seat, the small blind.
+    // The next getNextPlayer() then lands on the last seat, the small blind,
+    // where the next hand is played.
     m_lastShovePositionIndex = int(m_playerPositions.size());
+    m_handSeat = seatCodeAt(m_lastShovePositionIndex - 1);
+}
+
+double LocalDataManager::foldCost(const QString &handSeat) const
+{
+    return antePerPlayer() + blindPostedIn(handSeat);
+}
+
+// The other players' antes and blinds; a blind the player posted himself only
+// comes back to him.
+double LocalDataManager::uncontestedWin(const QString &handSeat) const
+{
+    return (m_totalPlayers - 1) * antePerPlayer() + kBothBlinds - blindPostedIn(handSeat);
+}
+
+QString LocalDataManager::settleHand(double change)
+{
+    m_lastBigBlind += change;
+    // The next hand is played where the walk now stands; while it has not
+    // moved off the first seat, in the big blind.
+    startWalkSeat();
+    const QString walkSeat = seatCodeAt(m_lastShovePositionIndex);
+    m_handSeat = walkSeat == m_handSeat ? kBigBlindSeat : walkSeat;
+    return UtilMethods::roundedStackText(m_lastBigBlind);
 }
 
 void LocalDataManager::reset()
 {
     m_lastBigBlind = -1;
+    m_walkStarted = false;
     m_lastShovePosition.clear();
 }
 
@@ -121,39 +165,31 @@ QString LocalDataManager::getNextPlayer()
 
 QString LocalDataManager::getMuckletBigBlind()
 {
-    const double a = antePerPlayer();
-    m_anteBigBlind = a;
+    m_anteBigBlind = antePerPlayer();
     startWalkStack();
-    m_lastBigBlind -= a;
-    if (m_lastShovePosition == kButtonSeat)
-        m_lastBigBlind -= 0.5;
-    return UtilMethods::roundedStackText(m_lastBigBlind);
+    return settleHand(-foldCost(m_handSeat));
 }
 
 QString LocalDataManager::getMuckletBigBlindInfinite()
 {
-    const double a = antePerPlayer();
-    m_anteBigBlind = a;
+    m_anteBigBlind = antePerPlayer();
     startWalkStack();
-    m_lastBigBlind -= 1 + a;
-    if (m_lastShovePosition == kButtonSeat)
-        m_lastBigBlind -= 0.5;
+    m_lastBigBlind -= foldCost(kBigBlindSeat);
     stepIntoBigBlind();
     return UtilMethods::roundedStackText(m_lastBigBlind);
 }
 
 QString LocalDataManager::getJamletBigBlind()
 {
-    m_anteBigBlind = (m_totalPlayers - 1) * antePerPlayer() + 1.5;
     startWalkStack();
-    m_lastBigBlind += m_anteBigBlind;
-    return UtilMethods::roundedStackText(m_lastBigBlind);
+    m_anteBigBlind = uncontestedWin(m_handSeat);
+    return settleHand(m_anteBigBlind);
 }
 
 QString LocalDataManager::getJamletBigBlindInfinite()
 {
-    m_anteBigBlind = (m_totalPlayers - 1) * antePerPlayer() + 0.5;
     startWalkStack();
+    m_anteBigBlind = uncontestedWin(kBigBlindSeat);
     m_lastBigBlind += m_anteBigBlind;
     stepIntoBigBlind();
     return UtilMethods::roundedStackText(m_lastBigBlind);

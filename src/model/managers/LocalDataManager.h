@@ -38,9 +38,16 @@ public:
     void setLastShovePosition(const QString &seat) { m_lastShovePosition = seat; }
     int lastShovePositionIndex() const { return m_lastShovePositionIndex; }
     void setLastShovePositionIndex(int index) { m_lastShovePositionIndex = index; }
-    // Unrounded; -1 until the walk's first step.
+    // Unrounded; -1 until the walk's first step, which walkStarted() tells
+    // apart from a stack that has come down to -1.
     double lastBigBlind() const { return m_lastBigBlind; }
-    void setLastBigBlind(double stack) { m_lastBigBlind = stack; }
+    bool walkStarted() const { return m_walkStarted; }
+    // Puts a walk under way at `stack`.
+    void setLastBigBlind(double stack)
+    {
+        m_lastBigBlind = stack;
+        m_walkStarted = true;
+    }
     double anteBigBlind() const { return m_anteBigBlind; }
     void setAnteBigBlind(double change) { m_anteBigBlind = change; }
 
@@ -57,6 +64,11 @@ public:
     // The stack walk. Callers move the seat only while
     // getShoveNextPositionEnabled() is true or right after a big-blind step;
     // getNextPlayer() returns an empty code rather than leave the seat list.
+    // Each stack operation settles the hand the player has just played: a fold
+    // costs the ante and any blind that hand posted, an uncontested shove wins
+    // the other players' antes and blinds. The non-Infinite ones settle the
+    // hand of the seat the walk has just left, or, while the walk has not
+    // moved from the first seat, that seat's hand with the big blind to come.
     void reset();
     bool getShoveNextPositionEnabled();
     QString getNextPlayer();
@@ -90,7 +102,11 @@ private:
     void startWalkStack();
     void startWalkSeat();
     int seatOfCalculation() const;
+    QString seatCodeAt(int index) const;
     void stepIntoBigBlind();
+    double foldCost(const QString &handSeat) const;
+    double uncontestedWin(const QString &handSeat) const;
+    QString settleHand(double change);
 
     int m_totalPlayers = 9;
     QString m_playerPosition = QStringLiteral("UTG");
@@ -103,6 +119,9 @@ private:
     QString m_lastShovePosition;
     int m_lastShovePositionIndex = 0;
     double m_lastBigBlind = -1;
+    bool m_walkStarted = false;
+    // The seat of the hand the next stack operation settles.
+    QString m_handSeat;
     double m_anteBigBlind = -1;
     double m_currentStack = 6000;
     double m_bigBlindSize = 600;

@@ -3,6 +3,9 @@
 PushButton::PushButton(QQuickItem *parent) : QQuickItem(parent)
 {
     setAcceptedMouseButtons(Qt::LeftButton);
+    // Built straight onto a window, it is past itemChange's reach.
+    if (window())
+        m_builtAfter = TapGuard::stamp(window());
 }
 
 void PushButton::setPressed(bool pressed)
@@ -13,9 +16,19 @@ void PushButton::setPressed(bool pressed)
     emit pressedChanged();
 }
 
+void PushButton::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange && value.window)
+        m_builtAfter = TapGuard::stamp(value.window);
+}
+
 void PushButton::mousePressEvent(QMouseEvent *event)
 {
+    // Taken, so that it reaches nothing beneath either.
     event->accept();
+    if (TapGuard::isEcho(m_builtAfter, event))
+        return;
     m_tracking = true;
     setPressed(true);
     emit pressedDown();

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "TapGuard.h"
+
 #include <QQuickItem>
 
 // What every button of the app does with the pointer: `pressed` while a press
 // that began on it is held over it, `pressedDown` when the finger goes down and
-// `clicked` when it is lifted over the button.
+// `clicked` when it is lifted over the button. The second half of the double
+// tap that built the button does nothing (TapGuard).
 class PushButton : public QQuickItem
 {
     Q_OBJECT
@@ -25,10 +28,12 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseUngrabEvent() override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
     void setPressed(bool pressed);
 
     bool m_pressed = false;
     bool m_tracking = false;  // a press that began on the button is under way
+    TapGuard::TapEnd m_builtAfter;
 };
