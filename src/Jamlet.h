@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/RandomSource.h"
+
 #include <QPointer>
 #include <QQuickItem>
 #include <QTimer>
@@ -60,6 +62,8 @@ public:
     // The window's orientation; on first use a desktop one for this window.
     Orientation &orientation();
     void setOrientation(std::unique_ptr<Orientation> orientation);
+    // Where the training quiz draws its questions and hands from.
+    RandomSource &randomSource() { return m_random; }
 
 signals:
     void partsChanged();
@@ -85,4 +89,5 @@ private:
     int m_splashDuration = 2000;
     QTimer m_launchTimer;
     std::unique_ptr<Orientation> m_orientation;
+    RandomSource m_random;
 };

@@ -98,7 +98,11 @@ QString UtilMethods::doubleDigitFormat(double value)
 
 double UtilMethods::randomRange(double min, double max)
 {
-    const double r = QRandomGenerator::global()->generateDouble();
+    return randomRange(min, max, QRandomGenerator::global()->generateDouble());
+}
+
+double UtilMethods::randomRange(double min, double max, double r)
+{
     return std::floor(r * (max - min + 1)) + min;
 }
 

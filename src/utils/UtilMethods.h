@@ -29,6 +29,8 @@ public:
     static QString doubleDigitFormat(double value);
     // floor(r * (max - min + 1)) + min with r uniform in [0, 1).
     static double randomRange(double min, double max);
+    // The same for a given r in [0, 1).
+    static double randomRange(double min, double max, double r);
 
     // Shortest decimal text that reads back as the same number, never with an
     // exponent: 10, 12.5, 16.666, 7.3.

@@ -3,6 +3,7 @@
 #include "ChartScreenScenarios.h"
 
 #include "ScreenDriver.h"
+#include "TrainingScenarios.h"
 #include "TrainingSettingsScenarios.h"
 #include "view/components/BBCalculatorView.h"
 #include "view/components/BlueHSlider.h"
@@ -177,6 +178,6 @@ const QList<ScreenScenario> &ScreenScenarios::all()
              BBCalculatorView *calculator = calculatorFromShove(d);
              return calculator && d.typeInto(calculator->bigblindsize(), "250", false);
          }},
-    }) + TrainingSettingsScenarios::all();
+    }) + TrainingSettingsScenarios::all() + TrainingScenarios::all();
     return scenarios;
 }

@@ -1,0 +1,348 @@
+#include "TrainingViewMediator.h"
+
+#include "ApplicationFacade.h"
+#include "HandDealer.h"
+#include "Jamlet.h"
+#include "TableSeats.h"
+#include "TrainingScoring.h"
+#include "components/Picture.h"
+#include "components/ToggleButton.h"
+#include "components/TrainingTableArea.h"
+#include "components/TrainingView.h"
+#include "events/ApplicationEvent.h"
+#include "model/managers/DatabaseManager.h"
+#include "model/managers/SettingsManager.h"
+#include "utils/RandomSource.h"
+#include "utils/UtilMethods.h"
+
+#include <QStringList>
+
+#include <stdexcept>
+
+namespace {
+
+const QString kShove = QStringLiteral("Shove");
+const QString kRange = QStringLiteral("Range");
+const QString kShovePosition = QStringLiteral("ShovePosition");
+const QString kCallPosition = QStringLiteral("CallPosition");
+
+void setShown(QQuickItem *item, bool shown)
+{
+    if (item)
+        item->setVisible(shown);
+}
+
+// The range's groups one per line, the hands of a group joined by ",".
+QString rangeLines(const QString &range)
+{
+    QStringList lines;
+    for (const QVariant &group : UtilMethods::prepareData({{{QStringLiteral("range"), range}}}))
+        lines << group.toStringList().join(QLatin1Char(','));
+    return lines.join(QStringLiteral("<br />"));
+}
+
+}  // namespace
+
+TrainingViewMediator::TrainingViewMediator(TrainingView *view) : BaseMediator(NAME, view), m_training(view)
+{
+    connect(&m_dbResponder, &Responder::result, this, &TrainingViewMediator::resultEventHandler);
+    m_timer.setInterval(1000);
+    connect(&m_timer, &QTimer::timeout, this, &TrainingViewMediator::tick);
+    m_firstQuestion.setSingleShot(true);
+    m_firstQuestion.setInterval(kFirstQuestionDelayMs);
+    connect(&m_firstQuestion, &QTimer::timeout, this, &TrainingViewMediator::getQuestionRange);
+}
+
+TrainingViewMediator::~TrainingViewMediator() = default;
+
+RandomSource &TrainingViewMediator::random() const
+{
+    return ApplicationFacade::getInstance().application()->randomSource();
+}
+
+void TrainingViewMediator::init()
+{
+    TrainingView *v = m_training;
+    if (ToggleButton *button = v->option1())
+        connect(button, &ToggleButton::clicked, this, [this] {
+            if (m_state == State::Question)
+                answer(true);
+            else if (m_state == State::Reveal)
+                continueButtonHandler();
+        });
+    if (ToggleButton *button = v->option2())
+        connect(button, &ToggleButton::clicked, this, [this] {
+            if (m_state == State::Question)
+                answer(false);
+        });
+    if (ToggleButton *button = v->exit_btn())
+        connect(button, &ToggleButton::clicked, this, [this] {
+            if (m_state == State::Question || m_state == State::Reveal || m_state == State::Waiting)
+                backButtonHandler();
+        });
+    if (ToggleButton *button = v->againBtn())
+        connect(button, &ToggleButton::clicked, this, [this] {
+            if (m_state == State::Results)
+                againButtonHandler();
+        });
+    if (ToggleButton *button = v->exit_btn1())
+        connect(button, &ToggleButton::clicked, this, [this] {
+            if (m_state == State::Results)
+                backButtonHandler();
+        });
+    if (ToggleButton *button = v->yesBtn())
+        connect(button, &ToggleButton::clicked, this, [this] {
+            if (m_state == State::Confirm)
+                leaveHandler();
+        });
+    if (ToggleButton *button = v->noBtn())
+        connect(button, &ToggleButton::clicked, this, [this] {
+            if (m_state == State::Confirm)
+                stayHandler();
+        });
+    // Nothing is lost by leaving a quiz that has nothing to ask.
+    if (ToggleButton *button = v->noranges_btn())
+        connect(button, &ToggleButton::clicked, this, [this] {
+            if (m_state == State::NoRanges)
+                leaveHandler();
+        });
+
+    if (TrainingTableArea *area = v->playertable()) {
+        m_panel = Picture::create(QStringLiteral("ScorePanel"), area);
+        m_mpanel = Picture::create(QStringLiteral("MiddlePanel"), area);
+        area->clear();
+        for (Picture *panel : {m_panel.data(), m_mpanel.data()})
+            if (panel)
+                panel->setParentItem(nullptr);
+    }
+
+    setShown(v->trainingexit(), false);
+    setShown(v->noranges(), false);
+    showOnly(v->loadingtrainingview());
+    sendPageAnalytics(ApplicationEvent::SHOW_TRAINING_PAGE);
+    m_firstQuestion.start();
+}
+
+void TrainingViewMediator::onRemove()
+{
+    m_timer.stop();
+    m_firstQuestion.stop();
+    disconnect(&m_dbResponder, nullptr, this, nullptr);
+}
+
+void TrainingViewMediator::showOnly(QQuickItem *page)
+{
+    for (QQuickItem *each : {m_training->loadingtrainingview(), m_training->maintrainingview(),
+                             m_training->trainingresultview()})
+        setShown(each, each == page);
+}
+
+void TrainingViewMediator::getQuestionRange()
+{
+    m_question = TrainingQuestionDraw::draw(SettingsManager::getInstance(), random());
+    try {
+        DatabaseManager::getInstance().getAllRanges(&m_dbResponder, m_question.players, m_question.kind,
+                                                    m_question.ante, m_question.stack);
+    } catch (const DatabaseError &) {
+        // The database takes the quiz's requests only; a refusal is as good
+        // as an answer without rows.
+        emptyAnswer();
+    }
+}
+
+void TrainingViewMediator::resultEventHandler(const RangeRows &rows)
+{
+    if (rows.isEmpty()) {
+        emptyAnswer();
+        return;
+    }
+    const QVariantMap row = rows.at(random().randomIndex(rows.size()));
+    const QString range = row.value(kRange).toString();
+    if (range.isEmpty()) {
+        emptyAnswer();
+        return;
+    }
+    const std::optional<HandDealer::Hand> hand = HandDealer::setUpAnswer(range, random());
+    bool inside = false;
+    try {
+        if (!hand)
+            throw std::invalid_argument("no hand");
+        inside = HandDealer::inRange(range, hand->card1, hand->card2);
+    } catch (const std::invalid_argument &) {
+        // A range the notation cannot read cannot be judged either.
+        emptyAnswer();
+        return;
+    }
+    m_emptyInRow = 0;
+    m_currentQuestion = row;
+    m_heroCard1 = hand->card1;
+    m_heroCard2 = hand->card2;
+    m_inside = inside;
+
+    TrainingTableArea *area = m_training->playertable();
+    if (area) {
+        area->clear();
+        area->showTable();
+        area->seatPlayers({m_question.players, m_question.kind, row.value(kShovePosition).toString(),
+                           row.value(kCallPosition).toString(), m_question.stack, m_heroCard1, m_heroCard2});
+    }
+    setUpInterface();
+    updateScore();
+    if (!m_timer.isActive())
+        m_timer.start();
+    showOnly(m_training->maintrainingview());
+    moveTo(State::Question);
+}
+
+void TrainingViewMediator::moveTo(State state)
+{
+    if (m_state == State::Confirm)
+        m_beforeConfirm = state;
+    else
+        m_state = state;
+}
+
+void TrainingViewMediator::emptyAnswer()
+{
+    if (++m_emptyInRow >= kMaxEmptyAnswers) {
+        showNoRanges();
+        return;
+    }
+    getQuestionRange();
+}
+
+void TrainingViewMediator::showNoRanges()
+{
+    m_timer.stop();
+    setShown(m_training->trainingexit(), false);
+    m_state = State::NoRanges;
+    setShown(m_training->noranges(), true);
+}
+
+void TrainingViewMediator::setUpInterface()
+{
+    TrainingTableArea *area = m_training->playertable();
+    if (area && m_panel)
+        area->addPanel(m_panel, {1160 * area->sx(), 15 * area->sx()});
+    if (area && m_mpanel) {
+        area->addPanel(m_mpanel, {0, 115 * area->sx()});
+        m_mpanel->setX(area->width() / 2 - m_mpanel->width() * m_mpanel->scale() / 2);
+    }
+    if (m_panel)
+        m_panel->setField(QStringLiteral("qcounter"), QStringLiteral("%1/%2").arg(m_currentQuestionIndex + 1)
+                                                          .arg(UtilMethods::numberText(m_question.total)));
+    const QString shover = m_currentQuestion.value(kShovePosition).toString();
+    const QString caller = m_currentQuestion.value(kCallPosition).toString();
+    const double pot = TrainingScoring::pot(m_question.kind, m_question.players, m_question.ante, m_question.stack,
+                                            shover, caller);
+    if (m_mpanel)
+        m_mpanel->setField(QStringLiteral("info"), TrainingScoring::potInfo(pot, m_question.ante));
+
+    if (ToggleButton *act = m_training->option1()) {
+        act->setLabel(m_question.kind == kShove ? QStringLiteral("Jamlet") : QStringLiteral("Flatlet"));
+        act->setVisible(true);
+    }
+    if (ToggleButton *fold = m_training->option2()) {
+        fold->setLabel(QStringLiteral("Mucklet"));
+        fold->setVisible(true);
+    }
+    setShown(m_training->exit_btn(), true);
+}
+
+void TrainingViewMediator::answer(bool act)
+{
+    const bool right = act == m_inside;
+    correctAnswer(right ? TrainingScoring::kPointsPerAnswer : 0, TrainingScoring::feedback(right));
+}
+
+void TrainingViewMediator::correctAnswer(int points, const QString &feedback)
+{
+    if (points != 0)
+        ++m_correct;
+    m_currentScore += points;
+    updateScore();
+    setShown(m_training->middlerangegroup(), true);
+    if (m_panel)
+        m_panel->setField(QStringLiteral("result"), feedback);
+    if (TrainingTableArea *area = m_training->playertable())
+        area->clear();
+    m_training->setResultText(TrainingScoring::verdict(points != 0));
+    m_training->setRangeText(rangeLines(m_currentQuestion.value(kRange).toString()));
+    setShown(m_training->option2(), false);
+    if (ToggleButton *next = m_training->option1())
+        next->setLabel(QStringLiteral("Continue"));
+    m_state = State::Reveal;
+}
+
+void TrainingViewMediator::continueButtonHandler()
+{
+    m_training->setRangeText({});
+    setShown(m_training->middlerangegroup(), false);
+    ++m_currentQuestionIndex;
+    if (m_currentQuestionIndex < m_question.total) {
+        m_state = State::Waiting;
+        getQuestionRange();
+    } else {
+        nextQuestion();
+    }
+}
+
+void TrainingViewMediator::updateScore()
+{
+    if (m_panel)
+        m_panel->setField(QStringLiteral("scounter"), QString::number(m_currentScore));
+}
+
+void TrainingViewMediator::tick()
+{
+    ++m_currentTime;
+    if (m_panel)
+        m_panel->setField(QStringLiteral("tcounter"), UtilMethods::convertToMMSS(m_currentTime));
+}
+
+void TrainingViewMediator::nextQuestion()
+{
+    showOnly(m_training->trainingresultview());
+    m_timer.stop();
+    const int bonus = TrainingScoring::timeBonus(m_currentTime);
+    const double final = m_currentScore + bonus;
+    const double high = SettingsManager::getInstance().getHighScore(final);
+    m_training->setFinalresult1Text(
+        TrainingScoring::results(m_correct, m_question.total, m_currentScore, m_currentTime));
+    m_training->setFinalresult2Text(TrainingScoring::finalScore(final, high));
+    m_state = State::Results;
+}
+
+void TrainingViewMediator::againButtonHandler()
+{
+    m_training->setFinalresult1Text({});
+    m_training->setFinalresult2Text({});
+    m_currentQuestionIndex = 0;
+    m_currentTime = 0;
+    m_currentScore = 0;
+    m_correct = 0;
+    showOnly(m_training->loadingtrainingview());
+    m_state = State::Loading;
+    getQuestionRange();
+}
+
+void TrainingViewMediator::backButtonHandler()
+{
+    m_beforeConfirm = m_state;
+    m_state = State::Confirm;
+    setShown(m_training->trainingexit(), true);
+}
+
+void TrainingViewMediator::stayHandler()
+{
+    setShown(m_training->trainingexit(), false);
+    m_state = m_beforeConfirm;
+}
+
+void TrainingViewMediator::leaveHandler()
+{
+    m_timer.stop();
+    m_state = State::Closed;
+    sendNotification(ApplicationEvent::HIDE_TRAINING_PAGE);
+    sendNotification(ApplicationEvent::DISPOSE_TRAINING);
+}

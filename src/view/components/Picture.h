@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QColor>
+#include <QQuickItem>
+#include <QVariantMap>
+
+// A picture drawn in advance (a look under view/skins/training) with named
+// text fields and one part that can be tinted. It is placed by its centre.
+class Picture : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariantMap fields READ fields NOTIFY fieldsChanged)
+    // Invalid until colorChip: the look then keeps its own colour.
+    Q_PROPERTY(QColor tint READ tint NOTIFY tintChanged)
+public:
+    explicit Picture(QQuickItem *parent = nullptr);
+
+    // The picture `name` (its look's file name), owned by `parent`, at its
+    // own size; null, with a warning, when there is no such look.
+    static Picture *create(const QString &name, QQuickItem *parent);
+
+    QString name() const { return objectName(); }
+    const QVariantMap &fields() const { return m_fields; }
+    QString field(const QString &name) const { return m_fields.value(name).toString(); }
+    void setField(const QString &name, const QString &text);
+
+    QColor tint() const { return m_tint; }
+    // Fills the picture's tintable part with the one colour.
+    void colorChip(const QColor &colour);
+
+    // Moves the picture so that its centre lies at `point` of its parent.
+    void centreAt(QPointF point);
+    QPointF centre() const { return position() + QPointF(width() / 2, height() / 2); }
+
+signals:
+    void fieldsChanged();
+    void tintChanged();
+
+private:
+    QVariantMap m_fields;
+    QColor m_tint;
+};

@@ -1,0 +1,178 @@
+#include "TrainingPods.h"
+
+#include "Picture.h"
+#include "utils/PodCards.h"
+#include "utils/UtilMethods.h"
+
+#include <QQuickWindow>
+
+namespace {
+
+const QString kSmallBlind = QStringLiteral("SB");
+const QString kBigBlind = QStringLiteral("BB");
+const QString kName = QStringLiteral("pname");
+const QString kStack = QStringLiteral("bb");
+const QString kLabel = QStringLiteral("label");
+
+const QColor kShoverOrange(0xFF, 0xAE, 0x20);
+const QColor kSmallBlindRed(0x9E, 0x0B, 0x0F);
+const QColor kBigBlindRed(0xED, 0x1C, 0x24);
+
+constexpr double kChipGap = 5;
+
+}  // namespace
+
+TrainingPods::TrainingPods(QQuickItem *parent) : QQuickItem(parent) {}
+
+void TrainingPods::setData(const SeatRecord &data)
+{
+    m_data = data;
+    m_hasData = true;
+    drawWhenReady();
+}
+
+TrainingPods::Kind TrainingPods::kind() const
+{
+    if (m_data.player)
+        return Kind::Hero;
+    if (m_data.shove)
+        return Kind::Shover;
+    if (m_data.fold)
+        return Kind::Folded;
+    return Kind::ToAct;
+}
+
+QString TrainingPods::stackText(const SeatRecord &data)
+{
+    const QString seat = data.seat();
+    if (seat == kSmallBlind)
+        return QString::number(data.bb - 0.5, 'f', 1) + QStringLiteral(" BB");
+    if (seat == kBigBlind)
+        return QString::number(data.bb - 1, 'f', 1) + QStringLiteral(" BB");
+    return UtilMethods::numberText(data.bb) + QStringLiteral(" BB");
+}
+
+void TrainingPods::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange && value.window)
+        drawWhenReady();
+}
+
+void TrainingPods::drawWhenReady()
+{
+    if (m_hasData && !drawn() && window())
+        setUpView();
+}
+
+void TrainingPods::setUpView()
+{
+    const QString seat = m_data.seat();
+    switch (kind()) {
+    case Kind::Hero:
+        m_card1 = PodCards::getCard(m_data.card1, this);
+        m_card2 = PodCards::getCard(m_data.card2, this);
+        if (m_card1)
+            m_card1->centreAt({-48, -70});
+        if (m_card2)
+            m_card2->centreAt({48, -70});
+        m_pod = Picture::create(QStringLiteral("PlayerHero"), this);
+        if (m_pod) {
+            m_pod->centreAt({0, -30});
+            m_pod->setField(kName, seat);
+            m_pod->setField(kStack, stackText(m_data));
+        }
+        break;
+    case Kind::Shover:
+        addCardBacks(-10);
+        m_pod = Picture::create(QStringLiteral("Player"), this);
+        if (m_pod) {
+            m_pod->colorChip(kShoverOrange);
+            m_pod->setField(kName, seat);
+            m_pod->setField(kStack, QStringLiteral("Shove"));
+        }
+        break;
+    case Kind::Folded:
+        m_pod = Picture::create(QStringLiteral("PlayerFold"), this);
+        if (m_pod)
+            m_pod->setField(kName, seat);
+        break;
+    case Kind::ToAct:
+        if (seat == kSmallBlind) {
+            addCardBacks(-20);
+            m_pod = Picture::create(QStringLiteral("PlayerSB"), this);
+        } else if (seat == kBigBlind) {
+            addCardBacks(-25);
+            m_pod = Picture::create(QStringLiteral("PlayerBB"), this);
+        } else {
+            addCardBacks(-10);
+            m_pod = Picture::create(QStringLiteral("Player"), this);
+            if (m_pod)
+                m_pod->setField(kName, seat);
+        }
+        if (m_pod)
+            m_pod->setField(kStack, stackText(m_data));
+        break;
+    }
+    if (!m_pod)
+        return;
+    if (kind() != Kind::Hero)
+        m_pod->centreAt({0, 0});
+    addSmallChips();
+}
+
+// The backs stand on their lower edge at `y`, so that their top shows above
+// the pod drawn over them.
+void TrainingPods::addCardBacks(double y)
+{
+    m_cardBacks = Picture::create(QStringLiteral("OpenCard"), this);
+    if (m_cardBacks)
+        m_cardBacks->setPosition({-m_cardBacks->width() / 2, y - m_cardBacks->height()});
+}
+
+void TrainingPods::addSmallChips()
+{
+    const QString seat = m_data.seat();
+    QString label;
+    QColor tint;
+    if (seat == m_data.delear) {
+        // The dealer button keeps its own label and colour.
+    } else if (!m_data.fold && seat == kSmallBlind) {
+        label = QStringLiteral(".5");
+        tint = kSmallBlindRed;
+    } else if (!m_data.fold && seat == kBigBlind) {
+        label = QStringLiteral("1");
+        tint = kBigBlindRed;
+    } else if (m_data.shove) {
+        label = UtilMethods::numberText(m_data.bb);
+        tint = kShoverOrange;
+    } else {
+        return;
+    }
+    m_chip = Picture::create(QStringLiteral("Dealer"), this);
+    if (!m_chip)
+        return;
+    if (tint.isValid()) {
+        m_chip->setField(kLabel, label);
+        m_chip->colorChip(tint);
+    }
+
+    const double w = m_pod->width(), h = m_pod->height();
+    const double cw = m_chip->width(), ch = m_chip->height();
+    const QString &side = m_data.bbpos;
+    double x = 0, y = 0;
+    if (side == QLatin1String("R"))
+        x = w / 2 + cw / 2 + kChipGap;
+    else if (side == QLatin1String("L") || side == QLatin1String("LT") || side == QLatin1String("LB"))
+        x = -(w / 2 + cw / 2 + kChipGap);
+    if (side == QLatin1String("LT"))
+        y = -h / 4;
+    else if (side == QLatin1String("LB"))
+        y = h / 4;
+    else if (side == QLatin1String("B"))
+        y = h / 2 + ch / 2 + kChipGap;
+    else if (side == QLatin1String("T"))
+        y = m_cardBacks ? -(m_cardBacks->height() - (m_cardBacks->y() + m_cardBacks->height()) + ch / 2 + kChipGap)
+                        : -(h / 2 + ch / 2 + kChipGap);
+    m_chip->centreAt({x, y});
+}

@@ -1,0 +1,51 @@
+import QtQuick
+import Jamlet.Templates as T
+
+// A playing card face up. Rank and suit sit in the top corners, where they
+// still show when the hero's pod covers the lower half; the four suits have
+// four colours so that a glance tells them apart.
+T.Picture {
+    id: card
+
+    implicitWidth: 84
+    implicitHeight: 118
+
+    readonly property string rank: fields.rank || ""
+    readonly property string suit: fields.suit || ""
+    readonly property string symbol: ({ s: "\u2660", h: "\u2665", d: "\u2666", c: "\u2663" })[suit] || ""
+    readonly property color ink: ({ s: "#141414", h: "#d3212d", d: "#1d5fd6", c: "#168a3c" })[suit] || "#141414"
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 9
+        color: "#fdfdf8"
+        border.color: "#9a9a90"
+        border.width: 2
+    }
+    Text {
+        x: 7
+        y: 1
+        text: card.rank === "T" ? "10" : card.rank
+        color: card.ink
+        font.pixelSize: card.rank === "T" ? 40 : 46
+        font.bold: true
+        font.letterSpacing: -3
+    }
+    Text {
+        anchors.right: parent.right
+        anchors.rightMargin: 6
+        y: 2
+        text: card.symbol
+        color: card.ink
+        font.pixelSize: 40
+    }
+    Text {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: -6
+        text: card.symbol
+        color: card.ink
+        opacity: 0.9
+        font.pixelSize: 64
+    }
+}

@@ -1,0 +1,5 @@
+import QtQuick
+
+// A player still in the hand, or (tinted) the one who went all in.
+PodLook {
+}
