@@ -1,0 +1,290 @@
+#include "ControlHost.h"
+#include "TestEnvironment.h"
+#include "utils/PodCards.h"
+#include "view/TableSeats.h"
+#include "view/components/Picture.h"
+#include "view/components/TrainingPods.h"
+#include "view/components/TrainingTableArea.h"
+
+#include <QtTest>
+
+namespace {
+
+const QByteArray kTable = R"(
+import QtQuick
+import Jamlet
+import Jamlet.Templates as T
+Item {
+    T.TrainingTableArea { objectName: "area"; anchors.fill: parent }
+}
+)";
+
+// A seat as drawn: "seat picture stack chip", the chip "D" for the dealer
+// button, "-" for none; a folded seat shows no stack ("-").
+QString drawn(const TrainingPods *pod)
+{
+    const Picture *picture = pod->pod();
+    if (!picture)
+        return QStringLiteral("undrawn");
+    const QString stack = picture->field(QStringLiteral("bb"));
+    QString chip = QStringLiteral("-");
+    if (const Picture *c = pod->chip())
+        chip = c->tint().isValid() ? c->field(QStringLiteral("label")) : QStringLiteral("D");
+    return QStringList{pod->data().seat(), picture->name(), stack.isEmpty() ? QStringLiteral("-") : stack, chip}
+        .join(QLatin1Char(' '));
+}
+
+QRectF areaRect(const TrainingTableArea *area, const QQuickItem *item)
+{
+    return item->mapRectToItem(area, item->boundingRect());
+}
+
+}  // namespace
+
+class TestTrainingTable : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { TestEnvironment::failOnWarnings(); }
+
+    void seatsAreTurnedAndDrawn_data();
+    void seatsAreTurnedAndDrawn();
+    void chipsLieBesideTheirPod_data();
+    void chipsLieBesideTheirPod();
+    void seatsStayApartOnTheTable_data();
+    void seatsStayApartOnTheTable();
+    void aSeatDrawsOnceOnTheStage();
+    void everyCardHasItsPicture();
+};
+
+void TestTrainingTable::seatsAreTurnedAndDrawn_data()
+{
+    QTest::addColumn<int>("players");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("shover");
+    QTest::addColumn<QString>("caller");
+    QTest::addColumn<double>("stack");
+    QTest::addColumn<QStringList>("seats");  // by seat number from the hero
+
+    // The small blind is the dealer: the button and no ".5" chip.
+    QTest::newRow("heads-up dealer") << 2 << "Shove" << "SB" << "" << 10.0
+                                     << QStringList{"SB PlayerHero 9.5 BB D", "BB PlayerBB 9.0 BB 1"};
+    // The shover keeps the dealer button instead of its stack chip; the folded
+    // small blind shows neither blind nor stack.
+    QTest::newRow("button shover") << 6 << "Call" << "BTN" << "BB" << 7.3
+                                   << QStringList{"BB PlayerHero 6.3 BB 1", "LJ PlayerFold - -",
+                                                  "HJ PlayerFold - -",      "CO PlayerFold - -",
+                                                  "BTN Player Shove D",     "SB PlayerFold - -"};
+    QTest::newRow("small-blind hero") << 9 << "Shove" << "SB" << "" << 10.0
+                                      << QStringList{"SB PlayerHero 9.5 BB .5", "BB PlayerBB 9.0 BB 1",
+                                                     "UTG PlayerFold - -",      "UTG+1 PlayerFold - -",
+                                                     "UTG+2 PlayerFold - -",    "LJ PlayerFold - -",
+                                                     "HJ PlayerFold - -",       "CO PlayerFold - -",
+                                                     "BTN PlayerFold - D"};
+    QTest::newRow("big-blind caller") << 9 << "Call" << "CO" << "BB" << 10.0
+                                      << QStringList{"BB PlayerHero 9.0 BB 1", "UTG PlayerFold - -",
+                                                     "UTG+1 PlayerFold - -",   "UTG+2 PlayerFold - -",
+                                                     "LJ PlayerFold - -",      "HJ PlayerFold - -",
+                                                     "CO Player Shove 10",     "BTN PlayerFold - D",
+                                                     "SB PlayerFold - -"};
+    // Everyone after the hero is still to act; only the seat before the
+    // first one (wrapping past the big blind) has folded.
+    QTest::newRow("early seat of ten") << 10 << "Shove" << "UTG+1" << "" << 12.5
+                                       << QStringList{"UTG+1 PlayerHero 12.5 BB -", "UTG+2 Player 12.5 BB -",
+                                                      "UTG+3 Player 12.5 BB -",     "LJ Player 12.5 BB -",
+                                                      "HJ Player 12.5 BB -",        "CO Player 12.5 BB -",
+                                                      "BTN Player 12.5 BB D",       "SB PlayerSB 12.0 BB .5",
+                                                      "BB PlayerBB 11.5 BB 1",      "UTG PlayerFold - -"};
+    QTest::newRow("unknown seat puts the hero first") << 3 << "Shove" << "UTG" << "" << 8.0
+                                                      << QStringList{"BTN PlayerHero 8 BB D", "SB PlayerSB 7.5 BB .5",
+                                                                     "BB PlayerBB 7.0 BB 1"};
+}
+
+void TestTrainingTable::seatsAreTurnedAndDrawn()
+{
+    QFETCH(int, players);
+    QFETCH(QString, kind);
+    QFETCH(QString, shover);
+    QFETCH(QString, caller);
+    QFETCH(double, stack);
+    QFETCH(QStringList, seats);
+
+    ControlHost host(kTable, {640, 360});
+    QVERIFY(host.ready());
+    auto *area = host.item<TrainingTableArea>("area");
+    area->showTable();
+    area->seatPlayers({players, kind, shover, caller, stack, "As", "Kd"});
+
+    QStringList shown;
+    for (const TrainingPods *pod : area->pods())
+        shown << drawn(pod);
+    QCOMPARE(shown, seats);
+
+    const QList<TableSeats::Place> &places = TableSeats::places(players);
+    for (qsizetype j = 0; j < area->pods().size(); ++j) {
+        const TrainingPods *pod = area->pods()[j];
+        QCOMPARE(pod->position(), QPointF(places[j].point.x() * 640 / 1334, places[j].point.y() * 360 / 750));
+        QCOMPARE(pod->data().bbpos, places[j].side);
+        // Only the hero's seat shows the cards face up, and exactly them.
+        const bool hero = j == 0;
+        QCOMPARE(pod->card(0) != nullptr, hero);
+        if (hero) {
+            QCOMPARE(pod->card(0)->name(), QStringLiteral("CardAs"));
+            QCOMPARE(pod->card(1)->name(), QStringLiteral("CardKd"));
+        }
+        QCOMPARE(pod->cardBacks() != nullptr, !hero && pod->kind() != TrainingPods::Kind::Folded);
+        if (const Picture *chip = pod->chip(); chip && chip->tint().isValid()) {
+            const QString label = chip->field(QStringLiteral("label"));
+            const QColor expected = label == ".5" ? QColor(0x9E0B0F) : label == "1" ? QColor(0xED1C24) : QColor(0xFFAE20);
+            QCOMPARE(chip->tint(), expected);
+        }
+    }
+    const bool call = kind == "Call";
+    for (const TrainingPods *pod : area->pods())
+        if (pod->kind() == TrainingPods::Kind::Shover)
+            QVERIFY2(call && pod->pod()->tint() == QColor(0xFFAE20), "the shover's pod is tinted orange");
+}
+
+void TestTrainingTable::chipsLieBesideTheirPod_data()
+{
+    QTest::addColumn<int>("players");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("shover");
+    QTest::addColumn<QString>("caller");
+    QTest::addColumn<int>("seat");  // seat number from the hero
+
+    QTest::newRow("hero, left and up") << 3 << "Shove" << "SB" << "" << 0;
+    QTest::newRow("below, big blind at the top") << 3 << "Shove" << "SB" << "" << 1;
+    QTest::newRow("right, big blind on the left") << 5 << "Shove" << "BTN" << "" << 2;
+    QTest::newRow("left, shover on the right") << 5 << "Call" << "CO" << "SB" << 4;
+    QTest::newRow("above the card backs") << 5 << "Shove" << "BTN" << "" << 1;
+    QTest::newRow("left and down") << 8 << "Shove" << "UTG+1" << "" << 5;
+}
+
+// Each chip lies 5 units off its pod on the side facing the table's middle,
+// and never over the pod or the card backs.
+void TestTrainingTable::chipsLieBesideTheirPod()
+{
+    QFETCH(int, players);
+    QFETCH(QString, kind);
+    QFETCH(QString, shover);
+    QFETCH(QString, caller);
+    QFETCH(int, seat);
+
+    ControlHost host(kTable, {1334, 750});
+    QVERIFY(host.ready());
+    auto *area = host.item<TrainingTableArea>("area");
+    area->seatPlayers({players, kind, shover, caller, 10, "Qh", "Qc"});
+    const TrainingPods *pod = area->pods().value(seat);
+    QVERIFY(pod && pod->chip());
+    const QRectF box = areaRect(area, pod->pod());
+    const QRectF chip = areaRect(area, pod->chip());
+    const QString side = pod->data().bbpos;
+    if (side.startsWith('L'))
+        QCOMPARE(chip.right(), box.left() - 5);
+    if (side == "R")
+        QCOMPARE(chip.left(), box.right() + 5);
+    if (side == "B")
+        QCOMPARE(chip.top(), box.bottom() + 5);
+    if (side == "T") {
+        QVERIFY(pod->cardBacks());
+        QCOMPARE(chip.bottom(), areaRect(area, pod->cardBacks()).top() - 5);
+    }
+    QVERIFY(!chip.intersects(box));
+    if (pod->cardBacks())
+        QVERIFY(!chip.intersects(areaRect(area, pod->cardBacks())));
+}
+
+void TestTrainingTable::seatsStayApartOnTheTable_data()
+{
+    QTest::addColumn<int>("players");
+    for (int players = 2; players <= 10; ++players)
+        QTest::addRow("%d players", players) << players;
+}
+
+// No pod covers another seat's pod or cards, and everything lies on the frame.
+void TestTrainingTable::seatsStayApartOnTheTable()
+{
+    QFETCH(int, players);
+    ControlHost host(kTable, {640, 360});
+    QVERIFY(host.ready());
+    auto *area = host.item<TrainingTableArea>("area");
+    area->showTable();
+    area->seatPlayers({players, "Shove", "UTG", "", 10, "Ah", "2h"});
+    // The hero sits in the first seat (UTG or, at small tables, none), so
+    // every other seat is still to act and shows its card backs.
+    QList<QList<QRectF>> seats;
+    for (const TrainingPods *pod : area->pods()) {
+        QList<QRectF> parts;
+        for (const QQuickItem *part : pod->childItems())
+            parts << areaRect(area, part);
+        seats << parts;
+    }
+    const QRectF frame(0, 0, area->width(), area->height());
+    for (qsizetype a = 0; a < seats.size(); ++a)
+        for (const QRectF &part : seats[a]) {
+            QVERIFY2(frame.contains(part), qPrintable(QStringLiteral("seat %1 leaves the table").arg(a)));
+            for (qsizetype b = a + 1; b < seats.size(); ++b)
+                for (const QRectF &other : seats[b])
+                    QVERIFY2(!part.intersects(other), qPrintable(QStringLiteral("seats %1 and %2 overlap").arg(a).arg(b)));
+        }
+}
+
+void TestTrainingTable::aSeatDrawsOnceOnTheStage()
+{
+    ControlHost host(kTable, {640, 360});
+    QVERIFY(host.ready());
+    auto *area = host.item<TrainingTableArea>("area");
+
+    SeatRecord record;
+    record.delear = "BTN";
+    record.bb = 7.5;
+    record.type = TableSeats::positionDataArray().at(5);
+    record.bbpos = "T";
+
+    // Data before the stage: drawn when it arrives there.
+    TrainingPods early;
+    early.setData(record);
+    QVERIFY(!early.drawn());
+    early.setParentItem(area);
+    QVERIFY(early.drawn());
+    QCOMPARE(early.pod()->field("pname"), QStringLiteral("HJ"));
+    QCOMPARE(early.pod()->field("bb"), QStringLiteral("7.5 BB"));
+
+    // On the stage first: drawn when the data comes, and only once.
+    TrainingPods late(area);
+    QVERIFY(!late.drawn());
+    late.setData(record);
+    QVERIFY(late.drawn());
+    const int parts = int(late.childItems().size());
+    late.setParentItem(nullptr);
+    late.setParentItem(area);
+    QCOMPARE(int(late.childItems().size()), parts);
+    early.setParentItem(nullptr);
+    late.setParentItem(nullptr);
+}
+
+void TestTrainingTable::everyCardHasItsPicture()
+{
+    ControlHost host(kTable, {640, 360});
+    QVERIFY(host.ready());
+    auto *area = host.item<TrainingTableArea>("area");
+    QSet<QString> names;
+    for (const QChar rank : QStringLiteral("AKQJT98765432"))
+        for (const QChar suit : QStringLiteral("scdh")) {
+            const QString code = QString(rank) + suit;
+            std::unique_ptr<Picture> card(PodCards::getCard(code, area));
+            QVERIFY2(card, qPrintable(code));
+            QCOMPARE(card->name(), "Card" + code);
+            QCOMPARE(card->field("rank") + card->field("suit"), code);
+            QVERIFY(card->width() > 0 && card->height() > 0);
+            names.insert(card->name());
+        }
+    QCOMPARE(names.size(), 52);
+    for (const QString &code : {"", "A", "1s", "Ax", "as", "AsK", "10h"})
+        QVERIFY2(!PodCards::getCard(code, area), qPrintable(code));
+}
+
+QTEST_MAIN(TestTrainingTable)
+#include "tst_trainingtable.moc"
