@@ -121,6 +121,52 @@ private slots:
         QCOMPARE(recorder.states.size(), 1);
     }
 
+    // In a scrolling list a vertical drag scrolls; a sideways one stays with
+    // the switch however the finger goes on.
+    void inAFlickable_data()
+    {
+        QTest::addColumn<QList<QPoint>>("moves");
+        QTest::addColumn<bool>("scrolls");
+        QTest::addColumn<bool>("endOn");
+        QList<QPoint> up;
+        for (int dy = 10; dy <= 120; dy += 10)
+            up << QPoint(0, -dy);
+        QTest::newRow("a vertical drag scrolls") << up << true << false;
+        QList<QPoint> sidewaysThenUp{{10, 0}, {40, 0}};
+        for (const QPoint &step : up)
+            sidewaysThenUp << QPoint(40, step.y());
+        QTest::newRow("a sideways drag stays") << sidewaysThenUp << false << true;
+    }
+    void inAFlickable()
+    {
+        QFETCH(QList<QPoint>, moves);
+        QFETCH(bool, scrolls);
+        QFETCH(bool, endOn);
+        ControlHost host(R"(
+import QtQuick
+import Jamlet
+Flickable {
+    objectName: "list"
+    contentWidth: width; contentHeight: 2000
+    ToggleSwitch { objectName: "switch"; x: 40; y: 300; switchWidth: 100 }
+}
+)");
+        QVERIFY(host.ready());
+        auto *control = host.item<ToggleSwitch>("switch");
+        QSignalSpy events(control, &ToggleSwitch::changed);
+        QQuickWindow *window = host.window();
+        const QPoint start = switchCentre(control);
+        QTest::mousePress(window, Qt::LeftButton, {}, start);
+        for (const QPoint &offset : moves)
+            QTest::mouseMove(window, start + offset, 10);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, start + moves.last(), 10);
+
+        QCOMPARE(host.root()->property("contentY").toDouble() > 0, scrolls);
+        QCOMPARE(control->isSelected(), endOn);
+        QCOMPARE(events.count(), 1);
+        QTRY_COMPARE(control->contentGroup()->x(), control->restingX(endOn));
+    }
+
     void stateSetByCodeSlidesWithoutAnEvent()
     {
         ControlHost host(kSwitch);

@@ -205,13 +205,9 @@ void ToggleSwitch::mousePressEvent(QMouseEvent *event)
         return;
     }
     event->accept();
-    // The finger keeps the switch even where a flickable around it would
-    // take over a drag.
-    setKeepMouseGrab(true);
     m_moveEffect.stop();
     m_contentPosition = m_contentGroup->x();
     m_mouseDownX = point.x();
-    m_lastPointerX = point.x();
     setPressed(true);
 }
 
@@ -231,15 +227,22 @@ void ToggleSwitch::mouseReleaseEvent(QMouseEvent *event)
 
 void ToggleSwitch::mouseUngrabEvent()
 {
-    // The press ends without a release here (another item took the pointer):
-    // it ends where the finger was last seen.
-    if (m_pressed)
-        finishGesture(m_lastPointerX);
+    // Another item took the finger, a flickable scrolling under a vertical
+    // drag above all: the press ends as it began.
+    if (!m_pressed)
+        return;
+    setPressed(false);
+    setKeepMouseGrab(false);
+    animate();
+    emit changed();
 }
 
 void ToggleSwitch::moveStrip(qreal pointerX)
 {
-    m_lastPointerX = pointerX;
+    // Once the finger has moved sideways the drag is the switch's, even where
+    // a flickable around it would take it over.
+    if (std::abs(pointerX - m_mouseDownX) > kTapThreshold)
+        setKeepMouseGrab(true);
     if (!m_contentGroup)
         return;
     m_contentGroup->setX(std::min<qreal>(0, std::max(-travel(), m_contentPosition + (pointerX - m_mouseDownX))));

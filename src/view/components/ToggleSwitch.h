@@ -14,8 +14,10 @@
 // state, a longer one leaves the state on whichever side of the midpoint the
 // strip is (exactly at the midpoint: off). The strip then slides to its
 // resting place and `changed` is emitted, once per press, also when the state
-// stayed as it was. Setting `selected` from code slides the strip but emits
-// no `changed`. A disabled switch takes no presses.
+// stayed as it was. A press that another item takes over (a flickable
+// scrolling under a vertical drag) ends with the state as it was. Setting
+// `selected` from code slides the strip but emits no `changed`. A disabled
+// switch takes no presses.
 //
 // The look supplies the parts; the switch sizes them once it is complete (and
 // again when its texts or its given width change): both halves as wide as the
@@ -137,7 +139,6 @@ private:
     // Gesture bookkeeping, in the switch's own units.
     qreal m_contentPosition = 0;  // the strip's x at the press
     qreal m_mouseDownX = 0;       // the pointer's x at the press
-    qreal m_lastPointerX = 0;
 
     QPointer<QQuickItem> m_selectedLabelField;
     QPointer<QQuickItem> m_deselectedLabelField;
