@@ -116,7 +116,6 @@ protected:
     // on the screen, at whole units.
     void centreLabelOver(QQuickItem *label, QQuickItem *thumb, double thumbX);
     void setDataLabelText(const QString &text);
-    double valueAtThumbPosition(double thumbX) const;
     double thumbRange() const;
     // Half the smallest comfortable touch target: a press this close to a
     // thumb's centre takes the thumb rather than the track.
@@ -137,6 +136,7 @@ private:
     void setPendingValue(double value);
     void commitPendingValue();
     void setDragging(bool dragging);
+    double valueAtThumbPosition(double thumbX) const;
 
     double m_minimum = 0;
     double m_maximum = 10;
