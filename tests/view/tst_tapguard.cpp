@@ -2,7 +2,10 @@
 #include "Pointer.h"
 #include "TestEnvironment.h"
 #include "view/components/TapArea.h"
+#include "view/components/SkinFactory.h"
 #include "view/components/ToggleButton.h"
+#include "view/components/ToggleSwitch.h"
+#include "view/ScreenUrls.h"
 
 #include <QGuiApplication>
 #include <QSignalSpy>
@@ -44,7 +47,7 @@ private slots:
         QTest::addColumn<double>("offset");    // how far the second tap lands from the first
         QTest::addColumn<bool>("acts");        // whether the second tap reaches the control under it
 
-        for (const char *builds : {"button", "tap area"}) {
+        for (const char *builds : {"button", "tap area", "switch"}) {
             QTest::addRow("%s built by the tap, second half", builds) << builds << 120 << 0.0 << false;
             QTest::addRow("%s built by the tap, a finger's width off", builds) << builds << 120 << 3.0 << false;
             QTest::addRow("%s built by the tap, after the interval", builds)
@@ -75,6 +78,13 @@ private slots:
                 ToggleButton *button = ToggleButton::create(host.root());
                 builtTaps = std::make_unique<QSignalSpy>(button, &ToggleButton::clicked);
                 built = button;
+            } else if (builds == "switch") {
+                auto *toggle =
+                    qobject_cast<ToggleSwitch *>(SkinFactory::create(ScreenUrls::skin("ToggleSwitch"), host.root()));
+                QVERIFY(toggle);
+                toggle->setSwitchWidth(first->width());
+                builtTaps = std::make_unique<QSignalSpy>(toggle, &ToggleSwitch::changed);
+                built = toggle;
             } else {
                 auto *area = new TapArea(host.root());
                 builtTaps = std::make_unique<QSignalSpy>(area, &TapArea::tapped);

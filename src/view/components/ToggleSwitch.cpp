@@ -24,6 +24,16 @@ ToggleSwitch::ToggleSwitch(QQuickItem *parent) : QQuickItem(parent)
         emit skinStateChanged();
     });
     connect(this, &ToggleSwitch::selectedChanged, this, &ToggleSwitch::skinStateChanged);
+    // Built straight onto a window, it is past itemChange's reach.
+    if (window())
+        m_builtAfter = TapGuard::stamp(window());
+}
+
+void ToggleSwitch::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange && value.window)
+        m_builtAfter = TapGuard::stamp(value.window);
 }
 
 void ToggleSwitch::setSelected(bool selected)
@@ -205,6 +215,8 @@ void ToggleSwitch::mousePressEvent(QMouseEvent *event)
         return;
     }
     event->accept();
+    if (TapGuard::isEcho(m_builtAfter, event))
+        return;
     m_moveEffect.stop();
     m_contentPosition = m_contentGroup->x();
     m_mouseDownX = point.x();

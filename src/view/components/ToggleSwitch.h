@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TapGuard.h"
+
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QQuickItem>
@@ -14,7 +16,8 @@
 // state, a longer one leaves the state on whichever side of the midpoint the
 // strip is (exactly at the midpoint: off). The strip then slides to its
 // resting place and `changed` is emitted, once per press, also when the state
-// stayed as it was. A press that another item takes over (a flickable
+// stayed as it was. A switch built by a tap ignores the second half of a
+// double tap that lands on it. A press that another item takes over (a flickable
 // scrolling under a vertical drag) ends with the state as it was. Setting
 // `selected` from code slides the strip but emits no `changed`. A disabled
 // switch takes no presses.
@@ -107,6 +110,7 @@ signals:
 
 protected:
     void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -149,4 +153,5 @@ private:
     QPointer<QQuickItem> m_deselectedGroup;
     QPointer<QQuickItem> m_thumb;
     QPropertyAnimation m_moveEffect;
+    TapGuard::TapEnd m_builtAfter;
 };
