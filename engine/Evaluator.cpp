@@ -124,16 +124,6 @@ const Evaluator& Evaluator::shared() {
     return evaluator;
 }
 
-// The suit masks matter only for the few hands with five of a suit, so the
-// common path adds up keys alone and this one finds the suit's ranks.
-Evaluator::Value Evaluator::evaluateFlush(std::span<const Card, 7> cards, std::uint64_t key) const {
-    const int suit = (std::countr_zero((key + kFiveOfASuitBias) & kSuitTopBits) - 35) / 4;
-    unsigned ranks = 0;
-    for (Card c : cards)
-        if (suitOf(c) == suit) ranks |= 1u << rankOf(c);
-    return flushValues_[ranks];
-}
-
 void Evaluator::buildTables() {
     const ValueScale scale;
 

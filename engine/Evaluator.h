@@ -79,10 +79,7 @@ public:
     // Exactly seven cards.
     Value evaluate(const Hand& h) const {
         const std::uint64_t fives = (h.key + kFiveOfASuitBias) & kSuitTopBits;
-        if (fives != 0) [[unlikely]] {
-            const int shift = (std::countr_zero(fives) - 35) * 4;
-            return flushValues_[(h.suitRanks >> shift) & 0x1fff];
-        }
+        if (fives != 0) [[unlikely]] return flushValue(h.suitRanks, fives);
         return rankValue(h);
     }
     // Exactly seven cards, no five of them of one suit.
@@ -90,10 +87,19 @@ public:
         const auto r = static_cast<std::uint32_t>(h.key);
         return rankValues_[rankRowOffsets_[r >> kRowShift] + (r & kRowMask)];
     }
-    Value evaluate(std::span<const Card, 7> cards) const {
-        std::uint64_t key = 0;
-        for (Card c : cards) key += evaluator_keys::kCardKeys[c];
-        if (((key + kFiveOfASuitBias) & kSuitTopBits) != 0) [[unlikely]] return evaluateFlush(cards, key);
+    // Seven cards in any order. The keys are summed as a tree, three
+    // additions deep rather than six, since the look-ups wait for the sum;
+    // the suits' ranks are gathered only for the few hands with a flush.
+    // Done inline and without a loop that branches on each card's suit, a
+    // flush costs one mispredicted branch, not one per card.
+    Value evaluate(std::span<const Card, 7> c) const {
+        const auto& k = evaluator_keys::kCardKeys;
+        const std::uint64_t key = ((k[c[0]] + k[c[1]]) + (k[c[2]] + k[c[3]])) + ((k[c[4]] + k[c[5]]) + k[c[6]]);
+        const std::uint64_t fives = (key + kFiveOfASuitBias) & kSuitTopBits;
+        if (fives != 0) [[unlikely]] {
+            const auto& b = evaluator_keys::kCardBits;
+            return flushValue(((b[c[0]] | b[c[1]]) | (b[c[2]] | b[c[3]])) | ((b[c[4]] | b[c[5]]) | b[c[6]]), fives);
+        }
         return rankValue(Hand{key, 0});
     }
 
@@ -106,7 +112,11 @@ private:
     static constexpr int kRowShift = 6;
     static constexpr std::uint32_t kRowMask = (1u << kRowShift) - 1;
 
-    Value evaluateFlush(std::span<const Card, 7> cards, std::uint64_t key) const;
+    // The flush suit is the one whose counter reached five (its top bit is set in `fives`).
+    Value flushValue(std::uint64_t suitRanks, std::uint64_t fives) const {
+        const int shift = (std::countr_zero(fives) - 35) * 4;
+        return flushValues_[(suitRanks >> shift) & 0x1fff];
+    }
     void buildTables();
 
     std::vector<RowOffset> rankRowOffsets_;
