@@ -223,6 +223,8 @@ private slots:
         // Nothing is stored before Start.
         QCOMPARE(SettingsManager::getInstance().getCacheSetting(SettingsType::TRAINING_RANDOM).toBool(), storedRandom);
 
+        const QList<QStringList> choices{selected(view->types()), selected(view->questionnumber()),
+                                         selected(view->players()), selected(view->antesizegroup())};
         StoredAt storedAtHide(ApplicationEvent::HIDE_MAIN_VIEW);
         const qsizetype before = m_app->notifications.size();
         click(view->startButton());
@@ -240,6 +242,19 @@ private slots:
         QTRY_VERIFY(ApplicationFacade::getInstance().hasMediator("TrainingViewMediator"));
         QVERIFY(m_app->notifications.contains(ApplicationEvent::SHOW_TRAINING_PAGE));
         QCOMPARE(LocalDataManager::getInstance().currentMediator(), kTraining);
+
+        // Leaving the quiz shows this screen again as it was.
+        ApplicationFacade &facade = ApplicationFacade::getInstance();
+        facade.sendNotification(ApplicationEvent::HIDE_TRAINING_PAGE);
+        facade.sendNotification(ApplicationEvent::DISPOSE_TRAINING);
+        QTRY_VERIFY(m_app->root()->mainview()->isVisible());
+        QCOMPARE(training(), view);
+        QCOMPARE((QList<QStringList>{selected(view->types()), selected(view->questionnumber()),
+                                     selected(view->players()), selected(view->antesizegroup())}),
+                 choices);
+        QCOMPARE(view->randomToggle()->isSelected(), stored[0].toBool());
+        QCOMPARE(view->blindslider()->startValue(), stored[3].toDouble());
+        QCOMPARE(view->blindslider()->endValue(), stored[4].toDouble());
     }
 
 private:
