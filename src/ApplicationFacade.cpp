@@ -13,6 +13,7 @@
 #include "controller/commands/StartupCommand.h"
 #include "events/ApplicationEvent.h"
 #include "platform/DesktopAnalyticsService.h"
+#include "platform/DesktopBrowser.h"
 
 namespace {
 std::unique_ptr<ApplicationFacade> &instance()
@@ -22,7 +23,8 @@ std::unique_ptr<ApplicationFacade> &instance()
 }
 }  // namespace
 
-ApplicationFacade::ApplicationFacade() : m_analytics(std::make_unique<DesktopAnalyticsService>())
+ApplicationFacade::ApplicationFacade()
+    : m_analytics(std::make_unique<DesktopAnalyticsService>()), m_browser(std::make_unique<DesktopBrowser>())
 {
     initializeController();
 }
@@ -66,4 +68,9 @@ void ApplicationFacade::startup(Jamlet *app)
 void ApplicationFacade::setAnalyticsService(std::unique_ptr<AnalyticsService> service)
 {
     m_analytics = std::move(service);
+}
+
+void ApplicationFacade::setBrowser(std::unique_ptr<Browser> browser)
+{
+    m_browser = std::move(browser);
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 class AnalyticsService;
+class Browser;
 
 // The app's one facade: it registers the app's commands when it is created and
 // starts the app when the root object is complete.
@@ -27,6 +28,8 @@ public:
 
     AnalyticsService &analyticsService() const { return *m_analytics; }
     void setAnalyticsService(std::unique_ptr<AnalyticsService> service);
+    Browser &browser() const { return *m_browser; }
+    void setBrowser(std::unique_ptr<Browser> browser);
 
     ~ApplicationFacade() override;
 
@@ -36,4 +39,5 @@ private:
 
     QPointer<Jamlet> m_application;
     std::unique_ptr<AnalyticsService> m_analytics;
+    std::unique_ptr<Browser> m_browser;
 };

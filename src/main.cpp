@@ -3,6 +3,7 @@
 #include "model/managers/LocalDataManager.h"
 #include "model/managers/LocalizationModel.h"
 #include "model/managers/SettingsManager.h"
+#include "utils/AppVersion.h"
 #include "view/AppWindow.h"
 
 #include <QGuiApplication>
@@ -14,7 +15,7 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("Jamlet"));
     QGuiApplication::setApplicationName(QStringLiteral("Jamlet"));
-    QGuiApplication::setApplicationVersion(QStringLiteral(JAMLET_VERSION));
+    QGuiApplication::setApplicationVersion(AppVersion::text());
 
     auto window = std::make_unique<AppWindow>();
     if (window->status() == QQuickView::Error)

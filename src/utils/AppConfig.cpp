@@ -31,3 +31,17 @@ QString AppConfig::bareWebDomain() const
         host.remove(0, 4);
     return host;
 }
+
+QString AppConfig::webAddressWithoutScheme() const
+{
+    const QUrl url = QUrl::fromUserInput(m_webAddress);
+    QString address = url.toString(QUrl::RemoveScheme | QUrl::StripTrailingSlash);
+    while (address.startsWith(QLatin1Char('/')))
+        address.remove(0, 1);
+    return address;
+}
+
+QString AppConfig::twitterHandle() const
+{
+    return m_twitterAccount.startsWith(QLatin1Char('@')) ? m_twitterAccount : QLatin1Char('@') + m_twitterAccount;
+}

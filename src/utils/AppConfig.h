@@ -17,6 +17,11 @@ public:
     const QString &twitterAccount() const { return m_twitterAccount; }
     // The web address as a bare domain: no scheme, no leading "www.".
     QString bareWebDomain() const;
+    // The web address as written, without its scheme ("www.example.com").
+    QString webAddressWithoutScheme() const;
+    // The Twitter account name with its leading at-sign, whether or not the
+    // file writes one.
+    QString twitterHandle() const;
 
 private:
     QByteArray m_databaseKey;  // UTF-8 bytes; never logged

@@ -4,6 +4,7 @@
 #include "FixtureDatabase.h"
 #include "Jamlet.h"
 #include "RecordingAnalytics.h"
+#include "RecordingBrowser.h"
 #include "TestEnvironment.h"
 #include "model/managers/DatabaseManager.h"
 #include "model/managers/LocalDataManager.h"
@@ -38,6 +39,7 @@ bool AppHarness::start(const Options &options)
     }
     ApplicationFacade &facade = ApplicationFacade::getInstance();
     facade.setAnalyticsService(std::make_unique<RecordingAnalytics>(&analytics));
+    facade.setBrowser(std::make_unique<RecordingBrowser>(&browserRequests));
     QObject::connect(&facade, &Facade::notificationSent, &facade,
                      [this](const QString &name) { notifications << name; });
     // Opened here, the start-up finds the database on its way and leaves it be.

@@ -2,7 +2,9 @@
 
 #include "view/AppWindow.h"
 
+#include <QList>
 #include <QStringList>
+#include <QUrl>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -51,6 +53,8 @@ public:
     // What went through the facade and what reached analytics, in order.
     QStringList notifications;
     QStringList analytics;
+    // What was opened in the (recording) browser, in order.
+    QList<QUrl> browserRequests;
 
 private:
     QTemporaryDir m_dir;

@@ -3,6 +3,7 @@
 #include "ChartScreenScenarios.h"
 
 #include "ScreenDriver.h"
+#include "SettingsScreenScenarios.h"
 #include "TrainingScenarios.h"
 #include "TrainingSettingsScenarios.h"
 #include "view/components/BBCalculatorView.h"
@@ -178,6 +179,6 @@ const QList<ScreenScenario> &ScreenScenarios::all()
              BBCalculatorView *calculator = calculatorFromShove(d);
              return calculator && d.typeInto(calculator->bigblindsize(), "250", false);
          }},
-    }) + TrainingSettingsScenarios::all() + TrainingScenarios::all();
+    }) + TrainingSettingsScenarios::all() + TrainingScenarios::all() + SettingsScreenScenarios::all();
     return scenarios;
 }

@@ -2,14 +2,15 @@ import QtQuick
 import Jamlet
 import Jamlet.Templates as T
 
-// Stands in for the Ante screen until it is built.
-T.PlaceholderView {
-    mediatorName: "AnteSettingsViewMediator"
+T.AnteSettingsView {
+    list: page.list
+    backbtn: page.back
 
-    Text {
-        anchors.centerIn: parent
-        text: "Ante"
-        color: Theme.text
-        font.pixelSize: Theme.titleSize
+    SettingsChoicePage {
+        id: page
+        anchors.fill: parent
+        title: "Ante Display"
+        note: "How the ante buttons of the Shove, Call and Training screens are written. "
+              + "A quarter of the small blind is an eighth of the big blind, or 12.5 % of it."
     }
 }

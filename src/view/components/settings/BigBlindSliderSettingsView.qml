@@ -2,14 +2,14 @@ import QtQuick
 import Jamlet
 import Jamlet.Templates as T
 
-// Stands in for the Slider screen until it is built.
-T.PlaceholderView {
-    mediatorName: "BigBlindSliderSettingsViewMediator"
+T.BigBlindSliderSettingsView {
+    list: page.list
+    backbtn: page.back
 
-    Text {
-        anchors.centerIn: parent
-        text: "Slider"
-        color: Theme.text
-        font.pixelSize: Theme.titleSize
+    SettingsChoicePage {
+        id: page
+        anchors.fill: parent
+        title: "Slider Step"
+        note: "How far one notch of the stack slider on the Shove and Call screens moves, in big blinds."
     }
 }

@@ -2,14 +2,16 @@ import QtQuick
 import Jamlet
 import Jamlet.Templates as T
 
-// Stands in for the Default players screen until it is built.
-T.PlaceholderView {
-    mediatorName: "PlayerSettingsViewMediator"
+T.PlayerSettingsView {
+    list: page.list
+    backbtn: page.back
 
-    Text {
-        anchors.centerIn: parent
-        text: "Default players"
-        color: Theme.text
-        font.pixelSize: Theme.titleSize
+    SettingsChoicePage {
+        id: page
+        anchors.fill: parent
+        title: "Table Sizes"
+        note: "Choose the five numbers of players the Shove and Call screens offer first; "
+              + "the others stay one tap away under \"...\". "
+              + "A sixth choice lets go of the size chosen longest ago."
     }
 }

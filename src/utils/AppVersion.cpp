@@ -1,0 +1,6 @@
+#include "AppVersion.h"
+
+QString AppVersion::text()
+{
+    return QStringLiteral(JAMLET_VERSION);
+}

@@ -1,0 +1,110 @@
+#include "SettingsViewMediator.h"
+
+#include "ApplicationFacade.h"
+#include "events/ApplicationEvent.h"
+#include "model/managers/SettingsManager.h"
+#include "platform/Browser.h"
+#include "types/QuickTipRecord.h"
+#include "types/SettingsType.h"
+#include "types/TipType.h"
+#include "utils/AppConfig.h"
+#include "utils/AppVersion.h"
+#include "utils/UtilMethods.h"
+#include "view/components/SettingsView.h"
+#include "view/components/TapArea.h"
+#include "view/components/TipButton.h"
+#include "view/components/ToggleButton.h"
+#include "view/settings/ShareRequests.h"
+
+SettingsViewMediator::SettingsViewMediator(SettingsView *view) : BaseMediator(NAME, view), m_settings(view) {}
+
+void SettingsViewMediator::init()
+{
+    showValues();
+    showSheet(false);
+    connectRows();
+
+    if (TipButton *tip = m_settings->copyclipboardtip()) {
+        if (SettingsManager::getInstance().isOn(SettingsType::HELP_POSITION)) {
+            connect(tip, &TipButton::clicked, this, [this] {
+                sendNotification(ApplicationEvent::SHOW_QUICK_TIP,
+                                 QVariant::fromValue(QuickTipRecord{m_settings->copyclipboardgroup(),
+                                                                    TipType::SETTINGS_COPY_TIP}));
+            });
+        } else {
+            tip->setVisible(false);
+        }
+    }
+
+    sendPageAnalytics(ApplicationEvent::SHOW_SETTINGS);
+}
+
+void SettingsViewMediator::showValues()
+{
+    const SettingsManager &settings = SettingsManager::getInstance();
+    const OptionTable &antes = settings.anteSettings();
+    const int ante = settings.anteSelectedIndex();
+    const QString anteText = ante >= 0 && ante < antes.size() ? antes[ante].label : QString();
+    const QVariant step = settings.getCacheSetting(SettingsType::SLIDER_TYPE);
+    const QString stepText = step.isValid() ? UtilMethods::numberText(step.toDouble()) : QString();
+    m_settings->setTexts(anteText, stepText, AppVersion::text());
+}
+
+void SettingsViewMediator::connectRows()
+{
+    using namespace ApplicationEvent;
+    const struct {
+        TapArea *row;
+        QString report;
+        QString notification;
+    } rows[] = {
+        {m_settings->playersettings(), QStringLiteral("Player Settings"), CHECK_PLAYER_SETTINGS},
+        {m_settings->antesettings(), QStringLiteral("Ante Settings"), CHECK_ANTE_SETTINGS},
+        {m_settings->slidersettings(), QStringLiteral("Slider Settings"), CHECK_SLIDER_SETTINGS},
+        {m_settings->aboutgroup(), QStringLiteral("About"), SHOW_ABOUT_PAGE},
+    };
+    for (const auto &[row, report, notification] : rows)
+        if (row)
+            connect(row, &TapArea::tapped, this, [this, report, notification] {
+                sendButtonAnalytics(report);
+                sendNotification(notification);
+            });
+    if (TapArea *share = m_settings->friendgroup())
+        connect(share, &TapArea::tapped, this, &SettingsViewMediator::openSheet);
+}
+
+void SettingsViewMediator::openSheet()
+{
+    if (!m_settings->actionsheetopened()) {
+        const auto open = [](QUrl (*request)(const AppConfig &)) {
+            return [request] {
+                ApplicationFacade::getInstance().browser().openInNewWindow(request(AppConfig::shipped()));
+            };
+        };
+        if (ToggleButton *facebook = m_settings->fbBtn())
+            m_sheetTaps << connect(facebook, &ToggleButton::clicked, this, open(&ShareRequests::facebook));
+        if (ToggleButton *twitter = m_settings->twitterBtn())
+            m_sheetTaps << connect(twitter, &ToggleButton::clicked, this, open(&ShareRequests::twitter));
+        if (TapArea *around = m_settings->socialactionsheetdisable())
+            m_sheetTaps << connect(around, &TapArea::tapped, this, &SettingsViewMediator::closeSheet);
+    }
+    showSheet(true);
+    sendButtonAnalytics(QStringLiteral("Friend Sharing"));
+}
+
+void SettingsViewMediator::closeSheet()
+{
+    for (const QMetaObject::Connection &tap : std::as_const(m_sheetTaps))
+        disconnect(tap);
+    m_sheetTaps.clear();
+    showSheet(false);
+}
+
+void SettingsViewMediator::showSheet(bool shown)
+{
+    m_settings->setActionsheetopened(shown);
+    QQuickItem *around = m_settings->socialactionsheetdisable();
+    for (QQuickItem *part : {m_settings->socialactionsheet(), around})
+        if (part)
+            part->setVisible(shown);
+}

@@ -1,0 +1,44 @@
+#include "SettingsListRow.h"
+
+#include "view/ScreenUrls.h"
+#include "view/components/SkinFactory.h"
+
+SettingsListRow::SettingsListRow(QQuickItem *parent) : PushButton(parent)
+{
+    setImplicitHeight(kHeight);
+}
+
+SettingsListRow *SettingsListRow::create(QQuickItem *parent)
+{
+    QQuickItem *item = SkinFactory::create(ScreenUrls::skin("SettingsListRow"), parent);
+    auto *row = qobject_cast<SettingsListRow *>(item);
+    if (item && !row) {
+        qWarning("SettingsListRow: the look's root is not a SettingsListRow");
+        delete item;
+    }
+    return row;
+}
+
+void SettingsListRow::setLabel(const QString &label)
+{
+    if (m_label == label)
+        return;
+    m_label = label;
+    emit labelChanged();
+}
+
+void SettingsListRow::setSelected(bool selected)
+{
+    if (m_selected == selected)
+        return;
+    m_selected = selected;
+    emit selectedChanged();
+}
+
+void SettingsListRow::setMultiple(bool multiple)
+{
+    if (m_multiple == multiple)
+        return;
+    m_multiple = multiple;
+    emit multipleChanged();
+}
