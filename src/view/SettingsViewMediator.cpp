@@ -14,6 +14,7 @@
 #include "view/components/TapArea.h"
 #include "view/components/TipButton.h"
 #include "view/components/ToggleButton.h"
+#include "view/components/ToggleSwitch.h"
 #include "view/settings/ShareRequests.h"
 
 SettingsViewMediator::SettingsViewMediator(SettingsView *view) : BaseMediator(NAME, view), m_settings(view) {}
@@ -23,6 +24,7 @@ void SettingsViewMediator::init()
     showValues();
     showSheet(false);
     connectRows();
+    connectSwitches();
 
     if (TipButton *tip = m_settings->copyclipboardtip()) {
         if (SettingsManager::getInstance().isOn(SettingsType::HELP_POSITION)) {
@@ -42,6 +44,11 @@ void SettingsViewMediator::init()
 void SettingsViewMediator::showValues()
 {
     const SettingsManager &settings = SettingsManager::getInstance();
+    for (const auto &[control, key] : {std::pair{m_settings->copyclipboard(), SettingsType::COPY_CLIPBOARD},
+                                       std::pair{m_settings->abbrposition(), SettingsType::POSITION_ABBR},
+                                       std::pair{m_settings->helpposition(), SettingsType::HELP_POSITION}})
+        if (control)
+            control->setSelected(settings.isOn(key));
     const OptionTable &antes = settings.anteSettings();
     const int ante = settings.anteSelectedIndex();
     const QString anteText = ante >= 0 && ante < antes.size() ? antes[ante].label : QString();
@@ -71,6 +78,28 @@ void SettingsViewMediator::connectRows()
             });
     if (TapArea *share = m_settings->friendgroup())
         connect(share, &TapArea::tapped, this, &SettingsViewMediator::openSheet);
+}
+
+// A switch reports one change per press, also when the state is unchanged;
+// each one is reported and written as it comes.
+void SettingsViewMediator::connectSwitches()
+{
+    using namespace SettingsType;
+    const struct {
+        ToggleSwitch *control;
+        QString report;
+        QString key;
+    } switches[] = {
+        {m_settings->copyclipboard(), QStringLiteral("Clipboard Settings"), COPY_CLIPBOARD},
+        {m_settings->abbrposition(), QStringLiteral("Position ABBR Settings"), POSITION_ABBR},
+        {m_settings->helpposition(), QStringLiteral("Help Setting"), HELP_POSITION},
+    };
+    for (const auto &[control, report, key] : switches)
+        if (control)
+            connect(control, &ToggleSwitch::changed, this, [this, control, report, key] {
+                sendButtonAnalytics(report);
+                SettingsManager::getInstance().cacheSetting(key, control->isSelected());
+            });
 }
 
 void SettingsViewMediator::openSheet()

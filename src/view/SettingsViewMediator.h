@@ -26,6 +26,7 @@ public:
 private:
     void showValues();
     void connectRows();
+    void connectSwitches();
     void openSheet();
     void closeSheet();
     void showSheet(bool shown);

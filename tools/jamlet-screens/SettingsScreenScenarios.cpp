@@ -5,6 +5,7 @@
 #include "view/components/ShoveView.h"
 #include "view/components/TapArea.h"
 #include "view/components/ToggleButton.h"
+#include "view/components/ToggleSwitch.h"
 #include "view/components/settings/AboutView.h"
 #include "view/components/settings/AnteSettingsView.h"
 #include "view/components/settings/BigBlindSliderSettingsView.h"
@@ -49,6 +50,15 @@ QList<ScreenScenario> SettingsScreenScenarios::all()
     return {
         {"settings", "the settings list on a first run",
          [](ScreenDriver &d) { return settingsScreen(d) != nullptr; }},
+        {"settings-help-off", "the settings list reopened after help was switched off: no help button",
+         [](ScreenDriver &d) {
+             SettingsView *settings = settingsScreen(d);
+             if (!settings || !d.tap(settings->helpposition(), "help switch")
+                 || !d.tap(settings->slidersettings(), "slider row"))
+                 return false;
+             auto *slider = d.screen<BigBlindSliderSettingsView>(QStringLiteral("BigBlindSliderSettingsViewMediator"));
+             return slider && d.tap(slider->backbtn(), "Back") && d.screen<SettingsView>(kSettings) != nullptr;
+         }},
         {"settings-ante", "the ante display screen with \"Fraction of Small Blind\" chosen",
          [](ScreenDriver &d) {
              auto *ante = subScreen<AnteSettingsView>(d, &SettingsView::antesettings, "ante row",

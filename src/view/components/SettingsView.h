@@ -5,10 +5,12 @@
 class TapArea;
 class TipButton;
 class ToggleButton;
+class ToggleSwitch;
 
 Q_MOC_INCLUDE("view/components/TapArea.h")
 Q_MOC_INCLUDE("view/components/TipButton.h")
 Q_MOC_INCLUDE("view/components/ToggleButton.h")
+Q_MOC_INCLUDE("view/components/ToggleSwitch.h")
 
 // The settings list: the rows that lead to the ante, slider and table-size
 // screens with the current values, the three on/off settings, the share
@@ -20,8 +22,11 @@ class SettingsView : public ScreenView
     Q_PROPERTY(TapArea *playersettings MEMBER m_playersettings NOTIFY partsChanged)
     Q_PROPERTY(TapArea *antesettings MEMBER m_antesettings NOTIFY partsChanged)
     Q_PROPERTY(QQuickItem *copyclipboardgroup MEMBER m_copyclipboardgroup NOTIFY partsChanged)
+    Q_PROPERTY(ToggleSwitch *copyclipboard MEMBER m_copyclipboard NOTIFY partsChanged)
     Q_PROPERTY(TipButton *copyclipboardtip MEMBER m_copyclipboardtip NOTIFY partsChanged)
     Q_PROPERTY(TapArea *slidersettings MEMBER m_slidersettings NOTIFY partsChanged)
+    Q_PROPERTY(ToggleSwitch *abbrposition MEMBER m_abbrposition NOTIFY partsChanged)
+    Q_PROPERTY(ToggleSwitch *helpposition MEMBER m_helpposition NOTIFY partsChanged)
     Q_PROPERTY(TapArea *friendgroup MEMBER m_friendgroup NOTIFY partsChanged)
     Q_PROPERTY(TapArea *aboutgroup MEMBER m_aboutgroup NOTIFY partsChanged)
     Q_PROPERTY(QQuickItem *socialactionsheet MEMBER m_socialactionsheet NOTIFY partsChanged)
@@ -39,8 +44,11 @@ public:
     TapArea *playersettings() const { return m_playersettings; }
     TapArea *antesettings() const { return m_antesettings; }
     QQuickItem *copyclipboardgroup() const { return m_copyclipboardgroup; }
+    ToggleSwitch *copyclipboard() const { return m_copyclipboard; }
     TipButton *copyclipboardtip() const { return m_copyclipboardtip; }
     TapArea *slidersettings() const { return m_slidersettings; }
+    ToggleSwitch *abbrposition() const { return m_abbrposition; }
+    ToggleSwitch *helpposition() const { return m_helpposition; }
     TapArea *friendgroup() const { return m_friendgroup; }
     TapArea *aboutgroup() const { return m_aboutgroup; }
     QQuickItem *socialactionsheet() const { return m_socialactionsheet; }
@@ -67,8 +75,11 @@ private:
     TapArea *m_playersettings = nullptr;
     TapArea *m_antesettings = nullptr;
     QQuickItem *m_copyclipboardgroup = nullptr;
+    ToggleSwitch *m_copyclipboard = nullptr;
     TipButton *m_copyclipboardtip = nullptr;
     TapArea *m_slidersettings = nullptr;
+    ToggleSwitch *m_abbrposition = nullptr;
+    ToggleSwitch *m_helpposition = nullptr;
     TapArea *m_friendgroup = nullptr;
     TapArea *m_aboutgroup = nullptr;
     QQuickItem *m_socialactionsheet = nullptr;

@@ -10,8 +10,11 @@ T.SettingsView {
     playersettings: playersRow
     antesettings: anteRow
     copyclipboardgroup: copyRow
+    copyclipboard: copyRow.toggle
     copyclipboardtip: copyTip
     slidersettings: sliderRow
+    abbrposition: abbrRow.toggle
+    helpposition: helpRow.toggle
     friendgroup: shareRow
     aboutgroup: aboutRow
     socialactionsheet: sheet
@@ -66,29 +69,24 @@ T.SettingsView {
             }
 
             SettingsSection {
-                heading: "Display"
+                heading: "Preferences"
 
-                Item {
+                SwitchRow {
+                    id: abbrRow
+                    title: "Short Position Names"
+                }
+                SwitchRow {
                     id: copyRow
-                    width: parent.width
-                    height: 48
+                    title: "Copy to Clipboard"
 
-                    Row {
-                        x: 16
-                        height: parent.height
-
-                        Text {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: "Copy Results to Clipboard"
-                            color: Theme.text
-                            font.pixelSize: 16
-                        }
-                        TipButton {
-                            id: copyTip
-                            anchors.verticalCenter: parent.verticalCenter
-                        }
+                    TipButton {
+                        id: copyTip
+                        anchors.verticalCenter: parent.verticalCenter
                     }
-                    SettingsRowRule {}
+                }
+                SwitchRow {
+                    id: helpRow
+                    title: "Help Tips"
                 }
             }
 
