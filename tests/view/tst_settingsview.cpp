@@ -10,6 +10,7 @@
 #include "types/TipType.h"
 #include "utils/AppConfig.h"
 #include "view/components/BlueHSlider.h"
+#include "view/components/CallView.h"
 #include "view/components/CalculationView.h"
 #include "view/components/SettingsView.h"
 #include "view/components/ShoveView.h"
@@ -17,6 +18,7 @@
 #include "view/components/TipButton.h"
 #include "view/components/ToggleButton.h"
 #include "view/components/ToggleSwitch.h"
+#include "view/components/TrainingSettingsView.h"
 #include "view/components/settings/AboutView.h"
 #include "view/components/settings/AnteSettingsView.h"
 #include "view/components/settings/BigBlindSliderSettingsView.h"
@@ -32,6 +34,14 @@ using namespace SettingsType;
 
 namespace {
 const QString kSettings = QStringLiteral("SettingsViewMediator");
+
+QStringList captions(QQuickItem *group)
+{
+    QStringList all;
+    for (const QStringList &row : InputScreenProbe::rows(group))
+        all << row;
+    return all;
+}
 
 QString queryValue(const QUrl &url, const QString &key)
 {
@@ -75,7 +85,7 @@ private slots:
 
     // A choice on a sub-screen shows on the list when it is shown again, is
     // stored under both keys, is selected when the sub-screen reopens, and
-    // reaches the Shove screen the next time that is shown.
+    // reaches the Shove, Call and training screens the next time they show.
     void choicesShowOnTheListAndTheShoveScreen_data()
     {
         QTest::addColumn<QString>("screen");
@@ -145,6 +155,17 @@ private slots:
         auto *shove = m_app->screen<ShoveView>();
         QCOMPARE(InputScreenProbe::rows(shove->antesizegroup()), QList<QStringList>{shoveAntes});
         QCOMPARE(shove->blindslider()->stepSize(), shoveStep);
+
+        QVERIFY(tapTab(*m_app, "Call"));
+        QVERIFY(m_app->waitForScreen("CallViewMediator"));
+        auto *call = m_app->screen<CallView>();
+        QCOMPARE(captions(call->antesizegroup()), shoveAntes);
+        QCOMPARE(call->blindslider()->stepSize(), shoveStep);
+
+        QVERIFY(tapTab(*m_app, "Training"));
+        QVERIFY(m_app->waitForScreen("TrainingSettingsViewMediator"));
+        auto *training = m_app->screen<TrainingSettingsView>();
+        QCOMPARE(captions(training->antesizegroup()), shoveAntes + QStringList{"Mixed"});
     }
 
     // Each press on a switch is reported once and written through at once,
@@ -174,6 +195,17 @@ private slots:
             QCOMPARE(stored(key).toBool(), expected);
         }
         QCOMPARE(m_app->analytics.count(click), 2);
+
+        // A short drag towards the other side springs back: the state stays,
+        // and the press is still reported and written.
+        QTRY_COMPARE(control->contentGroup()->x(), control->restingX(firstRun));
+        QQuickItem *area = control->switchButton();
+        const double x = area->width() / 2;
+        const double y = area->height() / 2;
+        Pointer::drag(area, x, y, firstRun ? x - 8 : x + 8, y);
+        QTRY_COMPARE(m_app->analytics.count(click), 3);
+        QCOMPARE(control->isSelected(), firstRun);
+        QCOMPARE(stored(key).toBool(), firstRun);
     }
 
     // Copy and short names switched on take effect on the next screens
