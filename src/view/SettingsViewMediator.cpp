@@ -44,11 +44,9 @@ void SettingsViewMediator::init()
 void SettingsViewMediator::showValues()
 {
     const SettingsManager &settings = SettingsManager::getInstance();
-    for (const auto &[control, key] : {std::pair{m_settings->copyclipboard(), SettingsType::COPY_CLIPBOARD},
-                                       std::pair{m_settings->abbrposition(), SettingsType::POSITION_ABBR},
-                                       std::pair{m_settings->helpposition(), SettingsType::HELP_POSITION}})
-        if (control)
-            control->setSelected(settings.isOn(key));
+    for (const Switch &row : switches())
+        if (row.control)
+            row.control->setSelected(settings.isOn(row.key));
     const OptionTable &antes = settings.anteSettings();
     const int ante = settings.anteSelectedIndex();
     const QString anteText = ante >= 0 && ante < antes.size() ? antes[ante].label : QString();
@@ -80,21 +78,19 @@ void SettingsViewMediator::connectRows()
         connect(share, &TapArea::tapped, this, &SettingsViewMediator::openSheet);
 }
 
+QList<SettingsViewMediator::Switch> SettingsViewMediator::switches() const
+{
+    using namespace SettingsType;
+    return {{m_settings->copyclipboard(), QStringLiteral("Clipboard Settings"), COPY_CLIPBOARD},
+            {m_settings->abbrposition(), QStringLiteral("Position ABBR Settings"), POSITION_ABBR},
+            {m_settings->helpposition(), QStringLiteral("Help Setting"), HELP_POSITION}};
+}
+
 // A switch reports one change per press, also when the state is unchanged;
 // each one is reported and written as it comes.
 void SettingsViewMediator::connectSwitches()
 {
-    using namespace SettingsType;
-    const struct {
-        ToggleSwitch *control;
-        QString report;
-        QString key;
-    } switches[] = {
-        {m_settings->copyclipboard(), QStringLiteral("Clipboard Settings"), COPY_CLIPBOARD},
-        {m_settings->abbrposition(), QStringLiteral("Position ABBR Settings"), POSITION_ABBR},
-        {m_settings->helpposition(), QStringLiteral("Help Setting"), HELP_POSITION},
-    };
-    for (const auto &[control, report, key] : switches)
+    for (const auto &[control, report, key] : switches())
         if (control)
             connect(control, &ToggleSwitch::changed, this, [this, control, report, key] {
                 sendButtonAnalytics(report);

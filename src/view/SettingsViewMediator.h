@@ -5,6 +5,7 @@
 #include <QList>
 
 class SettingsView;
+class ToggleSwitch;
 
 // The settings list's logic. Every time the screen is shown (also on return
 // from a sub-screen) the rows are filled afresh from the settings store. The
@@ -24,6 +25,14 @@ public:
     void init() override;
 
 private:
+    // The three on/off rows: the switch, its click report and its key.
+    struct Switch {
+        ToggleSwitch *control;
+        QString report;
+        QString key;
+    };
+    QList<Switch> switches() const;
+
     void showValues();
     void connectRows();
     void connectSwitches();
