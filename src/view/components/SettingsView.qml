@@ -183,8 +183,7 @@ T.SettingsView {
                     id: twitterButton
                     width: (parent.width - parent.spacing) / 2
                     brand: 0x1da1f2
-                    roundMark: true
-                    mark: "t"
+                    bird: true
                     service: "Twitter"
                 }
             }

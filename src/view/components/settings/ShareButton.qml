@@ -7,8 +7,9 @@ ToggleButton {
     id: button
 
     property int brand
+    // A letter on a white square, or, with `bird`, the bird on its own.
     property string mark
-    property bool roundMark: false
+    property bool bird: false
     property string service
 
     height: 52
@@ -21,12 +22,19 @@ ToggleButton {
         anchors.centerIn: parent
         spacing: 10
 
+        BirdMark {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 28
+            height: 28
+            visible: button.bird
+        }
         Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: 26
             height: 26
-            radius: button.roundMark ? 13 : 5
+            radius: 5
             color: "#ffffff"
+            visible: !button.bird
 
             Text {
                 anchors.centerIn: parent
