@@ -18,6 +18,7 @@ private:
     Q_PROPERTY(QString label READ label NOTIFY handChanged)
     Q_PROPERTY(bool inRange READ inRange NOTIFY stateChanged)
     Q_PROPERTY(bool joined READ joined NOTIFY stateChanged)
+    // Left the range; "left" is the item's anchor line.
     Q_PROPERTY(bool dropped READ dropped NOTIFY stateChanged)
     Q_PROPERTY(bool pair READ pair NOTIFY handChanged)
     Q_PROPERTY(bool suited READ suited NOTIFY handChanged)
@@ -34,9 +35,9 @@ public:
     Change change() const { return m_change; }
     bool joined() const { return m_change == Change::Joined; }
     bool dropped() const { return m_change == Change::Left; }
-    // Grid position: the diagonal holds the pairs, above it the suited hands.
-    bool pair() const { return m_index >= 0 && m_index / 13 == m_index % 13; }
-    bool suited() const { return m_index >= 0 && m_index / 13 < m_index % 13; }
+    // Read from the hand's name: "TT", "T9s", "T9o".
+    bool pair() const { return m_label.size() == 2; }
+    bool suited() const { return m_label.endsWith(QLatin1Char('s')); }
     void setState(bool inRange, Change change);
 
 signals:
