@@ -1,9 +1,28 @@
 #include "PushFoldGame.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
+#include "DominanceRules.h"
+
 namespace engine {
+
+namespace {
+
+// Below this a difference between acting and folding is rounding noise.
+constexpr double kTie = 1e-13;
+// Values this small (big blinds times probability) mean the hand never gets here.
+constexpr double kUnreached = 1e-12;
+
+std::vector<int> support(const ClassVector& v) {
+    std::vector<int> out;
+    for (int h = 0; h < kClasses; ++h)
+        if (v[h] != 0.0) out.push_back(h);
+    return out;
+}
+
+}  // namespace
 
 double ActionValues::gain(const ClassVector& strategy) const {
     double total = 0;
@@ -14,8 +33,19 @@ double ActionValues::gain(const ClassVector& strategy) const {
     return total;
 }
 
-PushFoldGame::PushFoldGame(const MatchupMatrix& matchups, int players, double ante, double stack)
-    : matchups_(matchups), players_(players), ante_(ante), stack_(stack) {
+HandSet ActionValues::bestResponse(const ClassVector& current) const {
+    ClassVector worth;
+    for (int h = 0; h < kClasses; ++h) {
+        const bool reached = std::abs(act[h]) > kUnreached || std::abs(fold[h]) > kUnreached;
+        // Ties fold: a hand must be worth more than rounding noise to be in.
+        worth[h] = reached ? act[h] - fold[h] - kTie : (current[h] >= 0.5 ? kTie : -kTie);
+    }
+    return DominanceRules::best(worth);
+}
+
+PushFoldGame::PushFoldGame(const MatchupMatrix& matchups, int players, double ante, double stack,
+                           const TripleMatchups* triples)
+    : matchups_(matchups), triples_(triples), players_(players), ante_(ante), stack_(stack) {
     if (players < 2) throw std::invalid_argument("a push/fold game needs at least two players");
     if (ante < 0 || stack < ante + 0.5 + 1e-9)
         throw std::invalid_argument("the stack must cover the ante and the small blind");
@@ -31,13 +61,36 @@ bool PushFoldGame::decides(int shover, int seat) const {
     return !(seat == players_ - 1 && bigBlindAllIn_);
 }
 
+std::vector<Decision> PushFoldGame::decisions(int shover) const {
+    std::vector<Decision> out{{shover, -1}};
+    for (int seat = shover + 1; seat < players_; ++seat) {
+        if (!decides(shover, seat)) continue;
+        if (triples_)
+            for (int caller = shover + 1; caller < seat; ++caller) out.push_back({seat, caller});
+        out.push_back({seat, -1});
+    }
+    return out;
+}
+
 double PushFoldGame::pot(int shover, int caller) const {
     return deadMoney_ - posts_[shover] - posts_[caller] + 2.0 * stack_;
 }
 
+double PushFoldGame::pot(int shover, int caller, int overcaller) const {
+    return deadMoney_ - posts_[shover] - posts_[caller] - posts_[overcaller] + 3.0 * stack_;
+}
+
 SpotValues PushFoldGame::play(int shover, StrategyProfile& profile, const Update& update) const {
+    // A spot with one seat behind the shover cannot hold three players.
+    if (triples_ && players_ - 1 - shover >= 2) return playThreeWayPots(shover, profile, update);
+    return playHeadsUpPots(shover, profile, update);
+}
+
+SpotValues PushFoldGame::playHeadsUpPots(int shover, StrategyProfile& profile, const Update& update) const {
     const int callers = players_ - 1 - shover;
     SpotValues out;
+    out.shoverSeat = shover;
+    out.players = players_;
     out.callers.resize(callers);
     ClassVector ones;
     ones.fill(1.0);
@@ -66,7 +119,7 @@ SpotValues PushFoldGame::play(int shover, StrategyProfile& profile, const Update
             v.act[h] = ev + noCall * uncontested(shover);
             v.fold[h] = -posts_[shover] * dealt;
         }
-        if (update) update(shover, v, push);
+        if (update) update({shover, -1}, v, push);
     }
 
     // The shover's hands that reach each caller: the shove, then no call before.
@@ -83,12 +136,164 @@ SpotValues PushFoldGame::play(int shover, StrategyProfile& profile, const Update
         }
         if (k + 1 == callers) break;
         if (update && decides(shover, seat)) {
-            update(seat, v, strategy);
+            update({seat, -1}, v, strategy);
             matchups_.accumulate(strategy, calls[k], callEquity[k]);
         }
         for (int h = 0; h < kClasses; ++h) reaching[h] *= 1.0 - calls[k][h] / matchups_.dealt(h);
     }
-    if (update && decides(shover, players_ - 1)) update(players_ - 1, out.callers.back(), callStrategy(players_ - 1));
+    if (update && decides(shover, players_ - 1)) update({players_ - 1, -1}, out.callers.back(), callStrategy(players_ - 1));
+    return out;
+}
+
+// The same bookkeeping with overcalls. For a shover's hand a and a caller's
+// hand b, every later seat k overcalls with probability q_k(a, b) (its range
+// weighted by the two hands' card removal); the pot is three-way with the
+// first seat that does, and heads-up if none does.
+SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, const Update& update) const {
+    const int n = players_, i = shover;
+    const double s = stack_;
+    const TripleMatchups& t = *triples_;
+    SpotValues out;
+    out.shoverSeat = i;
+    out.players = n;
+    out.callers.resize(n - 1 - i);
+    out.overcalls.resize(std::size_t(n - 1 - i) * n);
+    ClassVector ones;
+    ones.fill(1.0);
+    const auto strategy = [&](Decision d) -> ClassVector& { return decides(i, d.seat) ? profile.at(i, d) : ones; };
+
+    std::vector<std::vector<int>> overSupport(std::size_t(n) * n);
+    for (int j = i + 1; j < n; ++j)
+        for (int k = j + 1; k < n; ++k) overSupport[j * n + k] = support(strategy({k, j}));
+
+    // The rest of the hand after `j` called, for the shover's hand a and the
+    // caller's hand b: both players' pair-weighted EVs over the overcalls.
+    struct Continuation {
+        double shover = 0, caller = 0;
+    };
+    const auto continuation = [&](int j, int a, int b) {
+        Continuation c;
+        const double p2 = matchups_.pairProbability(a, b);
+        if (p2 == 0.0) return c;
+        double noOvercall = 1.0;
+        for (int k = j + 1; k < n; ++k) {
+            const ClassVector& o = strategy({k, j});
+            const double* pr = t.probabilities(a, b);
+            const double* fa = t.firstShares(a, b);
+            const double* fb = t.firstShares(b, a);
+            double p = 0, ea = 0, eb = 0;
+            for (int x : overSupport[j * n + k]) {
+                p += o[x] * pr[x];
+                ea += o[x] * fa[x];
+                eb += o[x] * fb[x];
+            }
+            const double pot = this->pot(i, j, k);
+            c.shover += noOvercall * (pot * ea - s * p);
+            c.caller += noOvercall * (pot * eb - s * p);
+            noOvercall *= 1.0 - p / p2;
+        }
+        const double pot = this->pot(i, j);
+        c.shover += noOvercall * (pot * matchups_.equityWeight(b, a) - s * p2);
+        c.caller += noOvercall * (pot * matchups_.equityWeight(a, b) - s * p2);
+        return c;
+    };
+
+    ClassVector& push = profile.push(i);
+    ClassVector together, equity;
+    {
+        ActionValues& v = out.shover;
+        ClassVector noCall;  // share of the shover's hand that nobody has called yet
+        noCall.fill(1.0);
+        for (int j = i + 1; j < n; ++j) {
+            const ClassVector& call = strategy({j, -1});
+            const std::vector<int> callers = support(call);
+            for (int a = 0; a < kClasses; ++a) {
+                if (noCall[a] == 0.0) continue;
+                double ev = 0;
+                for (int b : callers) ev += call[b] * continuation(j, a, b).shover;
+                v.act[a] += noCall[a] * ev;
+            }
+            matchups_.accumulate(call, together, equity);
+            for (int a = 0; a < kClasses; ++a) noCall[a] *= 1.0 - together[a] / matchups_.dealt(a);
+        }
+        for (int a = 0; a < kClasses; ++a) {
+            v.act[a] += noCall[a] * matchups_.dealt(a) * uncontested(i);
+            v.fold[a] = -posts_[i] * matchups_.dealt(a);
+        }
+        if (update) update({i, -1}, v, push);
+    }
+
+    // Per caller j: the shover's hands that reached him, the hands he called
+    // with, and for each such pair the chance that nobody overcalled so far.
+    std::vector<ClassVector> reached(n);
+    std::vector<std::vector<int>> shoves(n), calls(n);
+    std::vector<std::vector<double>> noOvercall(n);
+    ClassVector reaching = push;
+    for (int seat = i + 1; seat < n; ++seat) {
+        for (int j = i + 1; j < seat; ++j) {
+            const Decision d{seat, j};
+            ActionValues& v = out.overcall(j, seat);
+            const ClassVector& call = strategy({j, -1});
+            const double pot = this->pot(i, j, seat);
+            ClassVector reachedHere{};
+            const std::size_t width = calls[j].size();
+            for (std::size_t ai = 0; ai < shoves[j].size(); ++ai) {
+                const int a = shoves[j][ai];
+                for (std::size_t bi = 0; bi < width; ++bi) {
+                    const int b = calls[j][bi];
+                    const double w = reached[j][a] * call[b] * noOvercall[j][ai * width + bi];
+                    if (w == 0.0) continue;
+                    const double* __restrict pr = t.probabilities(a, b);
+                    const double* __restrict fa = t.firstShares(a, b);
+                    const double* __restrict fb = t.firstShares(b, a);
+                    double* __restrict act = v.act.data();
+                    double* __restrict r = reachedHere.data();
+                    for (int c = 0; c < kClasses; ++c) {
+                        act[c] += w * (pot * (pr[c] - fa[c] - fb[c]) - s * pr[c]);
+                        r[c] += w * pr[c];
+                    }
+                }
+            }
+            for (int c = 0; c < kClasses; ++c) v.fold[c] = -posts_[seat] * reachedHere[c];
+            ClassVector& o = strategy(d);
+            if (update && decides(i, seat)) update(d, v, o);
+            if (seat + 1 == n) continue;
+            const std::vector<int> overcallers = support(o);
+            for (std::size_t ai = 0; ai < shoves[j].size(); ++ai) {
+                const int a = shoves[j][ai];
+                for (std::size_t bi = 0; bi < width; ++bi) {
+                    const int b = calls[j][bi];
+                    const double p2 = matchups_.pairProbability(a, b);
+                    if (p2 == 0.0) continue;
+                    const double* pr = t.probabilities(a, b);
+                    double p = 0;
+                    for (int x : overcallers) p += o[x] * pr[x];
+                    noOvercall[j][ai * width + bi] *= 1.0 - p / p2;
+                }
+            }
+            overSupport[j * n + seat] = overcallers;
+        }
+
+        const Decision d{seat, -1};
+        ActionValues& v = out.callers[seat - i - 1];
+        matchups_.accumulate(reaching, together, equity);
+        const double pot = this->pot(i, seat);
+        reached[seat] = reaching;
+        shoves[seat] = support(reaching);
+        for (int b = 0; b < kClasses; ++b) v.fold[b] = -posts_[seat] * together[b];
+        if (seat + 1 == n) {
+            for (int b = 0; b < kClasses; ++b) v.act[b] = pot * equity[b] - s * together[b];
+        } else {
+            for (int a : shoves[seat])
+                for (int b = 0; b < kClasses; ++b) v.act[b] += reaching[a] * continuation(seat, a, b).caller;
+        }
+        ClassVector& call = strategy(d);
+        if (update && decides(i, seat)) update(d, v, call);
+        calls[seat] = support(call);
+        noOvercall[seat].assign(shoves[seat].size() * calls[seat].size(), 1.0);
+        matchups_.accumulate(call, together, equity);
+        for (int a = 0; a < kClasses; ++a) reaching[a] *= 1.0 - together[a] / matchups_.dealt(a);
+    }
     return out;
 }
 
@@ -109,12 +314,8 @@ double PushFoldGame::reach(int shover, const StrategyProfile& profile) const {
 
 std::vector<double> PushFoldGame::spotGains(int shover, const StrategyProfile& profile) const {
     const SpotValues v = values(shover, profile);
-    std::vector<double> gains;
-    gains.push_back(v.shover.gain(profile.push(shover)));
-    for (int k = 0; k < int(v.callers.size()); ++k) {
-        const int seat = shover + 1 + k;
-        gains.push_back(decides(shover, seat) ? v.callers[k].gain(profile.call(shover, seat)) : 0.0);
-    }
+    std::vector<double> gains(players_ - shover, 0.0);
+    for (const Decision& d : decisions(shover)) gains[d.seat - shover] += v.at(d).gain(profile.at(shover, d));
     return gains;
 }
 

@@ -1,5 +1,7 @@
 #include "Solver.h"
 
+#include "DominanceRules.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,7 +9,7 @@ namespace engine {
 
 namespace {
 
-struct SeatState {
+struct DecisionState {
     ClassVector actRegret{}, foldRegret{}, strategySum{};
 };
 
@@ -21,20 +23,20 @@ class SpotSolver {
 public:
     SpotSolver(const PushFoldGame& game, int shover, StrategyProfile& current, const StrategyProfile* warm,
                int warmIterations)
-        : game_(game), shover_(shover), current_(current), seats_(game.players()) {
+        : game_(game), shover_(shover), current_(current), decisions_(game.decisions(shover)),
+          states_(std::size_t(game.players()) * (game.players() + 1)) {
         if (!warm) {
-            for (int seat = shover; seat < game.players(); ++seat) strategy(seat).fill(0.5);
+            for (const Decision& d : decisions_) current_.at(shover, d).fill(0.5);
             return;
         }
-        for (int seat = shover; seat < game.players(); ++seat) strategy(seat) = pick(*warm, seat);
+        for (const Decision& d : decisions_) current_.at(shover, d) = warm->at(shover, Decision{d.seat, -1});
         // The warm strategy stays as it is until the regrets of the hands it
         // misplays outgrow a few iterations' worth of what it gains elsewhere.
         const SpotValues v = game.values(shover, current_);
-        for (int seat = shover; seat < game.players(); ++seat) {
-            if (!game.decides(shover, seat)) continue;
-            const ActionValues& av = seat == shover ? v.shover : v.callers[seat - shover - 1];
-            SeatState& st = seats_[seat];
-            const ClassVector& s = strategy(seat);
+        for (const Decision& d : decisions_) {
+            const ActionValues& av = v.at(d);
+            DecisionState& st = state(d);
+            const ClassVector& s = current_.at(shover, d);
             for (int h = 0; h < kClasses; ++h) {
                 const double edge = warmIterations * std::abs(av.act[h] - av.fold[h]);
                 (s[h] >= 0.5 ? st.actRegret[h] : st.foldRegret[h]) = edge;
@@ -42,8 +44,8 @@ public:
         }
         t_ = warmIterations;
         for (int k = 1; k <= warmIterations; ++k) weightSum_ += double(k) * k;
-        for (int seat = shover; seat < game.players(); ++seat)
-            for (int h = 0; h < kClasses; ++h) seats_[seat].strategySum[h] = weightSum_ * strategy(seat)[h];
+        for (const Decision& d : decisions_)
+            for (int h = 0; h < kClasses; ++h) state(d).strategySum[h] = weightSum_ * current_.at(shover, d)[h];
     }
 
     void iterate() {
@@ -53,8 +55,8 @@ public:
         const double positive = std::pow(t, 1.5) / (std::pow(t, 1.5) + 1.0);
         const double weight = t * t;
         weightSum_ += weight;
-        game_.play(shover_, current_, [&](int seat, const ActionValues& v, ClassVector& s) {
-            SeatState& st = seats_[seat];
+        game_.play(shover_, current_, [&](Decision d, const ActionValues& v, ClassVector& s) {
+            DecisionState& st = state(d);
             for (int h = 0; h < kClasses; ++h) {
                 const double played = s[h] * v.act[h] + (1.0 - s[h]) * v.fold[h];
                 double& ra = st.actRegret[h];
@@ -67,37 +69,204 @@ public:
         });
     }
 
+    // The average strategies; a seat that decides nothing acts with every hand.
     void writeAverage(StrategyProfile& average) const {
-        for (int seat = shover_; seat < game_.players(); ++seat) {
-            ClassVector& out = seat == shover_ ? average.push(shover_) : average.call(shover_, seat);
+        for (int seat = shover_ + 1; seat < game_.players(); ++seat)
             if (!game_.decides(shover_, seat)) {
-                out.fill(seat == shover_ ? 0.0 : 1.0);
-                continue;
+                average.call(shover_, seat).fill(1.0);
+                for (int caller = shover_ + 1; caller < seat; ++caller) average.overcall(shover_, caller, seat).fill(1.0);
             }
-            for (int h = 0; h < kClasses; ++h) out[h] = seats_[seat].strategySum[h] / weightSum_;
+        for (const Decision& d : decisions_) {
+            ClassVector& out = average.at(shover_, d);
+            const DecisionState& st = states_[key(d)];
+            for (int h = 0; h < kClasses; ++h) out[h] = st.strategySum[h] / weightSum_;
         }
     }
 
     int iterations() const { return iterations_; }
 
 private:
-    ClassVector& strategy(int seat) { return seat == shover_ ? current_.push(shover_) : current_.call(shover_, seat); }
-    const ClassVector& pick(const StrategyProfile& p, int seat) const {
-        return seat == shover_ ? p.push(shover_) : p.call(shover_, seat);
-    }
+    std::size_t key(Decision d) const { return std::size_t(d.caller + 1) * game_.players() + d.seat; }
+    DecisionState& state(Decision d) { return states_[key(d)]; }
 
     const PushFoldGame& game_;
     int shover_;
     StrategyProfile& current_;
-    std::vector<SeatState> seats_;
+    std::vector<Decision> decisions_;
+    std::vector<DecisionState> states_;
     int t_ = 0;
     int iterations_ = 0;
     double weightSum_ = 0;
 };
 
+// Deviations worth less than this (big blinds per hand, as if the spot were
+// reached) are not worth a flip, and at most so many are tried per step.
+constexpr double kFlipWorth = 1e-8;
+constexpr std::size_t kFlipCandidates = 40;
+// Pairs of flips are tried only where single flips leave a seat this much to gain.
+constexpr double kPairFlipsAbove = 0.00005;
+constexpr std::size_t kPairFirsts = 12, kNearTies = 30;
+
+// One spot's pure ranges, for telling range sets apart.
+bool obeysRulesIn(const PushFoldGame& game, int shover, const StrategyProfile& p) {
+    for (const Decision& d : game.decisions(shover))
+        if (!DominanceRules::hold(p.range(shover, d))) return false;
+    return true;
+}
+
+std::vector<HandSet> spotRanges(const PushFoldGame& game, int shover, const StrategyProfile& p) {
+    std::vector<HandSet> out;
+    for (const Decision& d : game.decisions(shover)) out.push_back(p.range(shover, d));
+    return out;
+}
+
+// Several seats that mix the same hand, rounded one by one, would all drop it
+// (or all keep it) and leave the seat before them a profitable deviation.
+// Rounded together, carrying each rounding error to the next seat that
+// meets the same kind of decision, they keep about as many calls as the
+// equilibrium has.
+void roundTogether(const PushFoldGame& game, int shover, const StrategyProfile& mixed, StrategyProfile& pure) {
+    const auto round = [&](const std::vector<Decision>& line) {
+        for (int h = 0; h < kClasses; ++h) {
+            double carry = 0;
+            for (const Decision& d : line) {
+                carry += mixed.at(shover, d)[h];
+                const bool in = carry >= 0.5;
+                pure.at(shover, d)[h] = in ? 1.0 : 0.0;
+                carry -= in;
+            }
+        }
+    };
+    const std::vector<Decision> all = game.decisions(shover);
+    for (int caller = -1; caller < game.players(); ++caller) {
+        std::vector<Decision> line;
+        for (const Decision& d : all)
+            if (d.seat != shover && d.caller == caller) line.push_back(d);
+        round(line);
+    }
+}
+
 }  // namespace
 
 Solver::Solver(const PushFoldGame& game, SolverOptions options) : game_(game), options_(options) {}
+
+Solver::PureSpot Solver::improvePure(int shover, StrategyProfile& ranges, const StrategyProfile* mixed) const {
+    const auto largestGain = [&](const StrategyProfile& p) {
+        const std::vector<double> g = game_.spotGains(shover, p);
+        return *std::max_element(g.begin(), g.end());
+    };
+    const std::vector<Decision> decisions = game_.decisions(shover);
+    PureSpot out;
+    out.gain = largestGain(ranges);
+    StrategyProfile best = ranges;
+    std::vector<std::vector<HandSet>> seen{spotRanges(game_, shover, ranges)};
+    while (out.passes < options_.maxPasses) {
+        ++out.passes;
+        bool changed = false;
+        game_.play(shover, ranges, [&](Decision, const ActionValues& v, ClassVector& s) {
+            const HandSet response = v.bestResponse(s);
+            if (response == StrategyProfile::range(s)) return;
+            StrategyProfile::fill(s, response);
+            changed = true;
+        });
+        if (!changed) {
+            out.equilibrium = true;
+            out.gain = largestGain(ranges);
+            return out;
+        }
+        const double gain = largestGain(ranges);
+        if (gain < out.gain) {
+            out.gain = gain;
+            best = ranges;
+        }
+        std::vector<HandSet> now = spotRanges(game_, shover, ranges);
+        if (std::find(seen.begin(), seen.end(), now) != seen.end()) {
+            out.cycled = true;
+            break;
+        }
+        seen.push_back(std::move(now));
+    }
+
+    // No pure equilibrium on that path. From the best ranges seen (or the
+    // equilibrium rounded seat after seat, if that is better), flip the hand
+    // among the profitable deviations that lowers the spot's largest gain
+    // most (the sum of the gains breaks ties), while one does.
+    const auto score = [&](const StrategyProfile& p) {
+        const std::vector<double> g = game_.spotGains(shover, p);
+        double sum = 0;
+        for (double x : g) sum += x;
+        return std::pair{*std::max_element(g.begin(), g.end()), sum};
+    };
+    std::pair<double, double> bestScore = score(best);
+    if (mixed) {
+        StrategyProfile together = best;
+        roundTogether(game_, shover, *mixed, together);
+        if (const auto sc = score(together); sc < bestScore && obeysRulesIn(game_, shover, together)) {
+            bestScore = sc;
+            best = together;
+        }
+    }
+    struct Flip {
+        double gain;
+        Decision d;
+        int hand;
+    };
+    const auto flip = [&](const Flip& f) {
+        double& x = best.at(shover, f.d)[f.hand];
+        x = 1.0 - x;
+    };
+    const auto allowed = [&](const Flip& f) { return DominanceRules::hold(best.range(shover, f.d)); };
+    for (int step = 0; step < options_.maxFlips; ++step) {
+        const SpotValues v = game_.values(shover, best);
+        std::vector<Flip> flips, nearTies;
+        for (const Decision& d : decisions) {
+            const ClassVector& s = best.at(shover, d);
+            const ActionValues& av = v.at(d);
+            for (int h = 0; h < kClasses; ++h) {
+                const double g = s[h] >= 0.5 ? av.fold[h] - av.act[h] : av.act[h] - av.fold[h];
+                if (g > kFlipWorth) flips.push_back({g, d, h});
+                if (av.act[h] != 0.0 || av.fold[h] != 0.0) nearTies.push_back({std::abs(g), d, h});
+            }
+        }
+        const auto byGain = [](const Flip& a, const Flip& b) { return a.gain != b.gain ? a.gain > b.gain : a.hand < b.hand; };
+        std::sort(flips.begin(), flips.end(), byGain);
+        if (flips.size() > kFlipCandidates) flips.resize(kFlipCandidates);
+        std::vector<const Flip*> chosen;
+        std::pair<double, double> chosenScore = bestScore;
+        for (const Flip& f : flips) {
+            flip(f);
+            if (const auto sc = allowed(f) ? score(best) : bestScore; sc < chosenScore) {
+                chosenScore = sc;
+                chosen = {&f};
+            }
+            flip(f);
+        }
+        // Stuck: a class is a coarse step, so try a profitable flip together
+        // with a flip of a hand some seat is nearly indifferent about.
+        if (chosen.empty() && bestScore.first > kPairFlipsAbove) {
+            std::sort(nearTies.begin(), nearTies.end(), [&](const Flip& a, const Flip& b) { return byGain(b, a); });
+            if (nearTies.size() > kNearTies) nearTies.resize(kNearTies);
+            for (std::size_t f = 0; f < flips.size() && f < kPairFirsts; ++f)
+                for (const Flip& t : nearTies) {
+                    if (t.d == flips[f].d && t.hand == flips[f].hand) continue;
+                    flip(flips[f]);
+                    flip(t);
+                    if (const auto sc = allowed(flips[f]) && allowed(t) ? score(best) : bestScore; sc < chosenScore) {
+                        chosenScore = sc;
+                        chosen = {&flips[f], &t};
+                    }
+                    flip(t);
+                    flip(flips[f]);
+                }
+        }
+        if (chosen.empty()) break;
+        for (const Flip* f : chosen) flip(*f);
+        bestScore = chosenScore;
+    }
+    out.gain = bestScore.first;
+    for (const Decision& d : decisions) ranges.at(shover, d) = best.at(shover, d);
+    return out;
+}
 
 SolveResult Solver::solve(const StrategyProfile* warmStart) const {
     const int n = game_.players();
@@ -107,38 +276,20 @@ SolveResult Solver::solve(const StrategyProfile* warmStart) const {
     solvers.reserve(spots);
     for (int i = 0; i < spots; ++i) solvers.emplace_back(game_, i, current, warmStart, options_.warmIterations);
 
-    // How many spots each seat decides in: its share of the target per spot.
-    std::vector<int> decisions(n, 0);
-    for (int i = 0; i < spots; ++i)
-        for (int seat = i; seat < n; ++seat) decisions[seat] += game_.decides(i, seat);
-
     SolveResult result;
+    result.spots = spots;
     result.average = StrategyProfile(n);
-    std::vector<std::vector<double>> gains(spots);
     std::vector<bool> working(spots, true);
     for (int i = 0; i < spots; ++i) solvers[i].writeAverage(result.average);
-    // A spot needs more iterations while a seat's gain in it is above the
-    // target, or above the seat's share of the target once weighted by how
-    // often the spot is reached.
-    const auto tooLarge = [&](const std::vector<double>& g, int i, double reach, double target) {
-        for (int k = 0; k < int(g.size()); ++k) {
-            const int seat = i + k;
-            if (g[k] > target || (decisions[seat] && reach * g[k] > target / decisions[seat])) return true;
-        }
-        return false;
-    };
     while (true) {
+        bool any = false;
         for (int i = 0; i < spots; ++i) {
             if (!working[i]) continue;
             for (int k = 0; k < options_.checkEvery; ++k) solvers[i].iterate();
             solvers[i].writeAverage(result.average);
-            gains[i] = game_.spotGains(i, result.average);
-        }
-        bool any = false;
-        for (int i = 0; i < spots; ++i) {
-            const bool needs = tooLarge(gains[i], i, game_.reach(i, result.average), options_.target);
-            working[i] = needs;
-            any = any || needs;
+            const std::vector<double> g = game_.spotGains(i, result.average);
+            working[i] = *std::max_element(g.begin(), g.end()) > options_.target;
+            any = any || working[i];
         }
         int most = 0;
         for (const SpotSolver& s : solvers) most = std::max(most, s.iterations());
@@ -149,19 +300,31 @@ SolveResult Solver::solve(const StrategyProfile* warmStart) const {
         }
         if (most >= options_.maxIterations) break;
     }
-    result.ranges = result.average.rounded();
+
+    result.byValue = result.average.rounded();
+    for (int i = 0; i < spots; ++i) {
+        const SpotValues v = game_.values(i, result.average);
+        for (const Decision& d : game_.decisions(i))
+            result.byValue.setRange(i, d, v.at(d).bestResponse(result.average.at(i, d)));
+    }
+    result.ranges = result.byValue;
+    for (int i = 0; i < spots; ++i) {
+        const PureSpot p = improvePure(i, result.ranges, &result.average);
+        result.pureSpots += p.equilibrium;
+        result.cycledSpots += p.cycled;
+    }
     result.mixed = game_.exploitability(result.average);
     result.pure = game_.exploitability(result.ranges);
+
     std::vector<double> loss(n, 0.0);
     for (int i = 0; i < spots; ++i) {
         const SpotValues v = game_.values(i, result.average);
         const double r = game_.reach(i, result.average);
-        for (int seat = i; seat < n; ++seat) {
-            if (!game_.decides(i, seat)) continue;
-            const ActionValues& av = seat == i ? v.shover : v.callers[seat - i - 1];
-            const ClassVector& mixed = seat == i ? result.average.push(i) : result.average.call(i, seat);
-            const ClassVector& pure = seat == i ? result.ranges.push(i) : result.ranges.call(i, seat);
-            for (int h = 0; h < kClasses; ++h) loss[seat] += r * (mixed[h] - pure[h]) * (av.act[h] - av.fold[h]);
+        for (const Decision& d : game_.decisions(i)) {
+            const ActionValues& av = v.at(d);
+            const ClassVector& mixed = result.average.at(i, d);
+            const ClassVector& pure = result.ranges.at(i, d);
+            for (int h = 0; h < kClasses; ++h) loss[d.seat] += r * (mixed[h] - pure[h]) * (av.act[h] - av.fold[h]);
         }
     }
     result.rangeLoss = std::max(0.0, *std::max_element(loss.begin(), loss.end()));

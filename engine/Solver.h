@@ -1,47 +1,80 @@
 #pragma once
 // Finds the push/fold equilibrium of one game by discounted counterfactual
 // regret minimisation (DCFR, alpha 1.5, beta 0, gamma 2) with alternating
-// updates, spot by spot. A spot stops once no seat in it gains more than the
-// target by a best response (counted as if the spot were always reached) and
-// the spot's share of every seat's whole-hand gain is within its part of the
-// target, so that no seat gains more than the target per hand dealt. Every
-// step is a fixed sequence of floating-point operations: the same game and
-// warm start give the same result bit for bit.
+// updates, spot by spot, then the pure ranges shipped from it:
+//  1. by value: a hand is in a range when, against everyone else's
+//     equilibrium strategies, acting is worth more than folding (ties fold);
+//  2. pure best responses: each decision in turn, in acting order, takes the
+//     pure best response to the others' pure ranges, until a whole pass
+//     changes nothing (a pure equilibrium of the class game), a range set
+//     repeats (a cycle) or the pass bound is hit;
+//  3. without a pure equilibrium, from the ranges with the lowest
+//     exploitability seen, single hands (or a profitable flip with a nearly
+//     indifferent one) are flipped while that lowers the spot's
+//     exploitability.
+// Every spot is solved on its own and stops on its own gains, so a spot that
+// is the same game at two tables (with no ante, the small blind against the
+// big blind at every table size) gets the same ranges at both. Every step is
+// a fixed sequence of floating-point operations: the same game and warm
+// start give the same result bit for bit.
 #include "PushFoldGame.h"
 #include "StrategyProfile.h"
 
 namespace engine {
 
 struct SolverOptions {
-    // Big blinds per hand. The shipped ranges are rounded from the mixed
-    // equilibrium, and an equilibrium solved only to 0.5 mBB leaves marginal
-    // hands on either side of one half depending on where the solve started;
-    // solving fifty times tighter costs seconds and settles them.
-    double target = 0.00001;
+    // Big blinds a seat may gain by a best response within one spot, as if
+    // the spot were always reached. A seat decides in at most nine spots,
+    // so its whole-hand gain stays below nine times this.
+    double target = 0.000005;
     int checkEvery = 8;
     int maxIterations = 200000;
     int warmIterations = 8;  // how many iterations' worth of trust a warm start gets
+    int maxPasses = 40;      // bound on the pure best-response passes per spot
+    int maxFlips = 40;       // bound on the flips after them
 };
 
 struct SolveResult {
     StrategyProfile average;  // the equilibrium's mixed strategies
-    StrategyProfile ranges;   // the shipped pure ranges: frequency at least one half
+    StrategyProfile byValue;  // the pure ranges by value against `average`
+    StrategyProfile ranges;   // the shipped pure ranges
     int iterations = 0;       // most iterations any spot took
-    bool converged = false;  // target met within maxIterations
+    bool converged = false;   // target met within maxIterations
+    int spots = 0;
+    int pureSpots = 0;        // spots whose shipped ranges are a pure equilibrium
+    int cycledSpots = 0;      // spots whose best-response passes repeated a range set
     Exploitability mixed;     // of `average`
     Exploitability pure;      // of `ranges`
     // The most any one seat loses per hand by playing its shipped ranges
     // instead of its equilibrium strategies while everyone else plays the
     // equilibrium: what following the shipped ranges costs a player.
     double rangeLoss = 0;
+
+    bool pureEquilibrium() const { return pureSpots == spots; }
 };
 
 class Solver {
 public:
     explicit Solver(const PushFoldGame& game, SolverOptions options = {});
 
-    // Starts from `warmStart` (typically the ranges of the neighbouring stack) when given.
+    // Starts from `warmStart` (typically the ranges of the neighbouring
+    // stack) when given. Only its shove and call strategies are read, since
+    // those are what the database keeps; an overcall starts from the same
+    // seat's call of the same shove.
     SolveResult solve(const StrategyProfile* warmStart = nullptr) const;
+
+    struct PureSpot {
+        bool equilibrium = false;  // a pass changed nothing
+        bool cycled = false;
+        int passes = 0;
+        double gain = 0;  // largest best-response gain of a seat in the spot, as if reached
+    };
+    // Replaces the spot's pure ranges in `ranges` by the best ones the
+    // best-response passes and the search after them find, as described
+    // above. With `mixed` (the equilibrium) the search may also start from
+    // it rounded seat after seat, each seat's rounding error carried to the
+    // next seat that meets the same kind of decision.
+    PureSpot improvePure(int shover, StrategyProfile& ranges, const StrategyProfile* mixed = nullptr) const;
 
 private:
     const PushFoldGame& game_;

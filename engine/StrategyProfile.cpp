@@ -7,6 +7,14 @@ namespace engine {
 StrategyProfile::StrategyProfile(int players) : players_(players) {
     if (players < 2) throw std::invalid_argument("a push/fold game needs at least two players");
     rows_.assign(std::size_t(players) * players, ClassVector{});
+    overStart_.assign(std::size_t(players) * players, 0);
+    int rows = 0;
+    for (int i = 0; i < players; ++i)
+        for (int j = i + 1; j < players; ++j) {
+            overStart_[i * players + j] = rows;
+            rows += players - 1 - j;
+        }
+    overRows_.assign(rows, ClassVector{});
 }
 
 HandSet StrategyProfile::range(const ClassVector& row) {
@@ -24,7 +32,10 @@ StrategyProfile StrategyProfile::rounded() const {
     StrategyProfile out(players_);
     for (int i = 0; i + 1 < players_; ++i) {
         out.setPushRange(i, pushRange(i));
-        for (int j = i + 1; j < players_; ++j) out.setCallRange(i, j, callRange(i, j));
+        for (int j = i + 1; j < players_; ++j) {
+            out.setCallRange(i, j, callRange(i, j));
+            for (int k = j + 1; k < players_; ++k) fill(out.overcall(i, j, k), overcallRange(i, j, k));
+        }
     }
     return out;
 }

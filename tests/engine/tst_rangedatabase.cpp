@@ -1,15 +1,19 @@
 // The range database: the writer's file (encryption, schema, deduplicated
 // ranges, indexes the app's queries use, all-or-nothing writes) and the
-// committed db/jamletssecure.sqlite (complete, consistent, equal to a fresh
-// solve of sampled situations).
+// committed db/jamletssecure.sqlite (complete, consistent, free of dominated
+// gaps, the same ranges for the same spot at every table size, equal to a
+// fresh solve of sampled situations).
 #include <QtTest>
 
 #include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
+#include <tuple>
 
+#include "DominanceRules.h"
 #include "EquityTable.h"
 #include "IniConfig.h"
 #include "MatchupMatrix.h"
@@ -157,6 +161,10 @@ private slots:
     void appQueriesUseIndexes();
     void committedDatabaseIsComplete();
     void committedRangesAreConsistent();
+    void dominanceRules_data();
+    void dominanceRules();
+    void committedRangesObeyDominance();
+    void committedSameSpotSameRanges();
     void committedAnswersAppQueries();
     void committedAgreesWithFreshSolve_data();
     void committedAgreesWithFreshSolve();
@@ -331,6 +339,66 @@ void TestRangeDatabase::committedRangesAreConsistent() {
         QCOMPARE(RangeNotation::percentage(h), r[1]);
         QVERIFY2(texts.insert(r[0]).second, "range texts are deduplicated");
     }
+}
+
+void TestRangeDatabase::dominanceRules_data() {
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<QString>("violations");
+    QTest::newRow("sound") << "22+,A2s+,KTs+,A9o+,KJo+" << "";
+    QTest::newRow("a hole in the pairs") << "99+,66,ATs+,AJo+" << "66 without 88,66 without 77";
+    QTest::newRow("pairs not from aces") << "TT,99,AKs" << "99 without AA,99 without KK,99 without QQ,99 without JJ";
+    QTest::newRow("offsuit without suited") << "AA,AKo,KTs,KTo,QJo" << "AKo without AKs,QJo without QJs";
+}
+
+void TestRangeDatabase::dominanceRules() {
+    QFETCH(QString, range);
+    QFETCH(QString, violations);
+    QStringList found;
+    const HandSet hands = RangeNotation::parse(range.toStdString());
+    for (const std::string& v : DominanceRules::violations(hands)) found << QString::fromStdString(v);
+    QCOMPARE(found.join(','), violations);
+    QCOMPARE(DominanceRules::hold(hands), violations.isEmpty());
+}
+
+// Every row's range is one of the deduplicated texts, so reading those once covers every row.
+void TestRangeDatabase::committedRangesObeyDominance() {
+    const Db db(kCommitted, configKey());
+    QStringList broken;
+    for (const auto& r : db.query("SELECT range FROM range"))
+        for (const std::string& v : DominanceRules::violations(RangeNotation::parse(r[0])))
+            broken << QString::fromStdString(r[0] + ": " + v);
+    QCOMPARE(broken.join('\n'), QString());
+}
+
+// With no ante a seat's spot does not depend on how many players sit before
+// it: the small blind against the big blind, the button against both blinds
+// and so on are the same game at every table size, so they get the same rows.
+void TestRangeDatabase::committedSameSpotSameRanges() {
+    const Db db(kCommitted, configKey());
+    // (action, shover's and caller's seats counted back from the big blind, stack) -> range row id
+    std::map<std::tuple<std::string, int, int, std::string>, std::pair<int, std::string>> first;
+    long compared = 0;
+    QStringList differ;
+    for (int n = Situations::kMinPlayers; n <= Situations::kMaxPlayers; ++n) {
+        const std::vector<std::string> seats = Situations::seats(n);
+        const auto back = [&](const std::string& seat) {
+            if (seat.empty()) return -1;
+            return int(seats.end() - std::find(seats.begin(), seats.end(), seat)) - 1;
+        };
+        for (const auto& r : db.query("SELECT Action, ShovePosition, CallPosition, Blinds, Range FROM HandedSample" +
+                                      std::to_string(n) + " WHERE Ante = '0'")) {
+            const auto key = std::make_tuple(r[0], back(r[1]), back(r[2]), r[3]);
+            const auto [it, fresh] = first.try_emplace(key, n, r[4]);
+            if (fresh) continue;
+            ++compared;
+            if (it->second.second != r[4])
+                differ << QString::fromStdString(r[0] + " " + r[1] + " " + r[2] + " at " + r[3] + " BB: " +
+                                                 std::to_string(n) + " players differ from " +
+                                                 std::to_string(it->second.first));
+        }
+    }
+    QVERIFY(compared > 0);
+    QCOMPARE(differ.mid(0, 10).join('\n'), QString());
 }
 
 void TestRangeDatabase::committedAnswersAppQueries() {

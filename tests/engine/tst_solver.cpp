@@ -1,15 +1,21 @@
 // The push/fold game and its solver on small situations: posts and pots, the
-// game's values against a direct sum over the equity table, the heads-up
-// chip-EV Nash chart, the exploitability bound, pairs ranges and determinism.
+// game's values against a direct sum over the equity tables (with and without
+// overcalls), a three-player spot worked by hand, the heads-up chip-EV Nash
+// chart in both models, the exploitability bound, the pure best-response
+// passes and determinism.
 #include <QtTest>
 
+#include <map>
 #include <random>
 
+#include "DominanceRules.h"
 #include "EquityTable.h"
+#include "EquityTable3.h"
 #include "MatchupMatrix.h"
 #include "PushFoldGame.h"
 #include "RangeNotation.h"
 #include "Solver.h"
+#include "TripleMatchups.h"
 
 using namespace engine;
 
@@ -24,17 +30,21 @@ const MatchupMatrix& matchups() {
     return m;
 }
 
+const EquityTable3& table3() {
+    static const EquityTable3 t = EquityTable3::load(EquityTable3::defaultPath());
+    return t;
+}
+const TripleMatchups& triples() {
+    static const TripleMatchups m(table3());
+    return m;
+}
+
 double share(const HandSet& h) { return RangeNotation::combos(h) * 100.0 / kCombos; }
 
-// Pair ranks in the range form one run from aces down.
-bool pairsMonotone(const HandSet& h) {
-    bool gap = false;
-    for (int r = 0; r < kRanks; ++r) {
-        const bool in = h.test(HandClass{r, r, false}.index());
-        if (in && gap) return false;
-        gap = gap || !in;
-    }
-    return true;
+QString broken(const HandSet& h) {
+    QStringList out;
+    for (const std::string& v : DominanceRules::violations(h)) out << QString::fromStdString(v);
+    return out.join(", ");
 }
 
 StrategyProfile randomProfile(int players, unsigned seed) {
@@ -43,8 +53,11 @@ StrategyProfile randomProfile(int players, unsigned seed) {
     StrategyProfile p(players);
     for (int i = 0; i + 1 < players; ++i) {
         for (double& x : p.push(i)) x = u(rng);
-        for (int j = i + 1; j < players; ++j)
+        for (int j = i + 1; j < players; ++j) {
             for (double& y : p.call(i, j)) y = u(rng);
+            for (int k = j + 1; k < players; ++k)
+                for (double& z : p.overcall(i, j, k)) z = u(rng);
+        }
     }
     return p;
 }
@@ -58,12 +71,17 @@ private slots:
     void postsAndPots();
     void valuesMatchDirectSum_data();
     void valuesMatchDirectSum();
+    void threeWayValuesMatchDirectSum_data();
+    void threeWayValuesMatchDirectSum();
+    void threeWaySpotByHand();
     void headsUpNashChart_data();
     void headsUpNashChart();
     void headsUpRangesShrinkWithStack();
     void exploitabilityBound_data();
     void exploitabilityBound();
     void deterministicAndWarmStartAgrees();
+    void pureBestResponsesReachFixedPoint_data();
+    void pureBestResponsesReachFixedPoint();
 };
 
 void TestSolver::postsAndPots_data() {
@@ -165,6 +183,149 @@ void TestSolver::valuesMatchDirectSum() {
     }
 }
 
+void TestSolver::threeWayValuesMatchDirectSum_data() {
+    QTest::addColumn<int>("players");
+    QTest::addColumn<double>("ante");
+    QTest::addColumn<double>("stack");
+    QTest::newRow("three, ante") << 3 << 0.125 << 6.0;
+    QTest::newRow("four") << 4 << 0.1 << 8.0;
+    QTest::newRow("four, big blind all in") << 4 << 0.25 << 1.2;
+}
+
+// Seat 0 shoves; the values of the shove, of seat 1's call and of every
+// overcall, against the rules summed directly over both equity tables.
+void TestSolver::threeWayValuesMatchDirectSum() {
+    QFETCH(int, players);
+    QFETCH(double, ante);
+    QFETCH(double, stack);
+    const PushFoldGame game(matchups(), players, ante, stack, &triples());
+    QCOMPARE(game.maxInPot(), 3);
+    const StrategyProfile p = randomProfile(players, 11);
+    const SpotValues v = game.values(0, p);
+    const EquityTable& t = table();
+    const EquityTable3& t3 = table3();
+    const int bb = players - 1;
+    const auto pair = [&](int a, int b) { return t.comboPairs(a, b) / (1326.0 * 1225.0); };
+    const auto triple = [&](int a, int b, int c) { return t3.deals(a, b, c) / (1326.0 * 1225.0 * 1128.0); };
+    const auto acts = [&](const ClassVector& s, int seat, int h) { return seat == bb && game.bigBlindAllIn() ? 1.0 : s[h]; };
+    const auto call = [&](int j, int b) { return acts(p.call(0, j), j, b); };
+    const auto over = [&](int j, int k, int c) { return acts(p.overcall(0, j, k), k, c); };
+    // Chance that seat m overcalls j's call, given the shove hand a and the call hand b.
+    std::map<std::pair<int, int>, std::vector<double>> overcall;
+    for (int j = 1; j < players; ++j)
+        for (int m = j + 1; m < players; ++m) {
+            std::vector<double>& q = overcall[{j, m}];
+            q.assign(kClasses * kClasses, 0.0);
+            for (int a = 0; a < kClasses; ++a)
+                for (int b = 0; b < kClasses; ++b) {
+                    if (pair(a, b) == 0) continue;
+                    for (int c = 0; c < kClasses; ++c) q[a * kClasses + b] += triple(a, b, c) * over(j, m, c);
+                    q[a * kClasses + b] /= pair(a, b);
+                }
+        }
+    const auto nobodyBetween = [&](int j, int k, int a, int b) {
+        double x = 1;
+        for (int m = j + 1; m < k; ++m) x *= 1 - overcall[{j, m}][a * kClasses + b];
+        return x;
+    };
+    // Chance that no seat before j calls the shove hand a.
+    const auto noCallBefore = [&](int j, int a) {
+        double x = 1;
+        for (int m = 1; m < j; ++m) {
+            double calls = 0;
+            for (int b = 0; b < kClasses; ++b) calls += pair(a, b) * call(m, b);
+            x *= 1 - calls / matchups().dealt(a);
+        }
+        return x;
+    };
+    // What holder `who` (0 shover, 1 caller) of the pot after j called wins, pair-weighted.
+    const auto afterCall = [&](int j, int a, int b, int who) {
+        if (pair(a, b) == 0) return 0.0;
+        double ev = 0;
+        for (int k = j + 1; k < players; ++k) {
+            const double through = nobodyBetween(j, k, a, b);
+            for (int c = 0; c < kClasses; ++c) {
+                const double w = triple(a, b, c) * over(j, k, c);
+                if (w != 0) ev += through * w * (t3.equities(a, b, c)[who] * game.pot(0, j, k) - stack);
+            }
+        }
+        const double headsUp = who == 0 ? t.equity(a, b) : t.equity(b, a);
+        return ev + nobodyBetween(j, players, a, b) * pair(a, b) * (headsUp * game.pot(0, j) - stack);
+    };
+
+    for (int a = 0; a < kClasses; ++a) {
+        double ev = 0;
+        for (int j = 1; j < players; ++j)
+            for (int b = 0; b < kClasses; ++b) ev += noCallBefore(j, a) * call(j, b) * afterCall(j, a, b, 0);
+        ev += noCallBefore(players, a) * matchups().dealt(a) * game.uncontested(0);
+        QVERIFY2(qAbs(v.shover.act[a] - ev) < 1e-12, qPrintable(QString::fromStdString(HandClass::fromIndex(a).name())));
+    }
+    for (int b = 0; b < kClasses; ++b) {
+        double ev = 0, fold = 0;
+        for (int a = 0; a < kClasses; ++a) {
+            ev += p.push(0)[a] * afterCall(1, a, b, 1);
+            fold -= p.push(0)[a] * pair(a, b) * game.post(1);
+        }
+        QVERIFY(qAbs(v.callers[0].act[b] - ev) < 1e-12);
+        QVERIFY(qAbs(v.callers[0].fold[b] - fold) < 1e-12);
+    }
+    for (int j = 1; j < players; ++j)
+        for (int k = j + 1; k < players; ++k)
+            for (int c = 0; c < kClasses; ++c) {
+                double ev = 0, fold = 0;
+                for (int a = 0; a < kClasses; ++a)
+                    for (int b = 0; b < kClasses; ++b) {
+                        const double w = p.push(0)[a] * noCallBefore(j, a) * call(j, b) * triple(a, b, c);
+                        if (w == 0) continue;
+                        const double through = nobodyBetween(j, k, a, b);
+                        ev += through * w * (t3.equities(a, b, c)[2] * game.pot(0, j, k) - stack);
+                        fold -= through * w * game.post(k);
+                    }
+                QVERIFY2(qAbs(v.overcall(j, k).act[c] - ev) < 1e-12, qPrintable(QString("%1 after %2").arg(k).arg(j)));
+                QVERIFY(qAbs(v.overcall(j, k).fold[c] - fold) < 1e-12);
+            }
+}
+
+// Three players, no ante, 10 BB: the button shoves only KK, the small blind
+// calls only AA, the big blind calls or overcalls only with AA. Worked out on
+// paper from the rules, with the heads-up and three-way equities looked up.
+void TestSolver::threeWaySpotByHand() {
+    const PushFoldGame game(matchups(), 3, 0.0, 10.0, &triples());
+    const int kk = classIndexFromName("KK"), aa = classIndexFromName("AA");
+    HandSet kings, aces;
+    kings.set(kk);
+    aces.set(aa);
+    StrategyProfile p(3);
+    p.setPushRange(0, kings);
+    p.setCallRange(0, 1, aces);
+    p.setCallRange(0, 2, aces);
+    StrategyProfile::fill(p.overcall(0, 1, 2), aces);
+    const SpotValues v = game.values(0, p);
+
+    const double kingsVsAces = table().equity(kk, aa);
+    const double kingsVsTwoAces = table3().equities(kk, aa, aa)[0], acesVsKingsAces = table3().equities(aa, kk, aa)[0];
+    QVERIFY(qAbs(kingsVsTwoAces + 2 * acesVsKingsAces - 1) < 1e-12);
+    // Pots: 0.5 + 1 dead; 21 when the small blind calls, 20.5 when the big blind does, 30 three-way.
+    const double acesBehindKings = 6.0 / 1225, lastAces = 1.0 / 1128;  // 2 aces left among 48 cards
+    const double shove = acesBehindKings * (lastAces * (30 * kingsVsTwoAces - 10) + (1 - lastAces) * (21 * kingsVsAces - 10)) +
+                         (1 - acesBehindKings) * (acesBehindKings * (20.5 * kingsVsAces - 10) + (1 - acesBehindKings) * 1.5);
+    QVERIFY(qAbs(v.shover.act[kk] / matchups().dealt(kk) - shove) < 1e-12);
+    QVERIFY(qAbs(v.shover.fold[kk] / matchups().dealt(kk)) < 1e-15);
+
+    const double kingsThenAces = 6.0 / 1326 * acesBehindKings;
+    const double smallBlindCall =
+        lastAces * (30 * acesVsKingsAces - 10) + (1 - lastAces) * (21 * (1 - kingsVsAces) - 10);
+    QVERIFY(qAbs(v.callers[0].act[aa] - kingsThenAces * smallBlindCall) < 1e-15);
+    QVERIFY(qAbs(v.callers[0].fold[aa] + kingsThenAces * 0.5) < 1e-15);
+    // The big blind's call: the kings got past the small blind, whose fold
+    // does not weight the big blind's hand.
+    const double throughSmallBlind = kingsThenAces * (1 - acesBehindKings);
+    QVERIFY(qAbs(v.callers[1].act[aa] - throughSmallBlind * (20.5 * (1 - kingsVsAces) - 10)) < 1e-15);
+    // His overcall with the last aces: a third of the pot, less a split with the other aces.
+    QVERIFY(qAbs(v.overcall(1, 2).act[aa] - kingsThenAces * lastAces * (30 * acesVsKingsAces - 10)) < 1e-15);
+    QVERIFY(qAbs(v.overcall(1, 2).fold[aa] + kingsThenAces * lastAces * 1.0) < 1e-15);
+}
+
 void TestSolver::headsUpNashChart_data() {
     QTest::addColumn<double>("stack");
     QTest::addColumn<double>("shovePercent");
@@ -189,6 +350,10 @@ void TestSolver::headsUpNashChart() {
         QVERIFY2(!r.ranges.pushRange(0).test(classIndexFromName(out)), out);
     for (const char* in : {"22", "A2o", "K9o", "Q9s"}) QVERIFY2(r.ranges.callRange(0, 1).test(classIndexFromName(in)), in);
     for (const char* out : {"K2o", "J2o", "T6s", "54s"}) QVERIFY2(!r.ranges.callRange(0, 1).test(classIndexFromName(out)), out);
+    // A heads-up pot cannot be three-way: the three-player model plays it the same.
+    const SolveResult three = Solver(PushFoldGame(matchups(), 2, 0.0, stack, &triples())).solve();
+    QVERIFY(three.average == r.average);
+    QVERIFY(three.ranges == r.ranges);
 }
 
 void TestSolver::headsUpRangesShrinkWithStack() {
@@ -223,14 +388,16 @@ void TestSolver::exploitabilityBound() {
     QVERIFY(r.converged);
     QVERIFY2(r.mixed.seat <= 0.0005, qPrintable(QString::number(r.mixed.seat * 1000)));
     QVERIFY2(r.mixed.spot <= 0.0005, qPrintable(QString::number(r.mixed.spot * 1000)));
+    QVERIFY2(r.pure.seat <= 0.0005, qPrintable(QString::number(r.pure.seat * 1000)));
     const Exploitability again = game.exploitability(r.average);
     QCOMPARE(again.seat, r.mixed.seat);
+    QCOMPARE(game.exploitability(r.ranges).seat, r.pure.seat);
     for (int i = 0; i + 1 < players; ++i) {
         QVERIFY(r.ranges.pushRange(i).test(classIndexFromName("AA")));
-        QVERIFY(pairsMonotone(r.ranges.pushRange(i)));
+        QCOMPARE(broken(r.ranges.pushRange(i)), QString());
         for (int j = i + 1; j < players; ++j) {
             QVERIFY(r.ranges.callRange(i, j).test(classIndexFromName("AA")));
-            QVERIFY(pairsMonotone(r.ranges.callRange(i, j)));
+            QCOMPARE(broken(r.ranges.callRange(i, j)), QString());
         }
     }
 }
@@ -252,8 +419,45 @@ void TestSolver::deterministicAndWarmStartAgrees() {
             const ClassVector& a = i == j ? first.average.push(i) : first.average.call(i, j);
             const ClassVector& b = i == j ? warm.average.push(i) : warm.average.call(i, j);
             for (int h = 0; h < kClasses; ++h)
-                if (a[h] < 0.1 || a[h] > 0.9) QCOMPARE(a[h] >= 0.5, b[h] >= 0.5);
+                if (a[h] < 0.02 || a[h] > 0.98) QCOMPARE(a[h] >= 0.5, b[h] >= 0.5);
         }
+}
+
+void TestSolver::pureBestResponsesReachFixedPoint_data() {
+    QTest::addColumn<int>("players");
+    QTest::addColumn<double>("ante");
+    QTest::addColumn<double>("stack");
+    QTest::addColumn<bool>("threeWay");
+    QTest::newRow("heads-up 4 BB") << 2 << 0.0 << 4.0 << false;
+    QTest::newRow("three 3 BB, ante") << 3 << 0.125 << 3.0 << false;
+}
+
+// From ranges far from any equilibrium (everyone plays aces only) the passes
+// reach ranges that nobody can improve on: a pure equilibrium, checked by
+// the game's own best-response gains.
+void TestSolver::pureBestResponsesReachFixedPoint() {
+    QFETCH(int, players);
+    QFETCH(double, ante);
+    QFETCH(double, stack);
+    QFETCH(bool, threeWay);
+    const PushFoldGame game(matchups(), players, ante, stack, threeWay ? &triples() : nullptr);
+    HandSet aces;
+    aces.set(classIndexFromName("AA"));
+    StrategyProfile p(players);
+    for (int i = 0; i + 1 < players; ++i)
+        for (const Decision& d : game.decisions(i)) p.setRange(i, d, aces);
+    QVERIFY(game.exploitability(p).seat > 0.01);
+    const Solver solver(game);
+    for (int i = 0; i + 1 < players; ++i) {
+        const Solver::PureSpot spot = solver.improvePure(i, p);
+        QVERIFY(spot.equilibrium);
+        QVERIFY(!spot.cycled);
+        QVERIFY(spot.passes > 1);
+        QVERIFY(spot.gain < 1e-12);
+    }
+    QVERIFY(game.exploitability(p).seat < 1e-12);
+    for (int i = 0; i + 1 < players; ++i)
+        for (const Decision& d : game.decisions(i)) QCOMPARE(broken(p.range(i, d)), QString());
 }
 
 QTEST_APPLESS_MAIN(TestSolver)

@@ -4,11 +4,15 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cmath>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
 #include "CommandLine.h"
+#include "DominanceRules.h"
 #include "EquityTable.h"
 #include "IniConfig.h"
 #include "MatchupMatrix.h"
@@ -18,6 +22,7 @@
 #include "SituationRows.h"
 #include "Situations.h"
 #include "Solver.h"
+#include "TripleSource.h"
 
 using namespace engine;
 
@@ -49,7 +54,7 @@ struct Worst {
 }  // namespace
 
 int runBuildDbCommand(const std::vector<std::string>& args) {
-    const CommandLine cl(args, {"out", "config", "equity", "threads", "target"});
+    const CommandLine cl(args, {"out", "config", "equity", "equity3", "threads", "target", "max-in-pot"});
     const std::string out = cl.value("out", JAMLET_ENGINE_DATA_DIR "/../../db/jamletssecure.sqlite");
     const std::string configPath = cl.value("config", IniConfig::defaultPath());
     const auto key = IniConfig::load(configPath).value("database", "key");
@@ -64,6 +69,10 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
     const auto start = std::chrono::steady_clock::now();
     const EquityTable table = EquityTable::load(cl.value("equity", EquityTable::defaultPath()));
     const MatchupMatrix matchups(table);
+    const int maxInPot = int(cl.number("max-in-pot", 2));
+    if (maxInPot != 2 && maxInPot != 3) throw std::invalid_argument("--max-in-pot is 2 or 3");
+    std::unique_ptr<TripleMatchups> triples;
+    if (maxInPot == 3) triples = loadTripleMatchups(cl.value("equity3"));
 
     std::vector<Chain> chains;
     for (int players = Situations::kMaxPlayers; players >= Situations::kMinPlayers; --players)
@@ -82,7 +91,8 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
                 Chain& chain = chains[c];
                 const double ante = Situations::anteBigBlinds(chain.ante);
                 for (int tenths = Situations::kMinStackTenths; tenths <= Situations::kMaxStackTenths; ++tenths) {
-                    const PushFoldGame game(matchups, chain.players, ante, Situations::stackBigBlinds(tenths));
+                    const PushFoldGame game(matchups, chain.players, ante, Situations::stackBigBlinds(tenths),
+                                            chain.players >= 3 ? triples.get() : nullptr);
                     const StrategyProfile* warm = chain.results.empty() ? nullptr : &chain.results.back().ranges;
                     chain.results.push_back(Solver(game, options).solve(warm));
                     ++situationsDone;
@@ -101,12 +111,20 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
     const double solveSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     Worst mixedSeat, mixedSpot, pureSeat, pureSpot, rangeLoss, iterations;
-    long capped = 0, outOfBound = 0, emptyRanges = 0;
+    long capped = 0, outOfBound = 0, emptyRanges = 0, pureSituations = 0, cycledSituations = 0;
     long long totalIterations = 0;
+    std::vector<std::string> violations;
+    // Per seat code: the largest change of any of its ranges from one stack to the next.
+    struct Jump {
+        double points = -1;
+        std::string where;
+    };
+    std::map<std::string, Jump> jumps;
     for (int players = Situations::kMinPlayers; players <= Situations::kMaxPlayers; ++players)
         for (std::string_view ante : Situations::kAnteTexts) {
             const Chain& chain = *std::find_if(chains.begin(), chains.end(),
                                                [&](const Chain& c) { return c.players == players && c.ante == ante; });
+            std::vector<RangeRow> below;
             for (int s = 0; s < Situations::kStacks; ++s) {
                 const int tenths = Situations::kMinStackTenths + s;
                 const SolveResult& r = chain.results[s];
@@ -118,29 +136,60 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
                 iterations.see(r.iterations, chain, tenths);
                 totalIterations += r.iterations;
                 capped += !r.converged;
-                outOfBound += r.mixed.seat > kRequired || r.mixed.spot > kRequired;
-                for (const RangeRow& row :
-                     SituationRows::rows(players, chain.ante, Situations::stackText(tenths), r.ranges)) {
+                pureSituations += r.pureEquilibrium();
+                cycledSituations += r.cycledSpots > 0;
+                outOfBound += r.mixed.seat > kRequired || r.pure.seat > kRequired;
+                const std::vector<RangeRow> rows =
+                    SituationRows::rows(players, chain.ante, Situations::stackText(tenths), r.ranges);
+                for (std::size_t k = 0; k < rows.size(); ++k) {
+                    const RangeRow& row = rows[k];
                     emptyRanges += row.hands.none();
+                    for (const std::string& v : DominanceRules::violations(row.hands))
+                        violations.push_back(std::to_string(players) + " players, ante " + row.ante + ", stack " +
+                                             row.blinds + ", " + row.action + " " + row.shovePosition +
+                                             (row.callPosition.empty() ? "" : " " + row.callPosition) + ": " + v);
+                    if (!below.empty()) {
+                        const double change = std::abs(RangeNotation::combos(row.hands) -
+                                                       RangeNotation::combos(below[k].hands)) * 100.0 / kCombos;
+                        Jump& j = jumps[row.action == "Shove" ? row.shovePosition : row.callPosition];
+                        if (change > j.points)
+                            j = {change, std::to_string(players) + " players, ante " + row.ante + ", " + row.action +
+                                             " " + row.shovePosition +
+                                             (row.callPosition.empty() ? "" : " " + row.callPosition) + ", " +
+                                             below[k].blinds + " -> " + row.blinds + " BB: " +
+                                             RangeNotation::percentage(below[k].hands) + " -> " +
+                                             RangeNotation::percentage(row.hands)};
+                    }
                     writer.add(players, row);
                 }
+                below = rows;
             }
         }
     writer.write(out);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-    std::printf("situations: %ld on %u threads, solved in %s; database written, wall time %s (%.1f s)\n", situations,
-                threads, ProgressBar::duration(solveSeconds).c_str(), ProgressBar::duration(wall).c_str(), wall);
+    std::printf("situations: %ld on %u threads, at most %d players in a pot, solved in %s; database written, wall "
+                "time %s (%.1f s)\n",
+                situations, threads, maxInPot, ProgressBar::duration(solveSeconds).c_str(),
+                ProgressBar::duration(wall).c_str(), wall);
     std::printf("iterations: %lld in all, most %.0f (%s)\n", totalIterations, iterations.value, iterations.where.c_str());
-    std::printf("worst exploitability, equilibrium: %.3f mBB/hand (%s); worst spot %.3f mBB (%s)\n",
+    std::printf("worst exploitability, equilibrium: %.4f mBB/hand (%s); worst spot %.4f mBB (%s)\n",
                 mixedSeat.value * 1000, mixedSeat.where.c_str(), mixedSpot.value * 1000, mixedSpot.where.c_str());
-    std::printf("worst exploitability, shipped pure ranges: %.3f mBB/hand (%s); worst spot %.3f mBB (%s)\n",
+    std::printf("worst exploitability, shipped pure ranges: %.4f mBB/hand (%s); worst spot %.4f mBB (%s)\n",
                 pureSeat.value * 1000, pureSeat.where.c_str(), pureSpot.value * 1000, pureSpot.where.c_str());
+    std::printf("situations whose shipped ranges are a pure equilibrium: %ld of %ld; with a best-response cycle: %ld\n",
+                pureSituations, situations, cycledSituations);
     std::printf("worst loss of a seat playing its shipped ranges against the equilibrium: %.4f mBB/hand (%s)\n",
                 rangeLoss.value * 1000, rangeLoss.where.c_str());
-    std::printf("stopped at the iteration cap short of the %.3f mBB target: %ld; above %.1f mBB: %ld; empty ranges: %ld\n",
+    std::printf("stopped at the iteration cap short of the %.4f mBB target: %ld; above %.1f mBB: %ld; empty ranges: %ld\n",
                 options.target * 1000, capped, kRequired * 1000, outOfBound, emptyRanges);
+    std::printf("largest change of a range between neighbouring stacks, by seat:\n");
+    for (const std::string& seat : Situations::seats(Situations::kMaxPlayers))
+        if (const auto it = jumps.find(seat); it != jumps.end())
+            std::printf("  %-5s %5.1f points (%s)\n", seat.c_str(), it->second.points, it->second.where.c_str());
+    std::printf("dominance violations: %zu\n", violations.size());
+    for (const std::string& v : violations) std::printf("  %s\n", v.c_str());
     std::printf("%s: %zu rows, %zu distinct ranges, %.1f MB\n", out.c_str(), writer.rowCount(), writer.rangeCount(),
                 std::filesystem::file_size(out) / 1e6);
-    return outOfBound == 0 ? 0 : 1;
+    return outOfBound == 0 && violations.empty() ? 0 : 1;
 }

@@ -18,11 +18,14 @@ void usage() {
         "       rangegen equity --show AKo QQ    print one matchup from it\n"
         "       rangegen equity3 [...]           build the three-way equity table\n"
         "       rangegen equity3 --show AA KK QQ print one triple from it\n"
-        "       rangegen solve --players N --ante A --stack S [--target MBB] [--equity FILE]\n"
-        "       rangegen build-db [--out FILE] [--config FILE] [--threads N] [--target MBB] [--equity FILE]\n"
+        "       rangegen solve --players N --ante A --stack S [--max-in-pot 2|3] [--target MBB]\n"
+        "                      [--equity FILE] [--equity3 FILE]\n"
+        "       rangegen build-db [--out FILE] [--config FILE] [--threads N] [--max-in-pot 2|3] [--target MBB]\n"
+        "                         [--equity FILE] [--equity3 FILE]\n"
         "A is the ante in percent of the big blind (0, 10, 12.5, 16.666, 25); S the stack in big blinds;\n"
-        "MBB the exploitability target in milli big blinds per hand (default 0.01; every shipped\n"
-        "situation must be within 0.5).\n",
+        "--max-in-pot 3 lets seats overcall a shove and a call (default 2: the first call ends the betting);\n"
+        "MBB the exploitability target of each spot in milli big blinds per hand (default 0.005; the\n"
+        "shipped ranges of every situation must be within 0.5 per hand).\n",
         stderr);
 }
 
