@@ -113,8 +113,8 @@ auto ClassShowdowns<N>::sum(const std::array<int, N>& classes, Score&& score) {
             Values withFlush, ranksAlone;
             for (std::size_t i = 0; i < N; ++i) {
                 const Hand h = hands[i] + board;
-                withFlush[i] = ev.evaluate(h);
                 ranksAlone[i] = ev.rankValue(h);
+                withFlush[i] = Evaluator::suitHasAtLeast(h, 5) ? ev.flushValue(h) : ranksAlone[i];
             }
             const auto a = score(withFlush), r = score(ranksAlone);
             for (std::size_t k = 0; k < K; ++k) flush[k] += std::int64_t{a[k] - r[k]} * boards;

@@ -82,6 +82,8 @@ public:
         if (fives != 0) [[unlikely]] return flushValue(h.suitRanks, fives);
         return rankValue(h);
     }
+    // Exactly seven cards, five or more of them of one suit.
+    Value flushValue(const Hand& h) const { return flushValue(h.suitRanks, (h.key + kFiveOfASuitBias) & kSuitTopBits); }
     // Exactly seven cards, no five of them of one suit.
     Value rankValue(const Hand& h) const {
         const auto r = static_cast<std::uint32_t>(h.key);
