@@ -58,6 +58,12 @@ void CallViewMediator::seatChosen()
     buildCallerRows();
 }
 
+// The caller's rows follow the shover's and may lie below the fold.
+void CallViewMediator::seatTapped()
+{
+    m_call->bringIntoView(m_call->callingpositiontipgroup());
+}
+
 void CallViewMediator::buildCallerRows()
 {
     const LocalDataManager &state = LocalDataManager::getInstance();

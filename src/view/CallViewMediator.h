@@ -23,6 +23,7 @@ public:
 protected:
     void storeDescription() override;
     void seatChosen() override;
+    void seatTapped() override;
 
 private:
     void buildCallerRows();

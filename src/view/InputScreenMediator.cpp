@@ -28,10 +28,15 @@ InputScreenMediator::InputScreenMediator(QString mediatorName, InputScreenView *
       m_tableSizes([this](ToggleButton *button) { sendButtonAnalytics(QStringLiteral("Player ") + button->label()); },
                    [this] { buildSeatRows(); }),
       m_ante([this](ToggleButton *button) { sendButtonAnalytics(QStringLiteral("Ante ") + button->label()); }),
-      m_seats([this](ToggleButton *button) {
-          seatChosen();
-          sendButtonAnalytics(QStringLiteral("Position ") + button->label());
-      })
+      m_seats(
+          [this](ToggleButton *button) {
+              seatChosen();
+              sendButtonAnalytics(QStringLiteral("Position ") + button->label());
+          },
+          [this](ToggleButton *button) {
+              m_seats.choose(button);
+              seatTapped();
+          })
 {
 }
 

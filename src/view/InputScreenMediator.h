@@ -37,6 +37,8 @@ protected:
     virtual void storeDescription() = 0;
     // A shover seat has become the choice; its report follows.
     virtual void seatChosen() {}
+    // The player has tapped a shover seat, after seatChosen().
+    virtual void seatTapped() {}
 
     const OptionRecord &tableSize() const { return m_tableSizes.current(); }
     const ChoiceRows &seats() const { return m_seats; }

@@ -5,6 +5,7 @@
 
 #include <QSignalSpy>
 #include <QtTest>
+#include <QtQuickTest/quicktest.h>
 
 #include <cmath>
 
@@ -129,23 +130,29 @@ private slots:
     void theLabelStaysOnTheScreen_data()
     {
         QTest::addColumn<double>("value");
-        QTest::addColumn<double>("sceneLeft");  // -1: the right edge is at the window's
-        QTest::newRow("left end") << 1.0 << 0.0;
-        QTest::newRow("right end") << 35.0 << -1.0;
+        QTest::addColumn<double>("margin");
+        QTest::addColumn<bool>("leftEnd");  // else the right end
+        QTest::newRow("left end") << 1.0 << 0.0 << true;
+        QTest::newRow("right end") << 35.0 << 0.0 << false;
+        QTest::newRow("left end, within the screen's margin") << 1.0 << 12.0 << true;
+        QTest::newRow("right end, within the screen's margin") << 35.0 << 12.0 << false;
     }
     void theLabelStaysOnTheScreen()
     {
         QFETCH(double, value);
-        QFETCH(double, sceneLeft);
+        QFETCH(double, margin);
+        QFETCH(bool, leftEnd);
         ControlHost host(kSlider);
         QVERIFY(host.ready());
         auto *slider = host.item<BlueHSlider>("slider");
         slider->setFormatFunction([](double v) { return QString::number(v) + " big blinds, a long one"; });
+        slider->setLabelMargin(margin);
         slider->setValue(value);
+        QVERIFY(QQuickTest::qWaitForPolish(slider));
         QQuickItem *label = slider->dataLabel();
         QVERIFY(label->width() > 100);
         const double left = label->mapToScene(QPointF(0, 0)).x();
-        const double expected = sceneLeft >= 0 ? sceneLeft : std::floor(360 - label->width());
+        const double expected = leftEnd ? margin : std::floor(360 - margin - label->width());
         QVERIFY2(std::abs(left - expected) <= 1, qPrintable(QString::number(left)));
         QCOMPARE(label->x(), std::floor(label->x()));
     }

@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cmath>
+
 namespace {
 const QByteArray kGroup = R"(
 import QtQuick
@@ -65,8 +67,21 @@ private slots:
         QCOMPARE(row->parentItem(), group);
         QCOMPARE(row->size(), QSizeF(300, 50));
         QCOMPARE(buttons.size(), kSeats.size());
-        // Three buttons overlapping by one unit fill 300: each (300 + 2) / 3 wide.
-        const qreal share = 302.0 / 3;
+        // Three buttons overlapping by one unit fill 300: each about (300 + 2) / 3
+        // wide, on whole units so that every border between them shows.
+        const auto verifyShares = [&](qreal width) {
+            const qreal share = (width + 2) / 3;
+            for (int i = 0; i < buttons.size(); ++i) {
+                ToggleButton *button = buttons[i];
+                QVERIFY(std::abs(button->width() - share) < 1);
+                QCOMPARE(button->width(), std::round(button->width()));
+                QCOMPARE(button->x(), std::round(button->x()));
+                if (i > 0)
+                    QCOMPARE(button->x(), buttons[i - 1]->x() + buttons[i - 1]->width() - 1);
+            }
+            QCOMPARE(buttons.first()->x(), 0.0);
+            QCOMPARE(buttons.last()->x() + buttons.last()->width(), width);
+        };
         for (int i = 0; i < buttons.size(); ++i) {
             ToggleButton *button = buttons[i];
             QCOMPARE(button->parentItem(), row);
@@ -74,15 +89,13 @@ private slots:
             QCOMPARE(button->record(), kSeats[i]);
             QCOMPARE(button->cornerRadius(), 0.0);
             QCOMPARE(button->height(), 50.0);
-            QCOMPARE(button->width(), share);
-            QCOMPARE(button->x(), i * (share - 1));
             QVERIFY(!button->isSelected());
         }
-        QCOMPARE(buttons.last()->x() + buttons.last()->width(), 300.0);
+        verifyShares(300);
 
         group->setWidth(200);
         QCOMPARE(row->width(), 200.0);
-        QCOMPARE(buttons.last()->x() + buttons.last()->width(), 200.0);
+        verifyShares(200);
     }
 
     void preselectionComparesLoosely_data()

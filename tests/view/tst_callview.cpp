@@ -219,6 +219,38 @@ private slots:
         QCOMPARE(selected(call()->positions()), QStringList{"Under the Gun"});
     }
 
+    // At ten players the caller rows start below the fold; choosing the
+    // shover glides them wholly into view, clear of Calculate.
+    void choosingTheShoverBringsTheCallerRowsIntoView_data()
+    {
+        QTest::addColumn<QString>("shover");
+        QTest::addColumn<int>("callerRows");
+        QTest::newRow("Cut Off: one row") << "Cut Off" << 1;
+        QTest::newRow("Under the Gun again: three rows") << "Under the Gun" << 3;
+    }
+    void choosingTheShoverBringsTheCallerRowsIntoView()
+    {
+        QFETCH(QString, shover);
+        QFETCH(int, callerRows);
+        QVERIFY(openCall());
+        settle(m_app->window());
+        QQuickItem *scroller = call()->scroller();
+        QQuickItem *callers = call()->callingpositiontipgroup();
+        QVERIFY(scroller && callers);
+        const auto inView = [&] {
+            const QRectF view = scroller->mapRectToScene(scroller->boundingRect());
+            return view.contains(callers->mapRectToScene(callers->boundingRect()));
+        };
+        QVERIFY(!inView());
+
+        QVERIFY(tap({call()->positions()}, shover));
+        QTRY_VERIFY(!call()->gliding());
+        QCOMPARE(rowsOf(call()->callerpositions()).size(), callerRows);
+        QVERIFY(inView());
+        const QRectF calculate = call()->calculate()->mapRectToScene(call()->calculate()->boundingRect());
+        QVERIFY(callers->mapRectToScene(callers->boundingRect()).bottom() <= calculate.top());
+    }
+
     void tipButtonsShowTheirTips_data()
     {
         QTest::addColumn<QByteArray>("button");

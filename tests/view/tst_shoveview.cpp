@@ -334,6 +334,14 @@ private slots:
         const qsizetype before = m_app->analytics.size();
         Pointer::drag(slider, from.x(), from.y(), slider->width() * towards, from.y());
         QCOMPARE(slider->value(), value);
+        // At either end the value label keeps the screen's margin, as the
+        // slider does.
+        settle(m_app->window());
+        const QRectF label = slider->dataLabel()->mapRectToScene(slider->dataLabel()->boundingRect());
+        const QRectF track = slider->mapRectToScene(slider->boundingRect());
+        QVERIFY2(label.left() >= track.left() && label.right() <= track.right() + 1,
+                 qPrintable(QStringLiteral("label %1..%2, slider %3..%4")
+                                .arg(label.left()).arg(label.right()).arg(track.left()).arg(track.right())));
         QCOMPARE(m_app->analytics.size(), before);  // moving the slider reports nothing
         QCOMPARE(LocalDataManager::getInstance().bigblind(), QString("10.0"));  // nor stores
         click(shove()->calculate());

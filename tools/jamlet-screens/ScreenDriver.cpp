@@ -5,6 +5,7 @@
 #include "utils/AppConfig.h"
 #include "model/managers/DatabaseManager.h"
 #include "view/components/ButtonRows.h"
+#include "view/components/InputScreenView.h"
 #include "view/components/PageNavigator.h"
 #include "view/components/TapArea.h"
 #include "view/components/ToggleButton.h"
@@ -81,8 +82,12 @@ bool ScreenDriver::fail(const QString &why)
 void ScreenDriver::settle()
 {
     // Long enough for a queued layout pass and a frame; nothing here animates
-    // for longer without saying so (the page slides are waited for apart).
+    // for longer without saying so (the page slides are waited for apart, an
+    // input screen gliding to its caller rows here).
     QTest::qWait(50);
+    auto *input = qobject_cast<InputScreenView *>(m_app->currentScreen());
+    if (input && !QTest::qWaitFor([input] { return !input->gliding(); }, 2000))
+        qWarning("the input screen is still scrolling");
 }
 
 bool ScreenDriver::waitForScreen(const QString &mediatorName)

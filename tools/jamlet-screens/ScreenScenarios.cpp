@@ -1,5 +1,6 @@
 #include "ScreenScenarios.h"
 
+#include "CalculatorWalkScenarios.h"
 #include "ChartScreenScenarios.h"
 
 #include "ScreenDriver.h"
@@ -179,6 +180,7 @@ const QList<ScreenScenario> &ScreenScenarios::all()
              BBCalculatorView *calculator = calculatorFromShove(d);
              return calculator && d.typeInto(calculator->bigblindsize(), "250", false);
          }},
-    }) + TrainingSettingsScenarios::all() + TrainingScenarios::all() + SettingsScreenScenarios::all();
+    }) + TrainingSettingsScenarios::all() + TrainingScenarios::all() + SettingsScreenScenarios::all()
+        + CalculatorWalkScenarios::all();
     return scenarios;
 }

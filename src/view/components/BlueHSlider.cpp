@@ -121,6 +121,15 @@ void BlueHSlider::setDecimals(int decimals)
     layoutParts();
 }
 
+void BlueHSlider::setLabelMargin(qreal margin)
+{
+    if (m_labelMargin == margin)
+        return;
+    m_labelMargin = margin;
+    emit labelMarginChanged();
+    polish();
+}
+
 void BlueHSlider::setAccentColor(int rgb)
 {
     if (m_accentColor == rgb)
@@ -302,7 +311,8 @@ void BlueHSlider::centreLabelOver(QQuickItem *label, QQuickItem *thumb, double t
                      m_labelY.value_or(label->y()));
     if (QQuickWindow *screen = window(); screen && labelParent) {
         QPointF onScreen = labelParent->mapToScene(position);
-        onScreen.setX(std::clamp(onScreen.x(), 0.0, std::max(0.0, screen->width() - label->width())));
+        const qreal margin = std::min(m_labelMargin, std::max(0.0, (screen->width() - label->width()) / 2));
+        onScreen.setX(std::clamp(onScreen.x(), margin, std::max(margin, screen->width() - margin - label->width())));
         onScreen.setY(std::clamp(onScreen.y(), 0.0, std::max(0.0, screen->height() - label->height())));
         position = labelParent->mapFromScene(onScreen);
     }

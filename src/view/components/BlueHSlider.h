@@ -28,6 +28,9 @@ class BlueHSlider : public QQuickItem
     Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged)
     Q_PROPERTY(double pendingValue READ pendingValue NOTIFY pendingValueChanged)
     Q_PROPERTY(int decimals READ decimals WRITE setDecimals NOTIFY decimalsChanged)
+    // How far the value label keeps from the window's sides: the host
+    // screen's margin, so that the label lines up with what lies above it.
+    Q_PROPERTY(qreal labelMargin READ labelMargin WRITE setLabelMargin NOTIFY labelMarginChanged)
     // 24-bit RGB of the highlight strip; both styles take effect at the next
     // polish, as `highlightColor` and `trackHighlightVisible`.
     Q_PROPERTY(int accentColor READ accentColor WRITE setAccentColor NOTIFY accentColorChanged)
@@ -60,6 +63,8 @@ public:
     int decimals() const { return m_decimals; }
     void setDecimals(int decimals);
 
+    qreal labelMargin() const { return m_labelMargin; }
+    void setLabelMargin(qreal margin);
     int accentColor() const { return m_accentColor; }
     void setAccentColor(int rgb);
     bool showTrackHighlight() const { return m_showTrackHighlight; }
@@ -93,6 +98,7 @@ signals:
     void rangeChanged();
     void decimalsChanged();
     void accentColorChanged();
+    void labelMarginChanged();
     void showTrackHighlightChanged();
     void stylesCommitted();
     void draggingChanged();
@@ -146,6 +152,7 @@ private:
     double m_pendingValue = 0;
     int m_decimals = 0;
     int m_accentColor = 0;
+    qreal m_labelMargin = 0;
     bool m_showTrackHighlight = true;
     QColor m_highlightColor = Qt::black;
     bool m_trackHighlightVisible = true;

@@ -66,4 +66,12 @@ T.CalculationList {
             }
         }
     }
+
+    // Rows or chart cells below the fold are cued as on the input screens.
+    ScrollHint {
+        flickable: rows
+    }
+    ScrollHint {
+        flickable: chartView
+    }
 }

@@ -25,6 +25,7 @@ T.CallView {
     callingpositiontip: callerHeader.tip
     callingpositiontipgroup: callerSection
     calculate: calculateButton
+    scroller: scroller
 
     Rectangle {
         anchors.fill: parent
@@ -39,7 +40,7 @@ T.CallView {
         anchors.bottom: calculateButton.top
         anchors.bottomMargin: 6
         contentWidth: width
-        contentHeight: content.height + 8
+        contentHeight: content.height + 4
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
@@ -94,6 +95,7 @@ T.CallView {
                     id: slider
                     width: parent.width
                     accentColor: 0xf5c542
+                    labelMargin: content.x
                 }
             }
 
@@ -131,6 +133,8 @@ T.CallView {
         flickable: scroller
     }
 
+    // Round and white, so that it never reads as a selected choice (square
+    // and yellow) right above it.
     ToggleButton {
         id: calculateButton
         anchors.left: parent.left
@@ -138,8 +142,10 @@ T.CallView {
         anchors.bottom: parent.bottom
         anchors.margins: 12
         anchors.bottomMargin: 8
+        height: 46
         label: "Calculate"
-        colorUp: 0xf5c542
-        labelUp: 0x111111
+        cornerRadius: height / 2
+        colorUp: 0xffffff
+        labelUp: 0x0d3b24
     }
 }

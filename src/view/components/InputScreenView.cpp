@@ -1,9 +1,71 @@
 #include "InputScreenView.h"
 
+#include <QEasingCurve>
+#include <QPropertyAnimation>
+
+#include <algorithm>
+
+namespace {
+constexpr int kGlideMs = 250;
+
+void polishInside(QQuickItem *item)
+{
+    for (QQuickItem *child : item->childItems())
+        polishInside(child);
+    item->ensurePolished();
+}
+}  // namespace
+
+InputScreenView::InputScreenView(QQuickItem *parent)
+    : ScreenView(parent), m_glide(new QPropertyAnimation(this))
+{
+    m_glide->setPropertyName("contentY");
+    m_glide->setDuration(kGlideMs);
+    m_glide->setEasingCurve(QEasingCurve::OutCubic);
+}
+
 void InputScreenView::setAnteCaption(const QString &caption)
 {
     if (m_anteCaption == caption)
         return;
     m_anteCaption = caption;
     emit captionsChanged();
+}
+
+bool InputScreenView::gliding() const
+{
+    return m_glide->state() == QAbstractAnimation::Running;
+}
+
+void InputScreenView::bringIntoView(QQuickItem *item)
+{
+    if (!m_scroller || !item)
+        return;
+    auto *content = m_scroller->property("contentItem").value<QQuickItem *>();
+    if (!content || !content->isAncestorOf(item))
+        return;
+    // Rows and columns place their children at the next polish; the item's
+    // size and place are wanted now, so its parts are placed first, then it,
+    // then what holds it.
+    polishInside(item);
+    for (QQuickItem *holder = item->parentItem(); holder && holder != content; holder = holder->parentItem())
+        holder->ensurePolished();
+
+    const QRectF place = item->mapRectToItem(content, item->boundingRect());
+    const qreal viewHeight = m_scroller->height();
+    const qreal top = m_scroller->property("contentY").toReal();
+    const qreal lowest = std::max(0.0, m_scroller->property("contentHeight").toReal() - viewHeight);
+    qreal target = top;
+    if (place.bottom() > top + viewHeight)
+        target = place.bottom() - viewHeight;
+    if (place.top() < target)
+        target = place.top();
+    target = std::clamp(target, 0.0, lowest);
+    if (qFuzzyCompare(target + 1, top + 1))
+        return;
+    m_glide->stop();
+    m_glide->setTargetObject(m_scroller);
+    m_glide->setStartValue(top);
+    m_glide->setEndValue(target);
+    m_glide->start();
 }

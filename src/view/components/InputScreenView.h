@@ -3,6 +3,7 @@
 #include "ScreenView.h"
 
 class BlueHSlider;
+class QPropertyAnimation;
 class TapArea;
 class TipButton;
 class ToggleButton;
@@ -30,10 +31,12 @@ class InputScreenView : public ScreenView
     Q_PROPERTY(QQuickItem *bigblindgroup MEMBER m_bigblindgroup NOTIFY partsChanged)
     Q_PROPERTY(TapArea *bbcalculator MEMBER m_bbcalculator NOTIFY partsChanged)
     Q_PROPERTY(ToggleButton *calculate MEMBER m_calculate NOTIFY partsChanged)
+    // The Flickable the groups scroll in.
+    Q_PROPERTY(QQuickItem *scroller MEMBER m_scroller NOTIFY partsChanged)
     // The ante group's caption, which the mediator takes from the label table.
     Q_PROPERTY(QString anteCaption READ anteCaption NOTIFY captionsChanged)
 public:
-    using ScreenView::ScreenView;
+    explicit InputScreenView(QQuickItem *parent = nullptr);
 
     QQuickItem *players() const { return m_players; }
     TipButton *playertip() const { return m_playertip; }
@@ -47,6 +50,13 @@ public:
     QQuickItem *bigblindgroup() const { return m_bigblindgroup; }
     TapArea *bbcalculator() const { return m_bbcalculator; }
     ToggleButton *calculate() const { return m_calculate; }
+    QQuickItem *scroller() const { return m_scroller; }
+
+    // Scrolls, gliding, just far enough for `item` (a part of the scrolling
+    // content) to lie wholly in view, or its top when it is taller than the
+    // view. Rows built or rebuilt just before are placed first.
+    void bringIntoView(QQuickItem *item);
+    bool gliding() const;
 
     QString anteCaption() const { return m_anteCaption; }
     void setAnteCaption(const QString &caption);
@@ -68,5 +78,7 @@ private:
     QQuickItem *m_bigblindgroup = nullptr;
     TapArea *m_bbcalculator = nullptr;
     ToggleButton *m_calculate = nullptr;
+    QQuickItem *m_scroller = nullptr;
+    QPropertyAnimation *m_glide = nullptr;
     QString m_anteCaption;
 };

@@ -3,7 +3,9 @@ import Jamlet
 
 // The caption line of a group on the Shove and Call screens, with the group's
 // tip button at its right end and room for a link before it. A hidden tip
-// button takes no room, so the line shrinks to its caption.
+// button takes no room. The line is lower than the tip's and the link's touch
+// areas, which reach a little beyond it: the rows below lie above them and
+// keep their whole height.
 Item {
     id: header
 
@@ -12,7 +14,7 @@ Item {
     default property alias links: linkRow.data
 
     width: parent ? parent.width : implicitWidth
-    height: Math.max(label.implicitHeight + 8, tipButton.visible ? tipButton.height : 0, linkRow.height)
+    height: Math.max(label.implicitHeight + 8, tipButton.visible ? 34 : 0)
 
     Text {
         id: label

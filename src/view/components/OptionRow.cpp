@@ -1,5 +1,7 @@
 #include "OptionRow.h"
 
+#include <cmath>
+
 OptionRow::OptionRow(QQuickItem *parent) : QQuickItem(parent)
 {
     setImplicitHeight(kHeight);
@@ -34,7 +36,8 @@ void OptionRow::followParentWidth()
 }
 
 // Laid out at once rather than at the next polish, so that a row just built
-// can be tapped before a frame has been drawn.
+// can be tapped before a frame has been drawn. Edges fall on whole units:
+// a border at a fraction of a pixel is lost where a neighbour repaints.
 void OptionRow::shareWidth(QQuickItem *row, qreal gap)
 {
     const QList<QQuickItem *> children = row->childItems();
@@ -42,9 +45,10 @@ void OptionRow::shareWidth(QQuickItem *row, qreal gap)
         return;
     const qsizetype count = children.size();
     // n children of width w with n - 1 gaps fill the row: n w + (n - 1) gap = W.
-    const qreal share = (row->width() - (count - 1) * gap) / count;
+    const qreal shares = row->width() - (count - 1) * gap;
+    const auto edge = [&](qsizetype i) { return std::round(i * shares / count); };
     for (qsizetype i = 0; i < count; ++i) {
-        children[i]->setPosition({i * (share + gap), 0});
-        children[i]->setSize({share, row->height()});
+        children[i]->setPosition({edge(i) + i * gap, 0});
+        children[i]->setSize({edge(i + 1) - edge(i), row->height()});
     }
 }

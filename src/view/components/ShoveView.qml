@@ -21,6 +21,7 @@ T.ShoveView {
     positiontip: positionsHeader.tip
     positiontipgroup: positionsSection
     calculate: calculateButton
+    scroller: scroller
 
     Rectangle {
         anchors.fill: parent
@@ -35,7 +36,7 @@ T.ShoveView {
         anchors.bottom: calculateButton.top
         anchors.bottomMargin: 6
         contentWidth: width
-        contentHeight: content.height + 8
+        contentHeight: content.height + 4
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
@@ -90,6 +91,7 @@ T.ShoveView {
                     id: slider
                     width: parent.width
                     accentColor: 0xf5c542
+                    labelMargin: content.x
                 }
             }
 
@@ -113,6 +115,8 @@ T.ShoveView {
         flickable: scroller
     }
 
+    // Round and white, so that it never reads as a selected choice (square
+    // and yellow) right above it.
     ToggleButton {
         id: calculateButton
         anchors.left: parent.left
@@ -120,8 +124,10 @@ T.ShoveView {
         anchors.bottom: parent.bottom
         anchors.margins: 12
         anchors.bottomMargin: 8
+        height: 46
         label: "Calculate"
-        colorUp: 0xf5c542
-        labelUp: 0x111111
+        cornerRadius: height / 2
+        colorUp: 0xffffff
+        labelUp: 0x0d3b24
     }
 }
