@@ -67,11 +67,8 @@ T.CalculationList {
         }
     }
 
-    // Rows or chart cells below the fold are cued as on the input screens.
+    // Rows below the fold are cued as on the input screens.
     ScrollHint {
         flickable: rows
-    }
-    ScrollHint {
-        flickable: chartView
     }
 }
