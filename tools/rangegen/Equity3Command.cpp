@@ -1,5 +1,6 @@
 #include "Equity3Command.h"
 
+#include "EquityOptions.h"
 #include "EquityTable3.h"
 #include "HandClass.h"
 #include "ProgressBar.h"
@@ -8,8 +9,8 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -25,16 +26,16 @@ int usage(const std::string& problem) {
     return 2;
 }
 
-int show(const std::string& path, const std::vector<std::string_view>& names) {
+int show(const std::string& path, const std::vector<std::string>& names) {
     std::array<int, 3> classes{};
     for (int i = 0; i < 3; ++i) {
         classes[i] = engine::classIndexFromName(names[i]);
-        if (classes[i] < 0) return usage("not a hand class: " + std::string(names[i]));
+        if (classes[i] < 0) return usage("not a hand class: " + names[i]);
     }
     const engine::EquityTable3 table = engine::EquityTable3::load(path);
     if (table.deals(classes[0], classes[1], classes[2]) == 0) {
-        std::fprintf(stderr, "rangegen equity3: %s, %s and %s cannot be dealt together\n", std::string(names[0]).c_str(),
-                     std::string(names[1]).c_str(), std::string(names[2]).c_str());
+        std::fprintf(stderr, "rangegen equity3: %s, %s and %s cannot be dealt together\n", names[0].c_str(), names[1].c_str(),
+                     names[2].c_str());
         return 1;
     }
     const auto shares = table.equities(classes[0], classes[1], classes[2]);
@@ -62,34 +63,14 @@ int build(const std::string& path, unsigned threads) {
 }  // namespace
 
 int runEquity3Command(int argc, char** argv) {
-    const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    std::string out = engine::EquityTable3::defaultPath(), table = engine::EquityTable3::defaultPath();
-    std::vector<std::string_view> shown;
-    unsigned threads = 0;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (arg == "--show") {
-            if (i + 3 >= args.size()) return usage("--show takes three hands");
-            shown = {args[i + 1], args[i + 2], args[i + 3]};
-            i += 3;
-        } else if (arg == "--out" && hasValue) {
-            out = args[++i];
-        } else if (arg == "--table" && hasValue) {
-            table = args[++i];
-        } else if (arg == "--threads" && hasValue) {
-            const std::string value(args[++i]);
-            try {
-                threads = static_cast<unsigned>(std::stoul(value));
-            } catch (const std::exception&) {
-                return usage("not a thread count: " + value);
-            }
-        } else {
-            return usage("unexpected argument: " + std::string(arg));
-        }
+    EquityOptions options;
+    try {
+        options = EquityOptions::parse(argc, argv, 3, engine::EquityTable3::defaultPath());
+    } catch (const std::invalid_argument& e) {
+        return usage(e.what());
     }
     try {
-        return shown.empty() ? build(out, threads) : show(table, shown);
+        return options.shown.empty() ? build(options.out, options.threads) : show(options.table, options.shown);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "rangegen equity3: %s\n", e.what());
         return 1;

@@ -1,11 +1,13 @@
 #include "EquityCommand.h"
 
+#include "EquityOptions.h"
 #include "EquityTable.h"
 #include "HandClass.h"
 
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -57,35 +59,15 @@ int build(const std::string& path, unsigned threads) {
 }  // namespace
 
 int runEquityCommand(int argc, char** argv) {
-    const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    std::string out = engine::EquityTable::defaultPath(), table = engine::EquityTable::defaultPath();
-    std::vector<std::string_view> shown;
-    bool showing = false;
-    unsigned threads = 0;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (arg == "--show" && i + 2 < args.size()) {
-            showing = true;
-            shown = {args[i + 1], args[i + 2]};
-            i += 2;
-        } else if (arg == "--out" && hasValue) {
-            out = args[++i];
-        } else if (arg == "--table" && hasValue) {
-            table = args[++i];
-        } else if (arg == "--threads" && hasValue) {
-            const std::string value(args[++i]);
-            try {
-                threads = static_cast<unsigned>(std::stoul(value));
-            } catch (const std::exception&) {
-                return usage("not a thread count: " + value);
-            }
-        } else {
-            return usage("unexpected argument: " + std::string(arg));
-        }
+    EquityOptions options;
+    try {
+        options = EquityOptions::parse(argc, argv, 2, engine::EquityTable::defaultPath());
+    } catch (const std::invalid_argument& e) {
+        return usage(e.what());
     }
     try {
-        return showing ? show(table, shown[0], shown[1]) : build(out, threads);
+        return options.shown.empty() ? build(options.out, options.threads)
+                                     : show(options.table, options.shown[0], options.shown[1]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "rangegen equity: %s\n", e.what());
         return 1;
