@@ -1,6 +1,7 @@
 #include "InputScreenView.h"
 
 #include <QEasingCurve>
+#include <QMetaMethod>
 #include <QPropertyAnimation>
 
 #include <algorithm>
@@ -64,6 +65,14 @@ void InputScreenView::bringIntoView(QQuickItem *item)
     if (qFuzzyCompare(target + 1, top + 1))
         return;
     m_glide->stop();
+    if (m_glide->targetObject() != m_scroller) {
+        // A finger that takes hold of the content ends the glide.
+        const QMetaObject *flickable = m_scroller->metaObject();
+        const QMetaMethod grabbed = flickable->method(flickable->indexOfSignal("movementStarted()"));
+        const QMetaMethod stop = m_glide->metaObject()->method(m_glide->metaObject()->indexOfSlot("stop()"));
+        if (grabbed.isValid() && stop.isValid())
+            connect(m_scroller, grabbed, m_glide, stop);
+    }
     m_glide->setTargetObject(m_scroller);
     m_glide->setStartValue(top);
     m_glide->setEndValue(target);
