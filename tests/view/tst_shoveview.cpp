@@ -202,6 +202,24 @@ private slots:
         QCOMPARE(LocalDataManager::getInstance().totalPlayers(), 6);
     }
 
+    // At 360 by 640 every choice fits above Calculate, even with every table
+    // size on offer and ten players' seats.
+    void theFullListFitsAboveCalculate()
+    {
+        QVERIFY(tap({shove()->players()}, "..."));
+        settle(m_app->window());
+        ShoveView *view = shove();
+        QCOMPARE(view->window()->size(), QSize(360, 640));
+        QCOMPARE(rowsOf(view->players()).size(), 2);
+        QCOMPARE(rowsOf(view->positions()).size(), 3);
+        const QRectF calculate = view->calculate()->mapRectToScene(view->calculate()->boundingRect());
+        for (QQuickItem *group : {view->players(), view->antesizegroup(), view->positions()})
+            for (QQuickItem *row : rowsOf(group)) {
+                const QRectF place = row->mapRectToScene(row->boundingRect());
+                QVERIFY2(place.top() >= 0 && place.bottom() <= calculate.top(), qPrintable(buttons(row).first()->label()));
+            }
+    }
+
     void tableSizeTapReportsItsSizeThenTheSeat()
     {
         const qsizetype before = m_app->analytics.size();
