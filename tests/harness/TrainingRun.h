@@ -2,18 +2,14 @@
 
 #include "view/TrainingViewMediator.h"
 
-#include <QVariantMap>
-
-class AppHarness;
 class TrainingView;
 
-// Starts the training quiz in a booted app the way the training settings'
-// Start does (the keys stored, then HIDE_MAIN_VIEW and PREPARE_TRAINING),
-// with the quiz's random source seeded, and watches it.
+// Watches the training quiz of a booted app: its view over the window, its
+// mediator and the state it is in.
 namespace TrainingRun {
-// Keys not given keep what the store holds.
-bool start(AppHarness &app, const QVariantMap &keys, quint64 seed);
-TrainingView *view(AppHarness &app);
+TrainingView *view();
 TrainingViewMediator *mediator();
+// Waits for the state and then for a frame, so that what it shows is placed
+// before a tap or a picture.
 bool waitForState(TrainingViewMediator::State state, int timeoutMs = 6000);
 }  // namespace TrainingRun

@@ -1,9 +1,10 @@
 #include "TrainingScenarios.h"
 
+#include "Jamlet.h"
 #include "ScreenDriver.h"
 #include "TrainingRun.h"
-#include "types/SettingsType.h"
 #include "view/components/ToggleButton.h"
+#include "view/components/TrainingSettingsView.h"
 #include "view/components/TrainingView.h"
 
 namespace {
@@ -12,36 +13,36 @@ using State = TrainingViewMediator::State;
 
 struct Run
 {
-    int players = 5;
-    int questionType = 1;  // 1 shove, 2 call
-    double ante = 10;
-    double low = 5;
-    double high = 10;
+    QString players = QStringLiteral("5");
+    QString type = QStringLiteral("Shove");
+    QString ante = QStringLiteral("10");  // the ante option's data
     quint64 seed = 1;
 };
 
-// The Training tab, then a run started with these settings; ends on the
-// first question.
+// The Training tab, the run's choices and Start, as a player taps them; ends
+// on the first question.
 TrainingView *firstQuestion(ScreenDriver &driver, const Run &run)
 {
-    using namespace SettingsType;
-    if (!driver.tapTab(QStringLiteral("Training")) || !driver.waitForScreen(QStringLiteral("TrainingSettingsViewMediator")))
+    if (!driver.tapTab(QStringLiteral("Training")))
         return nullptr;
-    const QVariantMap keys{
-        {TRAINING_RANDOM, false},          {TRAINING_PLAYER, run.players},
-        {TRAINING_ANTES, run.ante},        {TRAINING_BLINDS_START, run.low},
-        {TRAINING_BLINDS_ENDS, run.high},  {TRAINING_QUESTION_TYPE, run.questionType},
-        {TRAINING_QUESTION_TOTAL, 10},
-    };
-    if (!TrainingRun::start(driver.app(), keys, run.seed)) {
-        driver.fail(QStringLiteral("the quiz did not open"));
+    auto *settings = driver.screen<TrainingSettingsView>(QStringLiteral("TrainingSettingsViewMediator"));
+    if (!settings)
         return nullptr;
-    }
+    if (!driver.option(settings->players(), run.players)
+        && !driver.tapOption(settings->players(), QStringLiteral("..."), "table size"))
+        return nullptr;
+    if (!driver.tapOption(settings->players(), run.players, "table size")
+        || !driver.tapOption(settings->types(), run.type, "question type")
+        || !driver.tapOption(settings->antesizegroup(), run.ante, "ante"))
+        return nullptr;
+    driver.app().root()->randomSource().seed(run.seed);
+    if (!driver.tap(settings->startButton(), "Start"))
+        return nullptr;
     if (!TrainingRun::waitForState(State::Question)) {
         driver.fail(QStringLiteral("the quiz showed no question"));
         return nullptr;
     }
-    return TrainingRun::view(driver.app());
+    return TrainingRun::view();
 }
 
 bool reach(ScreenDriver &driver, State state, const char *what)
@@ -72,7 +73,7 @@ QList<ScreenScenario> TrainingScenarios::all()
         {"training-question-shove", "a shove question: five players, ante 10 %, 5 to 10 BB",
          [](ScreenDriver &d) { return firstQuestion(d, {}) != nullptr; }},
         {"training-question-call", "a call question at nine players",
-         [](ScreenDriver &d) { return firstQuestion(d, {.players = 9, .questionType = 2, .seed = 3}) != nullptr; }},
+         [](ScreenDriver &d) { return firstQuestion(d, {.players = "9", .type = "Call", .seed = 3}) != nullptr; }},
         {"training-reveal", "the reveal after an answer: the verdict and the range",
          [](ScreenDriver &d) {
              TrainingView *quiz = firstQuestion(d, {.seed = 2});
@@ -85,12 +86,12 @@ QList<ScreenScenario> TrainingScenarios::all()
          }},
         {"training-confirm", "the question to leave, over a question",
          [](ScreenDriver &d) {
-             TrainingView *quiz = firstQuestion(d, {.players = 7, .seed = 5});
+             TrainingView *quiz = firstQuestion(d, {.players = "7", .seed = 5});
              return quiz && d.tap(quiz->exit_btn(), "Leave") && reach(d, State::Confirm, "the confirmation");
          }},
         {"training-table-2", "a heads-up table",
-         [](ScreenDriver &d) { return firstQuestion(d, {.players = 2, .seed = 6}) != nullptr; }},
+         [](ScreenDriver &d) { return firstQuestion(d, {.players = "2", .seed = 6}) != nullptr; }},
         {"training-table-10", "a table of ten, calling a shove",
-         [](ScreenDriver &d) { return firstQuestion(d, {.players = 10, .questionType = 2, .seed = 7}) != nullptr; }},
+         [](ScreenDriver &d) { return firstQuestion(d, {.players = "10", .type = "Call", .seed = 7}) != nullptr; }},
     };
 }

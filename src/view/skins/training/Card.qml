@@ -1,9 +1,9 @@
 import QtQuick
 import Jamlet.Templates as T
 
-// A playing card face up. Rank and suit sit in the top corners, where they
-// still show when the hero's pod covers the lower half; the four suits have
-// four colours so that a glance tells them apart.
+// A playing card face up. Rank and suit sit in the top corners, the part
+// that shows above the hero's pod; the four suits have four colours so that a
+// glance tells them apart.
 T.Picture {
     id: card
 
@@ -27,25 +27,16 @@ T.Picture {
         y: 1
         text: card.rank === "T" ? "10" : card.rank
         color: card.ink
-        font.pixelSize: card.rank === "T" ? 40 : 46
+        font.pixelSize: card.rank === "T" ? 36 : 46
         font.bold: true
         font.letterSpacing: -3
     }
     Text {
         anchors.right: parent.right
         anchors.rightMargin: 6
-        y: 2
+        y: card.rank === "T" ? 5 : 2
         text: card.symbol
         color: card.ink
-        font.pixelSize: 40
-    }
-    Text {
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: -6
-        text: card.symbol
-        color: card.ink
-        opacity: 0.9
-        font.pixelSize: 64
+        font.pixelSize: card.rank === "T" ? 32 : 40
     }
 }

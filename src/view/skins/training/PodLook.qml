@@ -18,13 +18,19 @@ T.Picture {
     implicitWidth: 170
     implicitHeight: 66
 
+    // The edge is a filled shape under the base rather than a stroke, which
+    // a scaled-down software frame draws with seams.
+    Rectangle {
+        anchors.fill: parent
+        radius: height * 0.45
+        color: pod.edgeColour
+    }
     Rectangle {
         id: base
         anchors.fill: parent
-        radius: height / 2
+        anchors.margins: pod.edgeWidth
+        radius: height * 0.45
         color: pod.tint.valid ? pod.tint : pod.baseColour
-        border.color: pod.edgeColour
-        border.width: pod.edgeWidth
     }
     Column {
         anchors.centerIn: parent
