@@ -41,7 +41,11 @@ double TrainingQuestionDraw::stackBetween(double low, double high, RandomSource 
 {
     // The bounds are tenths; as hundredths they must be whole before the draw
     // (5.1 * 100 is 509.99...).
-    const double hundredths = random.randomRange(std::round(low * 100), std::round(high * 100));
+    return stackOf(random.randomRange(std::round(low * 100), std::round(high * 100)));
+}
+
+double TrainingQuestionDraw::stackOf(double hundredths)
+{
     return roundHalfUp(hundredths / 10) / 10;
 }
 

@@ -26,4 +26,6 @@ public:
     // A stack in tenths of a big blind from `low` to `high`, both included:
     // a whole-number draw over the hundredths, rounded (halves up) to tenths.
     static double stackBetween(double low, double high, RandomSource &random);
+    // The stack of a draw of hundredths: 725 gives 7.3.
+    static double stackOf(double hundredths);
 };

@@ -44,6 +44,7 @@ public:
 
     State state() const { return m_state; }
     int currentTime() const { return m_currentTime; }
+    int emptyAnswersInRow() const { return m_emptyInRow; }
 
 private:
     void getQuestionRange();

@@ -1,0 +1,403 @@
+#include "AppHarness.h"
+#include "ApplicationFacade.h"
+#include "FixtureDatabase.h"
+#include "InputScreenProbe.h"
+#include "Jamlet.h"
+#include "Pointer.h"
+#include "TestEnvironment.h"
+#include "TrainingRun.h"
+#include "events/ApplicationEvent.h"
+#include "model/managers/DatabaseManager.h"
+#include "model/managers/LocalDataManager.h"
+#include "model/managers/SettingsManager.h"
+#include "types/SettingsType.h"
+#include "view/components/Picture.h"
+#include "view/components/ToggleButton.h"
+#include "view/components/ToggleSwitch.h"
+#include "view/components/TrainingPods.h"
+#include "view/components/TrainingSettingsView.h"
+#include "view/components/TrainingTableArea.h"
+#include "view/components/TrainingView.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+using namespace InputScreenProbe;
+using State = TrainingViewMediator::State;
+
+namespace {
+
+const QString kTrainingSettings = QStringLiteral("TrainingSettingsViewMediator");
+const QString kRight = QStringLiteral("<font color='#00fb5d' size='20px'>Correct</font>");
+const QString kWrong = QStringLiteral("<font color='#ff6363' size='20px'>Incorrect</font>");
+
+// Rows at six players, no ante, for every stack of the settings screen's
+// first band (5 to 10 big blinds).
+QList<FixtureDatabase::Row> sixPlayerRows(const QString &action, const QString &shover, const QString &caller,
+                                          const QString &range, const QString &ante = "0")
+{
+    QList<FixtureDatabase::Row> rows;
+    for (int tenths = 50; tenths <= 100; ++tenths)
+        rows.append({6, action, shover, caller, ante, QString::number(tenths / 10.0), range, "1.0%"});
+    return rows;
+}
+
+// Every situation a random run can draw, each with the range of aces alone.
+QList<FixtureDatabase::Row> everySituation()
+{
+    QList<FixtureDatabase::Row> rows;
+    for (int players = 2; players <= 10; ++players)
+        for (const char *ante : {"0", "10", "12.5", "16.666", "25"})
+            for (int tenths = 10; tenths <= 250; ++tenths) {
+                const QString stack = QString::number(tenths / 10.0);
+                rows.append({players, "Shove", "SB", "", ante, stack, "AA", "0.5%"});
+                rows.append({players, "Call", "SB", "BB", ante, stack, "AA", "0.5%"});
+            }
+    return rows;
+}
+
+QString heroHand(TrainingView *quiz)
+{
+    const QList<TrainingPods *> &pods = quiz->playertable()->pods();
+    if (pods.isEmpty() || !pods.first()->card(0) || !pods.first()->card(1))
+        return {};
+    const QString card1 = pods.first()->card(0)->name().mid(4), card2 = pods.first()->card(1)->name().mid(4);
+    const QString ranks = QStringLiteral("AKQJT98765432");
+    QString high = card1.left(1), low = card2.left(1);
+    if (ranks.indexOf(low) < ranks.indexOf(high))
+        std::swap(high, low);
+    return high == low ? high + low : high + low + (card1[1] == card2[1] ? "s" : "o");
+}
+
+// The question's stack as the table shows it: on the shover's chip, or on a
+// seat still to act that is not a blind.
+double shownStack(TrainingView *quiz)
+{
+    for (TrainingPods *pod : quiz->playertable()->pods()) {
+        if (pod->kind() == TrainingPods::Kind::Shover)
+            return pod->chip()->field("label").toDouble();
+        const QString seat = pod->data().seat();
+        if (pod->kind() == TrainingPods::Kind::ToAct && seat != "SB" && seat != "BB")
+            return pod->pod()->field("bb").chopped(3).toDouble();
+    }
+    return -1;
+}
+
+// A panel while it is on the table; the quiz keeps it while it is off.
+Picture *panel(TrainingView *quiz, const char *name)
+{
+    TrainingTableArea *area = quiz->playertable();
+    auto *picture = area->findChild<Picture *>(QLatin1String(name));
+    return picture && picture->parentItem() == area ? picture : nullptr;
+}
+
+Picture *scorePanel(TrainingView *quiz)
+{
+    return panel(quiz, "ScorePanel");
+}
+
+Picture *middlePanel(TrainingView *quiz)
+{
+    return panel(quiz, "MiddlePanel");
+}
+
+}  // namespace
+
+class TestTrainingView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { TestEnvironment::failOnWarnings(); }
+    void cleanup() { m_app.reset(); }
+
+    void aRunEndsWithItsResultsAndTheHighScore_data();
+    void aRunEndsWithItsResultsAndTheHighScore();
+    void aRandomRunHasTenQuestions();
+    void eachQuestionShowsItsPot_data();
+    void eachQuestionShowsItsPot();
+    void answersAreJudgedByTheRange();
+    void leavingAsksFirstAndTurnsBack_data();
+    void leavingAsksFirstAndTurnsBack();
+    void settingsWithoutRangesStopTheDrawing();
+
+private:
+    bool boot(const QList<FixtureDatabase::Row> &rows);
+    // Taps "group:caption" (or "random" for the switch) on the training
+    // settings, seeds the quiz and taps Start; waits for the first question.
+    bool startRun(const QStringList &taps, quint64 seed = 1, State first = State::Question);
+    TrainingView *quiz() const { return TrainingRun::view(); }
+    // Answers (act or fold) and goes on past the reveal; false if the quiz
+    // does not get there.
+    bool answer(bool act, const QString &verdict = {});
+    bool goOn(State next);
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<AppHarness> m_app;
+};
+
+bool TestTrainingView::boot(const QList<FixtureDatabase::Row> &rows)
+{
+    const QString file = m_dir.filePath(QStringLiteral("quiz.sqlite"));
+    FixtureDatabase::create(file, AppHarness::fixtureKey(), rows);
+    m_app = std::make_unique<AppHarness>();
+    AppHarness::Options options;
+    options.databaseFile = file;
+    return m_app->start(options);
+}
+
+bool TestTrainingView::startRun(const QStringList &taps, quint64 seed, State first)
+{
+    ApplicationFacade::getInstance().sendNotification(ApplicationEvent::SHOW_TRAINING_SETTINGS);
+    if (!m_app->waitForScreen(kTrainingSettings))
+        return false;
+    auto *settings = m_app->screen<TrainingSettingsView>();
+    const QHash<QString, QQuickItem *> groups{{"types", settings->types()},
+                                              {"questionnumber", settings->questionnumber()},
+                                              {"ante", settings->antesizegroup()},
+                                              {"players", settings->players()}};
+    for (const QString &step : taps) {
+        if (step == "random")
+            click(settings->randomToggle()->switchButton());
+        else if (!tap({groups.value(step.section(':', 0, 0))}, step.section(':', 1)))
+            return false;
+    }
+    m_app->root()->randomSource().seed(seed);
+    click(settings->startButton());
+    return TrainingRun::waitForState(first, 8000);
+}
+
+bool TestTrainingView::answer(bool act, const QString &verdict)
+{
+    Pointer::click(act ? quiz()->option1() : quiz()->option2());
+    if (!TrainingRun::waitForState(State::Reveal))
+        return false;
+    return verdict.isEmpty() || quiz()->resultText() == verdict;
+}
+
+bool TestTrainingView::goOn(State next)
+{
+    Pointer::click(quiz()->option1());
+    return TrainingRun::waitForState(next);
+}
+
+void TestTrainingView::aRunEndsWithItsResultsAndTheHighScore_data()
+{
+    QTest::addColumn<double>("storedHigh");
+    QTest::newRow("a new high score") << 0.0;
+    QTest::newRow("the stored high score stays") << 5000.0;
+}
+
+// Aces alone: every hand is dealt below them, so folding is right each time.
+void TestTrainingView::aRunEndsWithItsResultsAndTheHighScore()
+{
+    QFETCH(double, storedHigh);
+    QVERIFY(boot(sixPlayerRows("Shove", "CO", "", "AA")));
+    SettingsManager::getInstance().cacheSetting(SettingsType::HIGH_SCORE, storedHigh);
+    QVERIFY(startRun({"players:6"}));
+    TrainingView *view = quiz();
+    QCOMPARE(view->option1()->label(), QStringLiteral("Jamlet"));
+    QCOMPARE(view->option2()->label(), QStringLiteral("Mucklet"));
+
+    for (int question = 0; question < 10; ++question) {
+        QCOMPARE(scorePanel(view)->field("qcounter"), QStringLiteral("%1/10").arg(question + 1));
+        QCOMPARE(scorePanel(view)->field("scounter"), QString::number(question < 3 ? 0 : (question - 3) * 200));
+        const bool wrong = question < 3;
+        QVERIFY(answer(wrong, wrong ? kWrong : kRight));
+        QVERIFY(!view->option2()->isVisible());
+        QCOMPARE(view->option1()->label(), QStringLiteral("Continue"));
+        // The score panel leaves with the table and brings the verdict back
+        // with the next question.
+        QVERIFY(!scorePanel(view));
+        QVERIFY(goOn(question < 9 ? State::Question : State::Results));
+        if (question < 9)
+            QCOMPARE(scorePanel(view)->field("result"),
+                     wrong ? QStringLiteral("<font color='#ff6363'>Incorrect </font>- 0 Points")
+                           : QStringLiteral("<font color='#00fb5d'>Correct </font>- 200 Points"));
+    }
+
+    QVERIFY(view->trainingresultview()->isVisible());
+    QVERIFY(!view->maintrainingview()->isVisible());
+    const int seconds = TrainingRun::mediator()->currentTime();
+    QVERIFY(seconds < 200);
+    const int finalScore = 1400 + 200 - seconds;
+    const double high = std::max(storedHigh, double(finalScore));
+    QCOMPARE(view->finalresult1Text(),
+             QStringLiteral("Correct - 7<br />Incorrect - 3<br />Total Points - 1400<br /><br />Time - 00:%1<br />"
+                            "Time Bonus - %2")
+                 .arg(seconds, 2, 10, QLatin1Char('0'))
+                 .arg(200 - seconds));
+    QCOMPARE(view->finalresult2Text(),
+             QStringLiteral("Final Score<br/><font size='30px'>%1</font><br />All-Time High Score<br/>"
+                            "<font size='30px'>%2</font>")
+                 .arg(finalScore)
+                 .arg(high));
+    QCOMPARE(SettingsManager::getInstance().getCacheSetting(SettingsType::HIGH_SCORE).toDouble(), high);
+
+    // The clock has stopped.
+    QTest::qWait(1100);
+    QCOMPARE(TrainingRun::mediator()->currentTime(), seconds);
+
+    // Play again: at once, from the first question, with nothing carried over.
+    QElapsedTimer sinceTap;
+    sinceTap.start();
+    Pointer::click(view->againBtn());
+    QVERIFY(TrainingRun::waitForState(State::Question));
+    QVERIFY2(sinceTap.elapsed() < 1500, "the next run starts without the first run's wait");
+    QVERIFY(view->finalresult1Text().isEmpty());
+    QCOMPARE(scorePanel(view)->field("qcounter"), QStringLiteral("1/10"));
+    QCOMPARE(scorePanel(view)->field("scounter"), QStringLiteral("0"));
+}
+
+void TestTrainingView::aRandomRunHasTenQuestions()
+{
+    QVERIFY(boot(everySituation()));
+    QVERIFY(startRun({"questionnumber:25", "random"}, 5));
+    TrainingView *view = quiz();
+    QSet<qsizetype> tableSizes;
+    for (int question = 0; question < 10; ++question) {
+        QCOMPARE(scorePanel(view)->field("qcounter"), QStringLiteral("%1/10").arg(question + 1));
+        tableSizes.insert(view->playertable()->pods().size());
+        QVERIFY(answer(false, kRight));
+        QVERIFY(goOn(question < 9 ? State::Question : State::Results));
+    }
+    QVERIFY(view->finalresult1Text().startsWith("Correct - 10<br />Incorrect - 0<br />Total Points - 2000"));
+    // Each question is drawn anew, the table size too.
+    QVERIFY(tableSizes.size() > 1);
+}
+
+void TestTrainingView::eachQuestionShowsItsPot_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("shover");
+    QTest::addColumn<QString>("caller");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("act");
+    QTest::addColumn<double>("blindsAndAntes");  // the pot less the stack, six players at 10 %
+    QTest::newRow("shove") << "Shove" << "LJ" << "" << "Shove" << "Jamlet" << 2.1;
+    QTest::newRow("big blind calls the small blind") << "Call" << "SB" << "BB" << "Call" << "Flatlet" << 1.6;
+    QTest::newRow("big blind calls the cutoff") << "Call" << "CO" << "BB" << "Call" << "Flatlet" << 2.1;
+}
+
+void TestTrainingView::eachQuestionShowsItsPot()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, shover);
+    QFETCH(QString, caller);
+    QFETCH(QString, type);
+    QFETCH(QString, act);
+    QFETCH(double, blindsAndAntes);
+    QVERIFY(boot(sixPlayerRows(action, shover, caller, "22+", "10")));
+    QVERIFY(startRun({"players:6", "ante:10%", "types:" + type}));
+    TrainingView *view = quiz();
+    QCOMPARE(view->option1()->label(), act);
+    const double stack = shownStack(view);
+    QVERIFY(stack >= 5 && stack <= 10);
+    QCOMPARE(middlePanel(view)->field("info"),
+             QStringLiteral("%1 BB\n0.100 BB").arg(stack + blindsAndAntes, 0, 'f', 3));
+    // The panel sits in the middle of the table.
+    QCOMPARE(middlePanel(view)->x() + middlePanel(view)->width() * middlePanel(view)->scale() / 2,
+             view->playertable()->width() / 2);
+}
+
+// Dealt next to the edge of one group, a hand may lie in a gap of the range
+// or in another group: the answer that matches the range is the right one.
+void TestTrainingView::answersAreJudgedByTheRange()
+{
+    const QStringList range{"AA", "KK", "QQ", "JJ", "TT", "99", "66", "AKs", "AQs", "AJs", "ATs", "A9s", "A5s"};
+    QVERIFY(boot(sixPlayerRows("Shove", "HJ", "", "99+,66,A9s+,A5s")));
+    QVERIFY(startRun({"players:6", "questionnumber:25"}, 9));
+    QSet<bool> acted;
+    for (int question = 0; question < 25; ++question) {
+        const QString hand = heroHand(quiz());
+        QVERIFY2(!hand.isEmpty(), "the hero has two cards");
+        const bool inRange = range.contains(hand);
+        acted.insert(inRange);
+        QVERIFY2(answer(inRange, kRight), qPrintable(hand));
+        QVERIFY(goOn(question < 24 ? State::Question : State::Results));
+    }
+    QCOMPARE(acted.size(), 2);
+    QVERIFY(quiz()->finalresult1Text().startsWith("Correct - 25<br />Incorrect - 0"));
+}
+
+void TestTrainingView::leavingAsksFirstAndTurnsBack_data()
+{
+    QTest::addColumn<int>("answers");  // before leaving
+    QTest::addColumn<int>("from");     // State
+    QTest::newRow("a question") << 0 << int(State::Question);
+    QTest::newRow("a reveal") << 1 << int(State::Reveal);
+    QTest::newRow("the results") << 10 << int(State::Results);
+}
+
+void TestTrainingView::leavingAsksFirstAndTurnsBack()
+{
+    QFETCH(int, answers);
+    QFETCH(int, from);
+    const auto state = State(from);
+    QVERIFY(boot(sixPlayerRows("Call", "CO", "BB", "AA")));
+    QVERIFY(startRun({"players:6", "types:Call"}));
+    QCOMPARE(m_app->window()->size(), QSize(640, 360));
+    for (int i = 0; i < answers; ++i) {
+        QVERIFY(answer(false));
+        if (i + 1 < answers)
+            QVERIFY(goOn(State::Question));
+    }
+    if (state == State::Results)
+        QVERIFY(goOn(State::Results));
+    TrainingView *view = quiz();
+    ToggleButton *leave = state == State::Results ? view->exit_btn1() : view->exit_btn();
+
+    // Asked first; staying goes on where it was.
+    Pointer::click(leave);
+    QVERIFY(TrainingRun::waitForState(State::Confirm));
+    QVERIFY(view->trainingexit()->isVisible());
+    Pointer::click(view->noBtn());
+    QVERIFY(TrainingRun::waitForState(state));
+    QVERIFY(!view->trainingexit()->isVisible());
+    // Taps on the hidden confirmation lead nowhere.
+    Pointer::click(view->yesBtn());
+    QCOMPARE(TrainingRun::mediator()->state(), state);
+
+    Pointer::click(leave);
+    QVERIFY(TrainingRun::waitForState(State::Confirm));
+    const qsizetype sent = m_app->notifications.size();
+    Pointer::click(view->yesBtn());
+    QTRY_VERIFY(!TrainingRun::mediator());
+    QCOMPARE(m_app->notifications.mid(sent, 2),
+             (QStringList{ApplicationEvent::HIDE_TRAINING_PAGE, ApplicationEvent::DISPOSE_TRAINING}));
+
+    // Back in portrait, on the training settings as they were.
+    QTRY_VERIFY(m_app->root()->mainview()->isVisible());
+    QCOMPARE(m_app->window()->size(), QSize(360, 640));
+    QCOMPARE(LocalDataManager::getInstance().currentMediator(), kTrainingSettings);
+    auto *settings = m_app->screen<TrainingSettingsView>();
+    QVERIFY(settings && settings->isVisible());
+    QCOMPARE(selected(settings->types()), QStringList{"Call"});
+    QCOMPARE(selected(settings->players()), QStringList{"6"});
+}
+
+// The fixture holds nothing for seven players at an ante of 25 %.
+void TestTrainingView::settingsWithoutRangesStopTheDrawing()
+{
+    QVERIFY(boot(FixtureDatabase::defaultRows()));
+    QVERIFY(startRun({"players:7", "ante:25%"}, 1, State::NoRanges));
+    TrainingView *view = quiz();
+    QCOMPARE(TrainingRun::mediator()->emptyAnswersInRow(), TrainingViewMediator::kMaxEmptyAnswers);
+    QVERIFY(view->noranges()->isVisible());
+    QVERIFY(view->loadingtrainingview()->isVisible());
+    // No more draws.
+    for (int look = 0; look < 5; ++look) {
+        QTest::qWait(60);
+        QVERIFY(!DatabaseManager::getInstance().busy());
+    }
+    QCOMPARE(TrainingRun::mediator()->emptyAnswersInRow(), TrainingViewMediator::kMaxEmptyAnswers);
+
+    Pointer::click(view->noranges_btn());
+    QTRY_VERIFY(!TrainingRun::mediator());
+    QTRY_VERIFY(m_app->root()->mainview()->isVisible());
+    QCOMPARE(m_app->window()->size(), QSize(360, 640));
+    QCOMPARE(LocalDataManager::getInstance().currentMediator(), kTrainingSettings);
+}
+
+QTEST_MAIN(TestTrainingView)
+#include "tst_trainingview.moc"
