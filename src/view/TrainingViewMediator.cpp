@@ -11,6 +11,7 @@
 #include "components/TrainingView.h"
 #include "events/ApplicationEvent.h"
 #include "model/managers/DatabaseManager.h"
+#include "model/managers/LocalDataManager.h"
 #include "model/managers/SettingsManager.h"
 #include "utils/RandomSource.h"
 #include "utils/UtilMethods.h"
@@ -30,6 +31,22 @@ void setShown(QQuickItem *item, bool shown)
 {
     if (item)
         item->setVisible(shown);
+}
+
+// "Shove from HJ with 7.3 BB · 6 players · ante 10%", or for a call "Call
+// from BB against CO's 7.3 BB shove · …".
+QString spotOf(const TrainingQuestion &question, const QVariantMap &row)
+{
+    const QString stack = UtilMethods::numberText(question.stack) + QStringLiteral(" BB");
+    const QString seats = question.kind == kShove
+        ? QStringLiteral("Shove from %1 with %2").arg(row.value(kShovePosition).toString(), stack)
+        : QStringLiteral("Call from %1 against %2's %3 shove")
+              .arg(row.value(kCallPosition).toString(), row.value(kShovePosition).toString(), stack);
+    QString ante = QStringLiteral("no ante");
+    for (const OptionRecord &option : LocalDataManager::getInstance().anteSizePercentileArray())
+        if (option.data.toDouble() == question.ante && question.ante != 0)
+            ante = QStringLiteral("ante ") + option.label;
+    return QStringLiteral("%1 \u00b7 %2 players \u00b7 %3").arg(seats).arg(question.players).arg(ante);
 }
 
 // The range's groups one per line, the hands of a group joined by ",".
@@ -268,6 +285,7 @@ void TrainingViewMediator::correctAnswer(int points, const QString &feedback)
         area->clear();
     m_training->setResultText(TrainingScoring::verdict(points != 0));
     m_training->setRangeText(rangeLines(m_currentQuestion.value(kRange).toString()));
+    m_training->setSpotText(spotOf(m_question, m_currentQuestion));
     setShown(m_training->option2(), false);
     if (ToggleButton *next = m_training->option1())
         next->setLabel(QStringLiteral("Continue"));

@@ -32,6 +32,11 @@ void TrainingView::setFinalresult2Text(const QString &html)
     setText(m_finalresult2Text, html);
 }
 
+void TrainingView::setSpotText(const QString &text)
+{
+    setText(m_spotText, text);
+}
+
 QString TrainingView::withPixelSizes(const QString &html)
 {
     static const QRegularExpression pixelSize(QStringLiteral("size='(\\d+)px'"));

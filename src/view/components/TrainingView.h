@@ -41,6 +41,8 @@ class TrainingView : public ScreenView
     Q_PROPERTY(QString rangeText READ rangeText NOTIFY textsChanged)
     Q_PROPERTY(QString finalresult1Text READ finalresult1Text NOTIFY textsChanged)
     Q_PROPERTY(QString finalresult2Text READ finalresult2Text NOTIFY textsChanged)
+    // What the revealed range is for: the seat, the stack, the table.
+    Q_PROPERTY(QString spotText READ spotText NOTIFY textsChanged)
     // The same HTML with pixel font sizes written so the text engine honours them.
     Q_PROPERTY(QString resultDisplay READ resultDisplay NOTIFY textsChanged)
     Q_PROPERTY(QString finalresult2Display READ finalresult2Display NOTIFY textsChanged)
@@ -75,6 +77,8 @@ public:
     void setFinalresult1Text(const QString &html);
     const QString &finalresult2Text() const { return m_finalresult2Text; }
     void setFinalresult2Text(const QString &html);
+    const QString &spotText() const { return m_spotText; }
+    void setSpotText(const QString &text);
     QString resultDisplay() const { return withPixelSizes(m_resultText); }
     QString finalresult2Display() const { return withPixelSizes(m_finalresult2Text); }
 
@@ -119,4 +123,5 @@ private:
     QString m_rangeText;
     QString m_finalresult1Text;
     QString m_finalresult2Text;
+    QString m_spotText;
 };

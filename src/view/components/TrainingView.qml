@@ -118,9 +118,13 @@ T.TrainingView {
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.top: verdict.bottom
                     anchors.topMargin: 6
-                    text: "The range for this spot"
+                    width: parent.width - 60
+                    horizontalAlignment: Text.AlignHCenter
+                    text: view.spotText
                     color: Theme.mutedText
                     font.pixelSize: 24
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 14
                 }
                 TrainingRangeLabel {
                     id: rangeLines
