@@ -247,6 +247,8 @@ void TestTrainingView::aRunEndsWithItsResultsAndTheHighScore()
     QVERIFY(view->finalresult1Text().isEmpty());
     QCOMPARE(scorePanel(view)->field("qcounter"), QStringLiteral("1/10"));
     QCOMPARE(scorePanel(view)->field("scounter"), QStringLiteral("0"));
+    // One page report for the quiz, however many runs it holds.
+    QCOMPARE(m_app->analytics.count("view:SHOW_TRAINING_PAGE"), 1);
 }
 
 void TestTrainingView::aRandomRunHasTenQuestions()
