@@ -74,12 +74,17 @@ std::optional<HandDealer::Hand> HandDealer::setUpAnswer(const QString &rangeText
     return hand;
 }
 
-bool HandDealer::inRange(const QString &rangeText, const QString &card1, const QString &card2)
+int HandDealer::handIndex(const QString &card1, const QString &card2)
 {
     const int rank1 = engine::gridRank(card1.size() == 2 ? card1[0].toLatin1() : '?');
     const int rank2 = engine::gridRank(card2.size() == 2 ? card2[0].toLatin1() : '?');
     if (rank1 < 0 || rank2 < 0 || !kSuits.contains(card1.mid(1)) || !kSuits.contains(card2.mid(1)))
         throw std::invalid_argument("not a card");
-    const engine::HandClass hand{std::min(rank1, rank2), std::max(rank1, rank2), card1[1] == card2[1]};
-    return engine::RangeNotation::parse(rangeText.toStdString()).test(std::size_t(hand.index()));
+    return engine::HandClass{std::min(rank1, rank2), std::max(rank1, rank2), card1[1] == card2[1]}.index();
+}
+
+bool HandDealer::inRange(const QString &rangeText, const QString &card1, const QString &card2)
+{
+    const int hand = handIndex(card1, card2);
+    return engine::RangeNotation::parse(rangeText.toStdString()).test(std::size_t(hand));
 }

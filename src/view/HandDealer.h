@@ -32,4 +32,8 @@ public:
     // range, read with the engine's range notation. Throws
     // std::invalid_argument when the text or a card cannot be read.
     static bool inRange(const QString &rangeText, const QString &card1, const QString &card2);
+    // The hand class of the two cards, as its index in the 13 x 13 grid of
+    // engine::HandClass. Throws std::invalid_argument when a card cannot be
+    // read.
+    static int handIndex(const QString &card1, const QString &card2);
 };

@@ -6,6 +6,7 @@
 #include "TableSeats.h"
 #include "TrainingScoring.h"
 #include "components/Picture.h"
+#include "components/RangeChart.h"
 #include "components/ToggleButton.h"
 #include "components/TrainingTableArea.h"
 #include "components/TrainingView.h"
@@ -286,6 +287,7 @@ void TrainingViewMediator::correctAnswer(int points, const QString &feedback)
     m_training->setResultText(TrainingScoring::verdict(points != 0));
     m_training->setRangeText(rangeLines(m_currentQuestion.value(kRange).toString()));
     m_training->setSpotText(spotOf(m_question, m_currentQuestion));
+    showRevealChart(true);
     setShown(m_training->option2(), false);
     if (ToggleButton *next = m_training->option1())
         next->setLabel(QStringLiteral("Continue"));
@@ -295,6 +297,7 @@ void TrainingViewMediator::correctAnswer(int points, const QString &feedback)
 void TrainingViewMediator::continueButtonHandler()
 {
     m_training->setRangeText({});
+    showRevealChart(false);
     setShown(m_training->middlerangegroup(), false);
     ++m_currentQuestionIndex;
     if (m_currentQuestionIndex < m_question.total) {
@@ -302,6 +305,22 @@ void TrainingViewMediator::continueButtonHandler()
         getQuestionRange();
     } else {
         nextQuestion();
+    }
+}
+
+// The range the question was dealt from, the dealt hand ringed. The question
+// was only asked once the range and the cards could be read.
+void TrainingViewMediator::showRevealChart(bool shown)
+{
+    RangeChart *chart = m_training->revealchart();
+    if (!chart)
+        return;
+    QString range = shown ? m_currentQuestion.value(kRange).toString() : QString();
+    chart->setRange(range.remove(QLatin1Char(' ')));
+    try {
+        chart->setDealtHand(shown ? HandDealer::handIndex(m_heroCard1, m_heroCard2) : -1);
+    } catch (const std::invalid_argument &) {
+        chart->setDealtHand(-1);
     }
 }
 

@@ -53,6 +53,7 @@ private:
     void setUpInterface();
     void answer(bool act);
     void correctAnswer(int points, const QString &feedback);
+    void showRevealChart(bool shown);
     void continueButtonHandler();
     void updateScore();
     void tick();

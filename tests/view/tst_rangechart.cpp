@@ -115,7 +115,7 @@ private slots:
                 QVERIFY2(cell, qPrintable(hand));
                 QCOMPARE(cell->label(), hand);
                 seen.insert(cell->label());
-                const qreal step = cell->width() + RangeChart::cellSpacing;
+                const qreal step = cell->width() + m_chart->spacing();
                 QCOMPARE(cell->x(), area.x() + column * step);
                 QCOMPARE(cell->y(), area.y() + row * step);
             }
@@ -130,7 +130,7 @@ private slots:
         QTest::addColumn<qreal>("cell");
         QTest::newRow("a walk page of a 360 wide phone") << QSizeF(360, 352) << true << 24.0;
         QTest::newRow("the first page of a 360 wide phone") << QSizeF(360, 436) << true << 26.0;
-        QTest::newRow("a tablet: as large as they go") << QSizeF(768, 900) << true << 48.0;
+        QTest::newRow("a tablet: the cells grow with the room") << QSizeF(768, 900) << true << 57.0;
         QTest::newRow("less room than the smallest cells need") << QSizeF(300, 200) << false << 24.0;
     }
     void cellsFitThePhoneAndNeverShrinkBelowTheirMinimum()

@@ -1,12 +1,14 @@
 #include "ChartScreenScenarios.h"
 
 #include "ScreenDriver.h"
+#include "TrainingRun.h"
 #include "view/components/CalculationList.h"
 #include "view/components/CalculationListView.h"
 #include "view/components/CalculationView.h"
 #include "view/components/PageNavigator.h"
 #include "view/components/RangeChart.h"
 #include "view/components/ToggleButton.h"
+#include "view/components/TrainingView.h"
 
 #include <algorithm>
 
@@ -49,6 +51,14 @@ Step tapCell(const QString &hand)
     };
 }
 
+// Folds the quiz's question and waits for the reveal.
+bool foldToReveal(ScreenDriver &driver)
+{
+    TrainingView *quiz = TrainingRun::view(driver.app());
+    return quiz && driver.tap(quiz->option2(), "Mucklet")
+        && (TrainingRun::waitForState(TrainingViewMediator::State::Reveal) || driver.fail("no reveal"));
+}
+
 }  // namespace
 
 QList<ScreenScenario> ChartScreenScenarios::addedTo(QList<ScreenScenario> scenarios)
@@ -72,6 +82,8 @@ QList<ScreenScenario> ChartScreenScenarios::addedTo(QList<ScreenScenario> scenar
          after("result-call-villain", {showChart})},
         {"result-chart-tip", "the quick tip of a tapped chart cell, KTo of result-chart-9-HJ-10-12.5",
          after("result-9-HJ-10-12.5", {showChart, tapCell(QStringLiteral("KTo"))})},
+        {"training-reveal-chart", "the reveal of a folded call question: the range's chart, the dealt hand ringed",
+         after("training-question-call", {foldToReveal})},
     };
     return scenarios;
 }

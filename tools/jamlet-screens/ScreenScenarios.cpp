@@ -105,7 +105,7 @@ bool isFailure(const CalculationView *result)
 
 const QList<ScreenScenario> &ScreenScenarios::all()
 {
-    static const QList<ScreenScenario> scenarios = ChartScreenScenarios::addedTo({
+    static const QList<ScreenScenario> scenarios = ChartScreenScenarios::addedTo(QList<ScreenScenario>{
         {"shove-default", "the Shove screen on a first run",
          [](ScreenDriver &d) { return shoveScreen(d) != nullptr; }},
         {"shove-full-list", "the Shove screen with every table size after \"...\"",
@@ -180,7 +180,7 @@ const QList<ScreenScenario> &ScreenScenarios::all()
              BBCalculatorView *calculator = calculatorFromShove(d);
              return calculator && d.typeInto(calculator->bigblindsize(), "250", false);
          }},
-    }) + TrainingSettingsScenarios::all() + TrainingScenarios::all() + SettingsScreenScenarios::all()
-        + CalculatorWalkScenarios::all();
+    } + TrainingSettingsScenarios::all() + TrainingScenarios::all() + SettingsScreenScenarios::all()
+        + CalculatorWalkScenarios::all());
     return scenarios;
 }

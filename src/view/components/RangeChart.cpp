@@ -10,17 +10,24 @@
 namespace {
 constexpr int kRanks = engine::kRanks;
 constexpr qreal kGaps = kRanks - 1;
-
-qreal gridExtent(qreal cell)
-{
-    return kRanks * cell + kGaps * RangeChart::cellSpacing;
-}
 }  // namespace
 
 RangeChart::RangeChart(QQuickItem *parent) : QQuickItem(parent)
 {
-    setImplicitSize(gridExtent(minimumCellSize) + 2 * margin,
-                    gridExtent(minimumCellSize) + 2 * margin + summaryHeight);
+    layOut();
+}
+
+qreal RangeChart::extent(qreal cell) const
+{
+    return kRanks * cell + kGaps * m_spacing;
+}
+
+void RangeChart::setSpacing(qreal spacing)
+{
+    if (m_spacing == spacing)
+        return;
+    m_spacing = spacing;
+    layOut();
 }
 
 bool RangeChart::read(const QString &text, engine::HandSet &hands)
@@ -50,6 +57,22 @@ void RangeChart::setPreviousRange(const QString &range)
         m_previous.reset();
     paintCells();
     emit rangeChanged();
+}
+
+void RangeChart::setDealtHand(int index)
+{
+    if (index < 0 || index >= engine::kClasses)
+        index = -1;
+    if (m_dealtHand == index)
+        return;
+    m_dealtHand = index;
+    paintCells();
+    emit dealtHandChanged();
+}
+
+QString RangeChart::dealtHandName() const
+{
+    return m_dealtHand < 0 ? QString() : QString::fromStdString(engine::HandClass::fromIndex(m_dealtHand).name());
 }
 
 RangeChartCell::Change RangeChart::change(int index) const
@@ -101,8 +124,8 @@ RangeChartCell *RangeChart::cell(const QString &hand) const
 
 QRectF RangeChart::cellsArea() const
 {
-    const qreal extent = gridExtent(m_cellSize);
-    return {std::max(margin, (width() - extent) / 2), margin, extent, extent};
+    const qreal side = extent(m_cellSize);
+    return {std::max(margin, (width() - side) / 2), margin, side, side};
 }
 
 // The cells are built at the next polish once the chart is on display, when
@@ -130,15 +153,16 @@ void RangeChart::updatePolish()
 void RangeChart::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
-    const qreal room = std::min(newGeometry.width() - 2 * margin,
-                                newGeometry.height() - 2 * margin - summaryHeight);
-    const qreal cell = std::clamp(std::floor((room - kGaps * cellSpacing) / kRanks), minimumCellSize,
-                                  maximumCellSize);
-    if (cell != m_cellSize || newGeometry.width() != oldGeometry.width()) {
-        m_cellSize = cell;
-        placeCells();
-        emit layoutChanged();
-    }
+    layOut();
+}
+
+void RangeChart::layOut()
+{
+    setImplicitSize(extent(minimumCellSize) + 2 * margin, extent(minimumCellSize) + 2 * margin + summaryHeight);
+    const qreal room = std::min(width() - 2 * margin, height() - 2 * margin - summaryHeight);
+    m_cellSize = std::max(std::floor((room - kGaps * m_spacing) / kRanks), minimumCellSize);
+    placeCells();
+    emit layoutChanged();
 }
 
 // A chart that is never shown (a page read as rows) costs no cells.
@@ -165,7 +189,7 @@ void RangeChart::buildCells()
 void RangeChart::placeCells()
 {
     const QRectF area = cellsArea();
-    const qreal step = m_cellSize + cellSpacing;
+    const qreal step = m_cellSize + m_spacing;
     for (RangeChartCell *cell : std::as_const(m_cells)) {
         const int row = cell->index() / kRanks;
         const int column = cell->index() % kRanks;
@@ -177,5 +201,5 @@ void RangeChart::placeCells()
 void RangeChart::paintCells()
 {
     for (RangeChartCell *cell : std::as_const(m_cells))
-        cell->setState(holds(cell->index()), change(cell->index()));
+        cell->setState(holds(cell->index()), change(cell->index()), cell->index() == m_dealtHand);
 }

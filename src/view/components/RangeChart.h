@@ -31,13 +31,16 @@ class RangeChart : public QQuickItem
     // How many hands joined and left since the page before, while comparing.
     Q_PROPERTY(int joinedCount READ joinedCount NOTIFY rangeChanged)
     Q_PROPERTY(int leftCount READ leftCount NOTIFY rangeChanged)
+    // One hand to single out (the quiz's dealt hand), by grid index; -1: none.
+    Q_PROPERTY(int dealtHand READ dealtHand WRITE setDealtHand NOTIFY dealtHandChanged)
+    Q_PROPERTY(QString dealtHandName READ dealtHandName NOTIFY dealtHandChanged)
     Q_PROPERTY(qreal cellSize READ cellSize NOTIFY layoutChanged)
+    // The gap between cells; a chart drawn scaled down wants a wider one.
+    Q_PROPERTY(qreal spacing READ spacing WRITE setSpacing NOTIFY layoutChanged)
     // Where the cells lie, in the chart's coordinates.
     Q_PROPERTY(QRectF cellsArea READ cellsArea NOTIFY layoutChanged)
 public:
     static constexpr qreal minimumCellSize = 24;
-    static constexpr qreal maximumCellSize = 48;
-    static constexpr qreal cellSpacing = 1;
     static constexpr qreal margin = 4;
     // Under the cells, the look's line that counts the changes.
     static constexpr qreal summaryHeight = 20;
@@ -54,7 +57,13 @@ public:
     int joinedCount() const;
     int leftCount() const;
     qreal cellSize() const { return m_cellSize; }
+    qreal spacing() const { return m_spacing; }
+    void setSpacing(qreal spacing);
     QRectF cellsArea() const;
+
+    int dealtHand() const { return m_dealtHand; }
+    void setDealtHand(int index);
+    QString dealtHandName() const;
 
     bool holds(int index) const { return m_hands.test(size_t(index)); }
     RangeChartCell::Change change(int index) const;
@@ -69,6 +78,7 @@ public:
 signals:
     void rangeChanged();
     void layoutChanged();
+    void dealtHandChanged();
     void cellTapped(RangeChartCell *cell);
 
 protected:
@@ -78,9 +88,11 @@ protected:
     void updatePolish() override;
 
 private:
+    void layOut();
     void buildCells();
     void placeCells();
     void paintCells();
+    qreal extent(qreal cell) const;
     static bool read(const QString &text, engine::HandSet &hands);
 
     QString m_range;
@@ -88,6 +100,8 @@ private:
     engine::HandSet m_previous;
     bool m_readable = true;
     bool m_comparing = false;
+    int m_dealtHand = -1;
     qreal m_cellSize = minimumCellSize;
+    qreal m_spacing = 1;
     QList<RangeChartCell *> m_cells;
 };

@@ -9,11 +9,12 @@ void RangeChartCell::setHand(int index, const QString &label)
     emit handChanged();
 }
 
-void RangeChartCell::setState(bool inRange, Change change)
+void RangeChartCell::setState(bool inRange, Change change, bool dealt)
 {
-    if (m_inRange == inRange && m_change == change)
+    if (m_inRange == inRange && m_change == change && m_dealt == dealt)
         return;
     m_inRange = inRange;
     m_change = change;
+    m_dealt = dealt;
     emit stateChanged();
 }

@@ -2,8 +2,9 @@
 
 #include "PushButton.h"
 
-// One hand of the range chart: its name, whether the range holds it, and
-// whether it joined or left the range since the page before. The chart owns
+// One hand of the range chart: its name, whether the range holds it,
+// whether it joined or left the range since the page before, and whether it
+// is the hand singled out. The chart owns
 // and places its cells; the look in RangeChartCell.qml paints one.
 class RangeChartCell : public PushButton
 {
@@ -20,6 +21,8 @@ private:
     Q_PROPERTY(bool joined READ joined NOTIFY stateChanged)
     // Left the range; "left" is the item's anchor line.
     Q_PROPERTY(bool dropped READ dropped NOTIFY stateChanged)
+    // The one hand its chart singles out (the quiz's dealt hand).
+    Q_PROPERTY(bool dealt READ dealt NOTIFY stateChanged)
     Q_PROPERTY(bool pair READ pair NOTIFY handChanged)
     Q_PROPERTY(bool suited READ suited NOTIFY handChanged)
 
@@ -35,10 +38,11 @@ public:
     Change change() const { return m_change; }
     bool joined() const { return m_change == Change::Joined; }
     bool dropped() const { return m_change == Change::Left; }
+    bool dealt() const { return m_dealt; }
     // Read from the hand's name: "TT", "T9s", "T9o".
     bool pair() const { return m_label.size() == 2; }
     bool suited() const { return m_label.endsWith(QLatin1Char('s')); }
-    void setState(bool inRange, Change change);
+    void setState(bool inRange, Change change, bool dealt);
 
 signals:
     void handChanged();
@@ -49,4 +53,5 @@ private:
     QString m_label;
     bool m_inRange = false;
     Change m_change = Change::None;
+    bool m_dealt = false;
 };

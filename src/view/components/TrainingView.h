@@ -2,9 +2,11 @@
 
 #include "ScreenView.h"
 
+class RangeChart;
 class ToggleButton;
 class TrainingTableArea;
 
+Q_MOC_INCLUDE("view/components/RangeChart.h")
 Q_MOC_INCLUDE("view/components/ToggleButton.h")
 Q_MOC_INCLUDE("view/components/TrainingTableArea.h")
 
@@ -25,6 +27,8 @@ class TrainingView : public ScreenView
     Q_PROPERTY(QQuickItem *middlerangegroup MEMBER m_middlerangegroup NOTIFY partsChanged)
     Q_PROPERTY(QQuickItem *result MEMBER m_result NOTIFY partsChanged)
     Q_PROPERTY(QQuickItem *rangelabel MEMBER m_rangelabel NOTIFY partsChanged)
+    // The reveal's range again as the 13 x 13 chart, the dealt hand ringed.
+    Q_PROPERTY(RangeChart *revealchart MEMBER m_revealchart NOTIFY partsChanged)
     Q_PROPERTY(QQuickItem *trainingresultview MEMBER m_trainingresultview NOTIFY partsChanged)
     Q_PROPERTY(QQuickItem *finalresult1 MEMBER m_finalresult1 NOTIFY partsChanged)
     Q_PROPERTY(QQuickItem *finalresult2 MEMBER m_finalresult2 NOTIFY partsChanged)
@@ -58,6 +62,7 @@ public:
     QQuickItem *middlerangegroup() const { return m_middlerangegroup; }
     QQuickItem *result() const { return m_result; }
     QQuickItem *rangelabel() const { return m_rangelabel; }
+    RangeChart *revealchart() const { return m_revealchart; }
     QQuickItem *trainingresultview() const { return m_trainingresultview; }
     QQuickItem *finalresult1() const { return m_finalresult1; }
     QQuickItem *finalresult2() const { return m_finalresult2; }
@@ -108,6 +113,7 @@ private:
     QQuickItem *m_middlerangegroup = nullptr;
     QQuickItem *m_result = nullptr;
     QQuickItem *m_rangelabel = nullptr;
+    RangeChart *m_revealchart = nullptr;
     QQuickItem *m_trainingresultview = nullptr;
     QQuickItem *m_finalresult1 = nullptr;
     QQuickItem *m_finalresult2 = nullptr;

@@ -16,6 +16,7 @@ T.TrainingView {
     middlerangegroup: reveal
     result: verdict
     rangelabel: rangeLines
+    revealchart: revealChart
     trainingresultview: resultsPage
     finalresult1: resultsText
     finalresult2: scoreText
@@ -91,52 +92,97 @@ T.TrainingView {
                 anchors.fill: parent
             }
 
+            // The verdict and the range, in rows beside its chart; Continue
+            // sits in the panel's lower right corner.
             Rectangle {
                 id: reveal
                 visible: false
-                width: 780
-                height: 590
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 80
+                x: 190
+                y: 12
+                width: 1132
+                height: 726
                 radius: 24
                 color: "#e60b1f14"
                 border.color: "#6fae8a"
                 border.width: 2
 
-                Text {
-                    id: verdict
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 20
-                    text: view.resultDisplay
-                    textFormat: Text.RichText
-                    color: Theme.text
-                    font.pixelSize: 40
-                    font.bold: true
+                RangeChart {
+                    id: revealChart
+                    x: 10
+                    y: 10
+                    width: 706
+                    height: 726
+                    spacing: 3
+                    visible: revealChart.readable && revealChart.range.length > 0
                 }
-                Text {
-                    id: rangeHeading
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.top: verdict.bottom
-                    anchors.topMargin: 6
-                    width: parent.width - 60
-                    horizontalAlignment: Text.AlignHCenter
-                    text: view.spotText
-                    color: Theme.mutedText
-                    font.pixelSize: 24
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 14
-                }
-                TrainingRangeLabel {
-                    id: rangeLines
-                    anchors.top: rangeHeading.bottom
-                    anchors.topMargin: 14
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 22
-                    anchors.left: parent.left
+
+                Item {
+                    id: revealText
+                    anchors.left: revealChart.right
                     anchors.right: parent.right
-                    anchors.leftMargin: 30
-                    anchors.rightMargin: 30
-                    range: view.rangeText
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                    anchors.leftMargin: 6
+                    anchors.rightMargin: 20
+                    anchors.bottomMargin: 150
+
+                    Text {
+                        id: verdict
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 20
+                        text: view.resultDisplay
+                        textFormat: Text.RichText
+                        color: Theme.text
+                        font.pixelSize: 40
+                        font.bold: true
+                    }
+                    Text {
+                        id: rangeHeading
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.top: verdict.bottom
+                        anchors.topMargin: 6
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: view.spotText
+                        color: Theme.mutedText
+                        font.pixelSize: 24
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 3
+                        elide: Text.ElideRight
+                    }
+                    TrainingRangeLabel {
+                        id: rangeLines
+                        anchors.top: rangeHeading.bottom
+                        anchors.topMargin: 14
+                        anchors.bottom: dealtKey.top
+                        anchors.bottomMargin: 10
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        range: view.rangeText
+                    }
+                    Row {
+                        id: dealtKey
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.bottom: parent.bottom
+                        spacing: 10
+                        visible: revealChart.visible && revealChart.dealtHand >= 0
+
+                        Rectangle {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 26
+                            height: 26
+                            radius: 3
+                            color: "transparent"
+                            border.width: 5
+                            border.color: Theme.chartDealt
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "Your hand: " + revealChart.dealtHandName
+                            color: Theme.text
+                            font.pixelSize: 26
+                        }
+                    }
                 }
             }
 

@@ -4,7 +4,8 @@ import Jamlet.Templates as T
 
 // One hand of the range chart: lit in the accent colour with dark text when
 // the range holds it, muted otherwise; a bright outline when it joined the
-// range since the page before, a faint one when it left.
+// range since the page before, a faint one when it left; a thick ring round
+// the hand singled out.
 T.RangeChartCell {
     id: cell
 
@@ -21,6 +22,25 @@ T.RangeChartCell {
         color: "transparent"
         border.width: cell.joined ? 2 : 1
         border.color: cell.joined ? Theme.chartJoined : Theme.chartLeft
+    }
+    // The dealt hand: a thick light ring with a dark edge inside it, seen on
+    // a lit cell and on a muted one alike.
+    Rectangle {
+        id: dealtRing
+        anchors.fill: parent
+        radius: 3
+        visible: cell.dealt
+        color: "transparent"
+        border.width: Math.max(2, Math.round(cell.width * 0.1))
+        border.color: Theme.chartDealt
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: dealtRing.border.width
+            color: "transparent"
+            border.width: 1
+            border.color: Theme.background
+        }
     }
     Rectangle {
         anchors.fill: parent

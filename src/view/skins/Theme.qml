@@ -14,12 +14,14 @@ QtObject {
     readonly property color labelUp: "#ffffff"
     readonly property color labelDown: "#111111"
     readonly property color border: "#0a2a19"
-    // The range chart: muted cells by kind of hand, the outlines of change.
+    // The range chart: muted cells by kind of hand, the outlines of change
+    // and of the dealt hand.
     readonly property color chartPair: "#1d6a43"
     readonly property color chartSuited: "#175a38"
     readonly property color chartOffsuit: "#124a2e"
     readonly property color chartJoined: "#ffffff"
     readonly property color chartLeft: "#9fc7b0"
+    readonly property color chartDealt: "#ffffff"
     readonly property int bodySize: 15
     readonly property int titleSize: 20
 }
