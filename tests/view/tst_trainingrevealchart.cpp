@@ -1,7 +1,11 @@
 #include "AppHarness.h"
+#include "ApplicationFacade.h"
+#include "Jamlet.h"
 #include "Pointer.h"
 #include "TestEnvironment.h"
 #include "TrainingRun.h"
+#include "events/ApplicationEvent.h"
+#include "model/managers/SettingsManager.h"
 #include "types/SettingsType.h"
 #include "view/components/Picture.h"
 #include "view/components/RangeChart.h"
@@ -54,8 +58,15 @@ private slots:
             {TRAINING_BLINDS_START, 7.0},    {TRAINING_BLINDS_ENDS, 7.0}, {TRAINING_QUESTION_TYPE, 2},
             {TRAINING_QUESTION_TOTAL, 10},
         };
-        QVERIFY(TrainingRun::start(*m_app, keys, 11));
-        TrainingView *quiz = TrainingRun::view(*m_app);
+        // Start as the training settings' Start does, with settings its
+        // slider cannot give (a band of one stack).
+        m_app->root()->randomSource().seed(11);
+        for (auto it = keys.begin(); it != keys.end(); ++it)
+            SettingsManager::getInstance().cacheSetting(it.key(), it.value());
+        ApplicationFacade::getInstance().sendNotification(ApplicationEvent::HIDE_MAIN_VIEW);
+        ApplicationFacade::getInstance().sendNotification(ApplicationEvent::PREPARE_TRAINING);
+        QVERIFY(QTest::qWaitFor([] { return TrainingRun::view() && TrainingRun::mediator(); }, 5000));
+        TrainingView *quiz = TrainingRun::view();
         QVERIFY(quiz && quiz->revealchart());
         RangeChart *chart = quiz->revealchart();
         QStringList range{"AA", "KK", "QQ", "JJ", "TT", "99", "88", "77", "AKs", "AQs", "AJs", "ATs", "AKo", "AQo"};

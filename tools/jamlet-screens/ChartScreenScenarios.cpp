@@ -54,7 +54,7 @@ Step tapCell(const QString &hand)
 // Folds the quiz's question and waits for the reveal.
 bool foldToReveal(ScreenDriver &driver)
 {
-    TrainingView *quiz = TrainingRun::view(driver.app());
+    TrainingView *quiz = TrainingRun::view();
     return quiz && driver.tap(quiz->option2(), "Mucklet")
         && (TrainingRun::waitForState(TrainingViewMediator::State::Reveal) || driver.fail("no reveal"));
 }
