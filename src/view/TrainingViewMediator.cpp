@@ -71,8 +71,6 @@ TrainingViewMediator::TrainingViewMediator(TrainingView *view) : BaseMediator(NA
     connect(&m_firstQuestion, &QTimer::timeout, this, &TrainingViewMediator::getQuestionRange);
 }
 
-TrainingViewMediator::~TrainingViewMediator() = default;
-
 RandomSource &TrainingViewMediator::random() const
 {
     return ApplicationFacade::getInstance().application()->randomSource();
@@ -125,10 +123,10 @@ void TrainingViewMediator::init()
                 leaveHandler();
         });
 
+    // The panels are made once and go onto the table with each question.
     if (TrainingTableArea *area = v->playertable()) {
         m_panel = Picture::create(QStringLiteral("ScorePanel"), area);
         m_mpanel = Picture::create(QStringLiteral("MiddlePanel"), area);
-        area->clear();
         for (Picture *panel : {m_panel.data(), m_mpanel.data()})
             if (panel)
                 panel->setParentItem(nullptr);
@@ -162,8 +160,8 @@ void TrainingViewMediator::getQuestionRange()
         DatabaseManager::getInstance().getAllRanges(&m_dbResponder, m_question.players, m_question.kind,
                                                     m_question.ante, m_question.stack);
     } catch (const DatabaseError &) {
-        // The database takes the quiz's requests only; a refusal is as good
-        // as an answer without rows.
+        // A refused request counts as an answer without rows, so that the
+        // bound on those still ends the wait.
         emptyAnswer();
     }
 }
@@ -181,28 +179,28 @@ void TrainingViewMediator::resultEventHandler(const RangeRows &rows)
         return;
     }
     const std::optional<HandDealer::Hand> hand = HandDealer::setUpAnswer(range, random());
-    bool inside = false;
-    try {
-        if (!hand)
-            throw std::invalid_argument("no hand");
-        inside = HandDealer::inRange(range, hand->card1, hand->card2);
-    } catch (const std::invalid_argument &) {
-        // A range the notation cannot read cannot be judged either.
+    std::optional<bool> inside;
+    if (hand) {
+        try {
+            inside = HandDealer::inRange(range, hand->card1, hand->card2);
+        } catch (const std::invalid_argument &) {
+        }
+    }
+    // A range that cannot be dealt from or read cannot be asked about.
+    if (!inside) {
         emptyAnswer();
         return;
     }
     m_emptyInRow = 0;
     m_currentQuestion = row;
-    m_heroCard1 = hand->card1;
-    m_heroCard2 = hand->card2;
-    m_inside = inside;
+    m_inside = *inside;
 
     TrainingTableArea *area = m_training->playertable();
     if (area) {
         area->clear();
         area->showTable();
         area->seatPlayers({m_question.players, m_question.kind, row.value(kShovePosition).toString(),
-                           row.value(kCallPosition).toString(), m_question.stack, m_heroCard1, m_heroCard2});
+                           row.value(kCallPosition).toString(), m_question.stack, hand->card1, hand->card2});
     }
     setUpInterface();
     updateScore();

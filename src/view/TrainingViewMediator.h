@@ -37,7 +37,6 @@ public:
     static constexpr int kFirstQuestionDelayMs = 2000;
 
     explicit TrainingViewMediator(TrainingView *view);
-    ~TrainingViewMediator() override;
 
     void init() override;
     void onRemove() override;
@@ -80,8 +79,6 @@ private:
 
     TrainingQuestion m_question;
     QVariantMap m_currentQuestion;
-    QString m_heroCard1;
-    QString m_heroCard2;
     bool m_inside = false;
     int m_currentQuestionIndex = 0;
     int m_currentScore = 0;

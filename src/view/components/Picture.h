@@ -31,7 +31,6 @@ public:
 
     // Moves the picture so that its centre lies at `point` of its parent.
     void centreAt(QPointF point);
-    QPointF centre() const { return position() + QPointF(width() / 2, height() / 2); }
 
 signals:
     void fieldsChanged();
