@@ -11,14 +11,15 @@
 // A range as the 13 x 13 chart players know: pairs on the diagonal, suited
 // hands above it, offsuit hands below, a cell lit for each hand the range
 // holds. Given the range of the page before, it also marks the hands that
-// joined the range and those that left it. Range texts are read with the
-// engine's range notation, the one parser of the app.
+// joined the range and those that left it; it can single out one hand (the
+// quiz's dealt hand). Range texts are read with the engine's range notation,
+// the one parser of the app.
 //
 // The chart builds its 169 cells (RangeChartCell, each with its own look) at
-// the first polish after it is shown, and places them: as large as the item allows, never
-// smaller than minimumCellSize, centred across the width. implicitWidth and
-// implicitHeight are the size the chart needs at the smallest cells, so that
-// a look can scroll it when less room is given.
+// the first polish after it is shown, and places them: as large as the item
+// allows, never smaller than minimumCellSize, centred across the width.
+// implicitWidth and implicitHeight are the size the chart needs at the
+// smallest cells, so that a look can scroll it when less room is given.
 class RangeChart : public QQuickItem
 {
     Q_OBJECT
