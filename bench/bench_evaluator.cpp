@@ -24,7 +24,7 @@ double seconds(Clock::time_point since) { return std::chrono::duration<double>(C
 
 // Every one of the 133,784,560 hands; the sum of their values keeps the
 // compiler from dropping the work.
-std::uint64_t enumerateAll(const Evaluator& ev) {
+[[gnu::noinline]] std::uint64_t enumerateAll(const Evaluator& ev) {
     using Hand = Evaluator::Hand;
     std::uint64_t sum = 0;
     for (int a = 0; a < 46; ++a) {
@@ -50,6 +50,15 @@ std::uint64_t enumerateAll(const Evaluator& ev) {
             }
         }
     }
+    return sum;
+}
+
+// The seeded hands, each from its seven cards. A function of its own, so
+// that the loop keeps the evaluator's tables in registers rather than in
+// main's spilled locals.
+[[gnu::noinline]] std::uint64_t evaluateDealt(const Evaluator& ev, const std::vector<std::array<Card, 7>>& dealt) {
+    std::uint64_t sum = 0;
+    for (const auto& h : dealt) sum += ev.evaluate(std::span<const Card, 7>(h));
     return sum;
 }
 
@@ -119,8 +128,7 @@ int main(int argc, char** argv) {
     best = 1e30;
     for (int r = 0; r < runs; ++r) {
         start = Clock::now();
-        sum = 0;
-        for (const auto& h : dealt) sum += ev.evaluate(std::span<const Card, 7>(h));
+        sum = evaluateDealt(ev, dealt);
         best = std::min(best, seconds(start));
     }
     std::printf("random order:      %.0f M evaluations/s (%zu seeded hands, seed %llu, best of %d; checksum %llu)\n",

@@ -167,7 +167,7 @@ void Evaluator::buildTables() {
         }
         return w;
     };
-    rankRowOffsets_.assign(rows, 0);
+    if (rows != kRows) throw std::logic_error("evaluator: rank keys outside the row table");
     std::size_t firstFree = 0, used = 0;
     for (std::size_t row : order) {
         const auto& items = byRow[row];
@@ -203,7 +203,7 @@ void Evaluator::buildTables() {
         rankRowOffsets_[row] = static_cast<RowOffset>(offset);
     }
     if (used > std::numeric_limits<RowOffset>::max()) throw std::logic_error("evaluator: rank table too long");
-    rankValues_.assign(used, 0);
+    rankTableSize_ = used;
     for (const Entry& e : entries) rankValues_[rankRowOffsets_[e.key >> kRowShift] + (e.key & kRowMask)] = e.value;
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -73,6 +74,8 @@ public:
         return ((h.key + (std::uint64_t(8 - n) * 0x1111 << 32)) & kSuitTopBits) != 0;
     }
 
+    // The tables live in the object (about 400 KB): share one, as shared()
+    // does, rather than building one per use.
     Evaluator();
     static const Evaluator& shared();
 
@@ -105,7 +108,7 @@ public:
         return rankValue(Hand{key, 0});
     }
 
-    std::size_t rankTableSize() const { return rankValues_.size(); }
+    std::size_t rankTableSize() const { return rankTableSize_; }
 
 private:
     using RowOffset = std::uint16_t;
@@ -113,6 +116,9 @@ private:
     static constexpr std::uint64_t kFiveOfASuitBias = std::uint64_t{0x3333} << 32;
     static constexpr int kRowShift = 6;
     static constexpr std::uint32_t kRowMask = (1u << kRowShift) - 1;
+    // The largest rank key of seven cards: four aces and three kings.
+    static constexpr std::uint32_t kMaxRankKey = 4 * evaluator_keys::kRankMultipliers[12] + 3 * evaluator_keys::kRankMultipliers[11];
+    static constexpr std::size_t kRows = (kMaxRankKey >> kRowShift) + 1;
 
     // The flush suit is the one whose counter reached five (its top bit is set in `fives`).
     Value flushValue(std::uint64_t suitRanks, std::uint64_t fives) const {
@@ -121,8 +127,12 @@ private:
     }
     void buildTables();
 
-    std::vector<RowOffset> rankRowOffsets_;
-    std::vector<Value> rankValues_;
+    // Arrays held in the object, not behind pointers: a loop over hands then
+    // finds them at fixed offsets from the evaluator instead of loading two
+    // pointers for every hand.
+    std::array<RowOffset, kRows> rankRowOffsets_{};
+    std::array<Value, std::size_t{std::numeric_limits<RowOffset>::max()} + 1> rankValues_{};
+    std::size_t rankTableSize_ = 0;
     std::array<Value, 8192> flushValues_{};
 };
 
