@@ -193,8 +193,6 @@ void TrainingViewMediator::resultEventHandler(const RangeRows &rows)
     }
     m_emptyInRow = 0;
     m_currentQuestion = row;
-    m_heroCard1 = hand->card1;
-    m_heroCard2 = hand->card2;
     m_inside = *inside;
     // inRange has read both cards.
     m_dealtHand = HandDealer::handIndex(hand->card1, hand->card2);
@@ -204,7 +202,7 @@ void TrainingViewMediator::resultEventHandler(const RangeRows &rows)
         area->clear();
         area->showTable();
         area->seatPlayers({m_question.players, m_question.kind, row.value(kShovePosition).toString(),
-                           row.value(kCallPosition).toString(), m_question.stack, m_heroCard1, m_heroCard2});
+                           row.value(kCallPosition).toString(), m_question.stack, hand->card1, hand->card2});
     }
     setUpInterface();
     updateScore();

@@ -79,8 +79,6 @@ private:
 
     TrainingQuestion m_question;
     QVariantMap m_currentQuestion;
-    QString m_heroCard1;
-    QString m_heroCard2;
     bool m_inside = false;
     // The hero's hand, as its index in the 13 x 13 grid, for the reveal's chart.
     int m_dealtHand = -1;
