@@ -194,6 +194,8 @@ void TrainingViewMediator::resultEventHandler(const RangeRows &rows)
     m_emptyInRow = 0;
     m_currentQuestion = row;
     m_inside = *inside;
+    // inRange has read both cards.
+    m_dealtHand = HandDealer::handIndex(hand->card1, hand->card2);
 
     TrainingTableArea *area = m_training->playertable();
     if (area) {
@@ -315,14 +317,7 @@ void TrainingViewMediator::showRevealChart(bool shown)
         return;
     QString range = shown ? m_currentQuestion.value(kRange).toString() : QString();
     chart->setRange(range.remove(QLatin1Char(' ')));
-    int dealt = -1;
-    if (shown) {
-        try {
-            dealt = HandDealer::handIndex(m_heroCard1, m_heroCard2);
-        } catch (const std::invalid_argument &) {
-        }
-    }
-    chart->setDealtHand(dealt);
+    chart->setDealtHand(shown ? m_dealtHand : -1);
 }
 
 void TrainingViewMediator::updateScore()

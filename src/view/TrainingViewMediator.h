@@ -80,6 +80,8 @@ private:
     TrainingQuestion m_question;
     QVariantMap m_currentQuestion;
     bool m_inside = false;
+    // The hero's hand, as its index in the 13 x 13 grid, for the reveal's chart.
+    int m_dealtHand = -1;
     int m_currentQuestionIndex = 0;
     int m_currentScore = 0;
     int m_currentTime = 0;
