@@ -144,6 +144,7 @@ void BBCalculatorViewMediator::buildAnteRow()
     QQuickItem *group = m_calculator->antesizegroup();
     if (!group)
         return;
+    m_calculator->setAnteCaption(SettingsManager::getInstance().getAnteCaption());
     ButtonRows::getPressedButtonRow(group, SettingsManager::getInstance().getAnteArray(), m_anteButtons,
                                     [this](ToggleButton *button) { selectAnte(button); });
     if (!m_anteButtons.isEmpty())

@@ -5,7 +5,6 @@
 #include "model/managers/LocalDataManager.h"
 #include "model/managers/SettingsManager.h"
 #include "types/QuickTipRecord.h"
-#include "model/managers/LocalizationModel.h"
 #include "types/SettingsType.h"
 #include "view/components/BlueHSlider.h"
 #include "view/components/InputScreenView.h"
@@ -42,7 +41,7 @@ InputScreenMediator::InputScreenMediator(QString mediatorName, InputScreenView *
 
 void InputScreenMediator::setUpInput()
 {
-    m_input->setAnteCaption(LocalizationModel::getInstance().getLabel(QStringLiteral("LBL_ANTE")));
+    m_input->setAnteCaption(SettingsManager::getInstance().getAnteCaption());
     StackSlider::setUp(m_input->blindslider(), LocalDataManager::getInstance().bigblind());
 }
 

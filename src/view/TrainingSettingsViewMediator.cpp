@@ -52,6 +52,7 @@ void TrainingSettingsViewMediator::init()
     // The order of the rows is the order of their reports.
     m_types.build(m_view->types(), questionTypes(), 1, QStringLiteral("1"));
     m_players.appear(m_view->players());
+    m_view->setAnteCaption(SettingsManager::getInstance().getAnteCaption());
     m_ante.build(m_view->antesizegroup(), anteOptions(SettingsManager::getInstance().getAnteArray()), 1,
                  QStringLiteral("0"));
     m_questionNumber.build(m_view->questionnumber(), questionNumbers(), 1, QStringLiteral("10"));

@@ -9,6 +9,7 @@
 #include "types/SettingsType.h"
 #include "types/TipType.h"
 #include "utils/AppConfig.h"
+#include "view/components/BBCalculatorView.h"
 #include "view/components/BlueHSlider.h"
 #include "view/components/CallView.h"
 #include "view/components/CalculationView.h"
@@ -41,6 +42,17 @@ QStringList captions(QQuickItem *group)
     for (const QStringList &row : InputScreenProbe::rows(group))
         all << row;
     return all;
+}
+
+// Whether a visible text of `root` reads `text`.
+bool shows(QQuickItem *root, const QString &text)
+{
+    if (!root->isVisible())
+        return false;
+    if (root->property("text").toString() == text)
+        return true;
+    const QList<QQuickItem *> children = root->childItems();
+    return std::any_of(children.begin(), children.end(), [&text](QQuickItem *child) { return shows(child, text); });
 }
 
 QString queryValue(const QUrl &url, const QString &key)
@@ -85,7 +97,8 @@ private slots:
 
     // A choice on a sub-screen shows on the list when it is shown again, is
     // stored under both keys, is selected when the sub-screen reopens, and
-    // reaches the Shove, Call and training screens the next time they show.
+    // reaches the Shove, Call, training and big blind calculator screens the
+    // next time they show, the ante rows captioned by what they measure.
     void choicesShowOnTheListAndTheShoveScreen_data()
     {
         QTest::addColumn<QString>("screen");
@@ -95,16 +108,19 @@ private slots:
         QTest::addColumn<int>("storedIndex");
         QTest::addColumn<QStringList>("shoveAntes");
         QTest::addColumn<double>("shoveStep");
+        QTest::addColumn<QString>("anteCaption");
 
         const QStringList percentages{"None", "10%", "12.5%", "16.67%", "25%"};
         QTest::newRow("ante, fraction of the small blind")
             << "ante" << "Fraction of Small Blind" << "Fraction of Small Blind" << QVariant(ANTE_TYPE_FRACTION_SB)
-            << 2 << QStringList{"None", "1/5", "1/4", "1/3", "1/2"} << 0.5;
+            << 2 << QStringList{"None", "1/5", "1/4", "1/3", "1/2"} << 0.5 << "Ante/Small Blind";
         QTest::newRow("ante, fraction of the big blind")
             << "ante" << "Fraction of Big Blind" << "Fraction of Big Blind" << QVariant(ANTE_TYPE_FRACTION_BB) << 1
-            << QStringList{"None", "1/10", "1/8", "1/6", "1/4"} << 0.5;
-        QTest::newRow("slider, 1") << "slider" << "1" << "1" << QVariant(1.0) << 3 << percentages << 1.0;
-        QTest::newRow("slider, .1") << "slider" << ".1" << "0.1" << QVariant(0.1) << 0 << percentages << 0.1;
+            << QStringList{"None", "1/10", "1/8", "1/6", "1/4"} << 0.5 << "Ante/Big Blind";
+        QTest::newRow("slider, 1") << "slider" << "1" << "1" << QVariant(1.0) << 3 << percentages << 1.0
+                                   << "Ante/Big Blind";
+        QTest::newRow("slider, .1") << "slider" << ".1" << "0.1" << QVariant(0.1) << 0 << percentages << 0.1
+                                    << "Ante/Big Blind";
     }
     void choicesShowOnTheListAndTheShoveScreen()
     {
@@ -115,6 +131,8 @@ private slots:
         QFETCH(int, storedIndex);
         QFETCH(QStringList, shoveAntes);
         QFETCH(double, shoveStep);
+        QFETCH(QString, anteCaption);
+        const QString otherCaption = anteCaption == "Ante/Big Blind" ? "Ante/Small Blind" : "Ante/Big Blind";
 
         const bool ante = screen == "ante";
         const QString mediator = ante ? "AnteSettingsViewMediator" : "BigBlindSliderSettingsViewMediator";
@@ -155,17 +173,28 @@ private slots:
         auto *shove = m_app->screen<ShoveView>();
         QCOMPARE(InputScreenProbe::rows(shove->antesizegroup()), QList<QStringList>{shoveAntes});
         QCOMPARE(shove->blindslider()->stepSize(), shoveStep);
+        QVERIFY(shows(shove, anteCaption));
+        QVERIFY(!shows(shove, otherCaption));
+
+        auto *calculator = follow<BBCalculatorView>(*m_app, shove->bbcalculator(), "BBCalcualtorViewMediator");
+        QVERIFY(calculator);
+        QCOMPARE(captions(calculator->antesizegroup()), shoveAntes);
+        QVERIFY(shows(calculator, anteCaption));
+        QVERIFY(!shows(calculator, otherCaption));
 
         QVERIFY(tapTab(*m_app, "Call"));
         QVERIFY(m_app->waitForScreen("CallViewMediator"));
         auto *call = m_app->screen<CallView>();
         QCOMPARE(captions(call->antesizegroup()), shoveAntes);
         QCOMPARE(call->blindslider()->stepSize(), shoveStep);
+        QVERIFY(shows(call, anteCaption));
 
         QVERIFY(tapTab(*m_app, "Training"));
         QVERIFY(m_app->waitForScreen("TrainingSettingsViewMediator"));
         auto *training = m_app->screen<TrainingSettingsView>();
         QCOMPARE(captions(training->antesizegroup()), shoveAntes + QStringList{"Mixed"});
+        QVERIFY(shows(training, anteCaption));
+        QVERIFY(!shows(training, otherCaption));
     }
 
     // Each press on a switch is reported once and written through at once,

@@ -1,6 +1,7 @@
 #include "SettingsManager.h"
 
 #include "LocalDataManager.h"
+#include "LocalizationModel.h"
 #include "types/SettingsType.h"
 
 #include <QDir>
@@ -266,6 +267,13 @@ const OptionTable &SettingsManager::getAnteArray() const
     if (type == ANTE_TYPE_FRACTION_SB)
         return data.anteSizeFractionSBArray();
     return data.anteSizeFractionBBArray();
+}
+
+QString SettingsManager::getAnteCaption() const
+{
+    const bool smallBlind = getCacheSetting(ANTE_TYPE).toString() == ANTE_TYPE_FRACTION_SB;
+    return LocalizationModel::getInstance().getLabel(smallBlind ? QStringLiteral("LBL_ANTE_SMALL_BLIND")
+                                                                : QStringLiteral("LBL_ANTE"));
 }
 
 QList<int> SettingsManager::sortDefaultPlayers()

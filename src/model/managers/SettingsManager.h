@@ -47,6 +47,9 @@ public:
     // The ante table of LocalDataManager that matches ANTE_TYPE (the table
     // itself, not a copy).
     const OptionTable &getAnteArray() const;
+    // What the buttons of that table measure, for the caption above them:
+    // the small blind for the small-blind fractions, else the big blind.
+    QString getAnteCaption() const;
     void intialiseTrainingSettings();
 
     // Sorts the cached DEFAULT_PLAYERS ascending, and playerSelectedIndex with

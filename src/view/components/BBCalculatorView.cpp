@@ -18,6 +18,14 @@ void BBCalculatorView::setBigBlindSizeText(const QString &text)
     emit bigBlindSizeTextChanged();
 }
 
+void BBCalculatorView::setAnteCaption(const QString &caption)
+{
+    if (m_anteCaption == caption)
+        return;
+    m_anteCaption = caption;
+    emit anteCaptionChanged();
+}
+
 std::unique_ptr<BaseMediator> BBCalculatorView::createMediator()
 {
     return std::make_unique<BBCalculatorViewMediator>(this);

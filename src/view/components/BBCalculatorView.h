@@ -32,6 +32,8 @@ class BBCalculatorView : public ScreenView
     // What the two fields show.
     Q_PROPERTY(QString currentStackText READ currentStackText NOTIFY currentStackTextChanged)
     Q_PROPERTY(QString bigBlindSizeText READ bigBlindSizeText NOTIFY bigBlindSizeTextChanged)
+    // The caption of the ante row: what its buttons measure.
+    Q_PROPERTY(QString anteCaption READ anteCaption NOTIFY anteCaptionChanged)
 public:
     using ScreenView::ScreenView;
 
@@ -49,11 +51,14 @@ public:
     void setCurrentStackText(const QString &text);
     QString bigBlindSizeText() const { return m_bigBlindSizeText; }
     void setBigBlindSizeText(const QString &text);
+    QString anteCaption() const { return m_anteCaption; }
+    void setAnteCaption(const QString &caption);
 
 signals:
     void partsChanged();
     void currentStackTextChanged();
     void bigBlindSizeTextChanged();
+    void anteCaptionChanged();
 
 protected:
     std::unique_ptr<BaseMediator> createMediator() override;
@@ -70,4 +75,5 @@ private:
     NumericEntry *m_entry = nullptr;
     QString m_currentStackText;
     QString m_bigBlindSizeText;
+    QString m_anteCaption;
 };

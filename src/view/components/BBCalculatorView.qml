@@ -123,7 +123,7 @@ T.BBCalculatorView {
 
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Ante/Big Blind"
+                    text: calculator.anteCaption
                     color: Theme.text
                     font.pixelSize: Theme.bodySize
                     font.bold: true

@@ -25,6 +25,8 @@ class TrainingSettingsView : public ScreenView
     Q_PROPERTY(BlueHSliderMultipleThumb *blindslider MEMBER m_blindslider NOTIFY partsChanged)
     Q_PROPERTY(ToggleSwitch *randomToggle MEMBER m_randomToggle NOTIFY partsChanged)
     Q_PROPERTY(ToggleButton *start_btn MEMBER m_startButton NOTIFY partsChanged)
+    // The caption of the ante row: what its buttons measure.
+    Q_PROPERTY(QString anteCaption READ anteCaption NOTIFY anteCaptionChanged)
 public:
     using ScreenView::ScreenView;
 
@@ -36,9 +38,12 @@ public:
     BlueHSliderMultipleThumb *blindslider() const { return m_blindslider; }
     ToggleSwitch *randomToggle() const { return m_randomToggle; }
     ToggleButton *startButton() const { return m_startButton; }
+    QString anteCaption() const { return m_anteCaption; }
+    void setAnteCaption(const QString &caption);
 
 signals:
     void partsChanged();
+    void anteCaptionChanged();
 
 protected:
     std::unique_ptr<BaseMediator> createMediator() override;
@@ -52,4 +57,5 @@ private:
     BlueHSliderMultipleThumb *m_blindslider = nullptr;
     ToggleSwitch *m_randomToggle = nullptr;
     ToggleButton *m_startButton = nullptr;
+    QString m_anteCaption;
 };
