@@ -157,6 +157,35 @@ private slots:
         QCOMPARE(state.totalPlayers(), size.toInt());
     }
 
+    // At 360 by 640 the whole screen fits above Start without scrolling, even
+    // with every table size on offer: nothing lies under the scroll cue.
+    void theFullListFitsAboveStart()
+    {
+        QVERIFY(openTraining());
+        QVERIFY(tap({training()->players()}, "..."));
+        settle(m_app->window());
+        TrainingSettingsView *view = training();
+        QCOMPARE(view->window()->size(), QSize(360, 640));
+        QCOMPARE(rowsOf(view->players()).size(), 2);
+
+        QQuickItem *scroller = view->randomToggle()->parentItem();
+        while (scroller && !scroller->inherits("QQuickFlickable"))
+            scroller = scroller->parentItem();
+        QVERIFY(scroller);
+        const QRectF visible = scroller->mapRectToScene(scroller->boundingRect());
+        const QRectF start = view->startButton()->mapRectToScene(view->startButton()->boundingRect());
+        QVERIFY(visible.bottom() <= start.top());
+        QVERIFY2(scroller->property("contentHeight").toReal() <= scroller->height(),
+                 qPrintable(QString::number(scroller->property("contentHeight").toReal() - scroller->height())));
+        QList<QQuickItem *> parts{view->blindslider(), view->randomToggle()};
+        for (QQuickItem *group : {view->types(), view->questionnumber(), view->players(), view->antesizegroup()})
+            parts << rowsOf(group);
+        for (QQuickItem *part : parts) {
+            const QRectF place = part->mapRectToScene(part->boundingRect());
+            QVERIFY2(visible.contains(place), qPrintable(part->objectName() + " of " + part->metaObject()->className()));
+        }
+    }
+
     void aSizeChosenHereIsTheShoveScreensNext()
     {
         QVERIFY(openTraining());

@@ -133,19 +133,13 @@ T.CallView {
         flickable: scroller
     }
 
-    // Round and white, so that it never reads as a selected choice (square
-    // and yellow) right above it.
-    ToggleButton {
+    PillButton {
         id: calculateButton
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 12
         anchors.bottomMargin: 8
-        height: 46
         label: "Calculate"
-        cornerRadius: height / 2
-        colorUp: 0xffffff
-        labelUp: 0x0d3b24
     }
 }

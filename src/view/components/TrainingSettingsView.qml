@@ -16,10 +16,12 @@ T.TrainingSettingsView {
     randomToggle: randomSwitch
     start_btn: startButton
 
+    // Kept tight: with every table size on offer the screen still fits a
+    // phone's height without scrolling.
     component Heading: Text {
         width: parent.width
-        topPadding: 6
-        bottomPadding: 4
+        topPadding: 4
+        bottomPadding: 3
         color: Theme.text
         font.pixelSize: Theme.bodySize
         font.bold: true
@@ -39,7 +41,7 @@ T.TrainingSettingsView {
         anchors.bottom: startButton.top
         anchors.bottomMargin: 6
         contentWidth: width
-        contentHeight: content.height + 8
+        contentHeight: content.height + 4
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
@@ -75,7 +77,7 @@ T.TrainingSettingsView {
             }
 
             Heading {
-                text: "Ante"
+                text: view.anteCaption
             }
             Column {
                 id: anteGroup
@@ -98,7 +100,7 @@ T.TrainingSettingsView {
 
             Item {
                 width: parent.width
-                height: randomSwitch.height + 12
+                height: randomSwitch.height + 8
 
                 ToggleSwitch {
                     id: randomSwitch
@@ -114,7 +116,7 @@ T.TrainingSettingsView {
         flickable: scroller
     }
 
-    ToggleButton {
+    PillButton {
         id: startButton
         anchors.left: parent.left
         anchors.right: parent.right
@@ -122,7 +124,5 @@ T.TrainingSettingsView {
         anchors.margins: 12
         anchors.bottomMargin: 8
         label: "Start"
-        colorUp: 0xf5c542
-        labelUp: 0x111111
     }
 }
