@@ -6,6 +6,7 @@
 #include "types/QuickTipRecord.h"
 #include "types/SettingsType.h"
 #include "types/TipType.h"
+#include "utils/ChipArithmetic.h"
 #include "utils/UtilMethods.h"
 #include "view/components/BBCalculatorView.h"
 #include "view/components/ButtonRows.h"
@@ -14,39 +15,11 @@
 #include "view/components/TipButton.h"
 #include "view/components/ToggleButton.h"
 
-#include <cmath>
-
 namespace {
 
 const QString kShoveViewMediator = QStringLiteral("ShoveViewMediator");
 const QString kOverLimit = QStringLiteral("Error: Over 25 BB");
 constexpr qint64 kMaximumTenths = 250;
-
-// The fields only ever hold digits, so the sums are done in whole numbers:
-// halves are then exact and round up as they should.
-qint64 chipsOf(const QString &text)
-{
-    const double value = text.toDouble();
-    return std::isfinite(value) && value > 0 ? std::llround(value) : 0;
-}
-
-// stack / size in tenths of a big blind, halves up; -1 when the big blind is 0
-// under a stack of chips (no finite quotient).
-qint64 bigBlindTenths(qint64 stack, qint64 size)
-{
-    if (size == 0)
-        return stack == 0 ? 0 : -1;
-    return (20 * stack + size) / (2 * size);
-}
-
-// size x ante / 100 rounded to hundredths, then to a whole chip, halves up.
-// The ante comes in per cent with at most three decimals ("16.666").
-qint64 anteChips(qint64 size, const QString &antePercent)
-{
-    const qint64 thousandths = std::llround(antePercent.toDouble() * 1000);
-    const qint64 hundredths = (2 * size * thousandths + 1000) / 2000;
-    return (hundredths + 50) / 100;
-}
 
 }  // namespace
 
@@ -118,9 +91,9 @@ void BBCalculatorViewMediator::showStoredValues()
 
 void BBCalculatorViewMediator::computeBigBlinds()
 {
-    const qint64 size = chipsOf(m_calculator->bigBlindSizeText());
-    const qint64 stack = chipsOf(m_calculator->currentStackText());
-    const qint64 tenths = bigBlindTenths(stack, size);
+    const qint64 size = ChipArithmetic::chipsOf(m_calculator->bigBlindSizeText());
+    const qint64 stack = ChipArithmetic::chipsOf(m_calculator->currentStackText());
+    const qint64 tenths = ChipArithmetic::bigBlindTenths(stack, size);
     const bool over = tenths < 0 || tenths > kMaximumTenths;
     const QString stored = UtilMethods::numberText((tenths < 0 ? kMaximumTenths : tenths) / 10.0);
     if (ToggleButton *result = m_calculator->bigblind())
@@ -165,7 +138,7 @@ void BBCalculatorViewMediator::computeAnte()
     if (!m_currentAnte)
         return;
     const QString ante = m_currentAnte->record().data.toString();
-    const qint64 chips = anteChips(chipsOf(m_calculator->bigBlindSizeText()), ante);
+    const qint64 chips = ChipArithmetic::anteChips(ChipArithmetic::chipsOf(m_calculator->bigBlindSizeText()), ante);
     if (ToggleButton *result = m_calculator->noante())
         result->setLabel(QString::number(chips) + QStringLiteral(" Ante"));
     LocalDataManager::getInstance().setAnteSize(ante);
@@ -216,7 +189,7 @@ void BBCalculatorViewMediator::finishEdit(const QString &text)
             m_calculator->setBigBlindSizeText(UtilMethods::numberText(data.bigBlindSize()));
         return;
     }
-    const QString chips = UtilMethods::numberText(double(chipsOf(text)));
+    const QString chips = UtilMethods::numberText(double(ChipArithmetic::chipsOf(text)));
     if (field == Field::CurrentStack)
         m_calculator->setCurrentStackText(chips);
     else
