@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QUrl>
 
@@ -14,12 +15,26 @@ const AppConfig &AppConfig::shipped()
 
 AppConfig AppConfig::load(const QString &path)
 {
-    QSettings file(path, QSettings::IniFormat);
     AppConfig config;
+    const QString shown = QDir::toNativeSeparators(path);
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        config.m_problem = QStringLiteral("The app's configuration file %1 is missing.").arg(shown);
+        return config;
+    }
+    if (!info.isFile() || !info.isReadable()) {
+        config.m_problem = QStringLiteral("The app's configuration file %1 cannot be read.").arg(shown);
+        return config;
+    }
+    QSettings file(path, QSettings::IniFormat);
     config.m_databaseKey = file.value(QStringLiteral("database/key")).toString().toUtf8();
     config.m_trackingId = file.value(QStringLiteral("analytics/trackingId")).toString();
     config.m_webAddress = file.value(QStringLiteral("product/webAddress")).toString();
     config.m_twitterAccount = file.value(QStringLiteral("product/twitterAccount")).toString();
+    if (config.m_databaseKey.isEmpty())
+        config.m_problem = file.status() == QSettings::NoError
+            ? QStringLiteral("The app's configuration file %1 holds no database key (key in [database]).").arg(shown)
+            : QStringLiteral("The app's configuration file %1 cannot be read: it is not a settings file.").arg(shown);
     return config;
 }
 

@@ -22,10 +22,15 @@ public:
     // The Twitter account name with its leading at-sign, whether or not the
     // file writes one.
     QString twitterHandle() const;
+    // Empty when the file was read and holds a database key; otherwise a
+    // message for the player saying what is wrong with the file. It never
+    // holds a value from the file.
+    const QString &problem() const { return m_problem; }
 
 private:
     QByteArray m_databaseKey;  // UTF-8 bytes; never logged
     QString m_trackingId;
     QString m_webAddress;
     QString m_twitterAccount;
+    QString m_problem;
 };

@@ -58,7 +58,19 @@ QString DatabaseManager::sampleTable(int players)
 
 void DatabaseManager::initialiseDB()
 {
-    initialiseDB(shippedDatabasePath(), AppConfig::shipped().databaseKey());
+    initialiseDB(shippedDatabasePath(), AppConfig::shipped());
+}
+
+void DatabaseManager::initialiseDB(const QString &file, const AppConfig &config)
+{
+    if (config.problem().isEmpty()) {
+        initialiseDB(file, config.databaseKey());
+        return;
+    }
+    if (m_opening)
+        return;
+    m_opening = true;
+    QMetaObject::invokeMethod(this, [this, problem = config.problem()] { opened(problem); }, Qt::QueuedConnection);
 }
 
 void DatabaseManager::initialiseDB(const QString &file, const QByteArray &key)

@@ -12,6 +12,7 @@
 #include <memory>
 #include <stdexcept>
 
+class AppConfig;
 class LocalDataManager;
 class RangeQueryWorker;
 class Responder;
@@ -46,6 +47,9 @@ public:
     // may open a fixture before the start-up asks for the shipped file.
     void initialiseDB();
     void initialiseDB(const QString &file, const QByteArray &key);
+    // With the key of `config`; a configuration without one is reported as a
+    // failed open with the configuration's own message.
+    void initialiseDB(const QString &file, const AppConfig &config);
 
     bool ready() const { return m_ready; }
     bool busy() const { return m_busy; }
