@@ -31,8 +31,11 @@ std::string rowProblem(const QVariantList &rows)
         const QStringList items = rows[i].toStringList();
         if (rows[i].typeId() != QMetaType::QStringList || items.isEmpty())
             return "row " + std::to_string(i) + " is neither empty nor a list of items";
+        // An empty item (a trailing comma) stands in for the pairs only alone.
+        if (items.size() > 1 && items.contains(QString()))
+            return "row " + std::to_string(i) + " holds an empty item beside others";
         for (const QString &item : items) {
-            if (item.isEmpty())
+            if (item.isEmpty() && i != 0)
                 return "row " + std::to_string(i) + " holds an empty item";
             const bool fits = i == 0 ? UtilMethods::pair(item) : item.startsWith(order[i]);
             if (!fits)

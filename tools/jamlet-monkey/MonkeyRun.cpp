@@ -14,6 +14,7 @@
 #include "view/components/CalculationListView.h"
 #include "view/components/CalculationView.h"
 #include "view/components/PageNavigator.h"
+#include "view/components/PlaceholderView.h"
 #include "view/components/ScreenNavigator.h"
 #include "view/components/ScreenView.h"
 #include "view/components/ShoveView.h"
@@ -125,16 +126,12 @@ bool MonkeyRun::fail(const QString &why)
 
 bool MonkeyRun::run()
 {
-    m_driver = std::make_unique<ScreenDriver>(m_database);
-    if (!m_driver->boot())
-        return fail(m_driver->failure());
-    m_monkey = std::make_unique<InputMonkey>(m_driver->app().window(), m_seed);
-    if (!check(QStringLiteral("start")))
+    if (!boot() || !check(QStringLiteral("start")))
         return false;
     for (int i = 1; i <= m_events; ++i) {
         const QString event = QStringLiteral("%1: %2").arg(i).arg(m_monkey->act());
         m_progress = i;
-        if (!check(event))
+        if (!check(event) || !leavePlaceholder())
             return false;
     }
     return backToShove() && calculateKnownSituation();
@@ -183,17 +180,7 @@ QString MonkeyRun::screenProblem() const
     if (!navigator || !navigator->currentItem())
         return QStringLiteral("the navigator has no current screen");
 
-    QList<ScreenView *> views;
-    findAll(app.window()->contentItem(), views);
-    const QSizeF window = app.window()->size();
-    int overlays = 0;
-    for (ScreenView *view : std::as_const(views)) {
-        if (!view->isVisible() || under(view, navigator))
-            continue;
-        const QRectF shown = view->mapRectToScene(view->boundingRect()).intersected(QRectF(QPointF(), window));
-        if (shown.width() * shown.height() >= 0.9 * window.width() * window.height())
-            ++overlays;
-    }
+    const qsizetype overlays = overlaidScreens().size();
     int shown = 0;
     for (QQuickItem *child : navigator->childItems())
         shown += child->isVisible() ? 1 : 0;
@@ -207,6 +194,50 @@ QString MonkeyRun::screenProblem() const
         return QStringLiteral("the screen record names %1, which is not registered")
             .arg(mediator.isEmpty() ? QStringLiteral("no mediator") : mediator);
     return {};
+}
+
+QList<ScreenView *> MonkeyRun::overlaidScreens() const
+{
+    AppHarness &app = m_driver->app();
+    QList<ScreenView *> views;
+    findAll(app.window()->contentItem(), views);
+    const QSizeF window = app.window()->size();
+    QList<ScreenView *> overlays;
+    for (ScreenView *view : std::as_const(views)) {
+        if (!view->isVisible() || under(view, app.navigator()))
+            continue;
+        const QRectF shown = view->mapRectToScene(view->boundingRect()).intersected(QRectF(QPointF(), window));
+        if (shown.width() * shown.height() >= 0.9 * window.width() * window.height())
+            overlays.append(view);
+    }
+    return overlays;
+}
+
+bool MonkeyRun::boot()
+{
+    m_monkey.reset();
+    m_driver = std::make_unique<ScreenDriver>(m_database);
+    if (!m_driver->boot())
+        return fail(m_driver->failure());
+    // The first boot keeps the seed as given; each later one draws its own from it.
+    const std::uint64_t seed = m_boots == 0 ? m_seed : m_seed * 6364136223846793005ULL + std::uint64_t(m_boots);
+    ++m_boots;
+    m_monkey = std::make_unique<InputMonkey>(m_driver->app().window(), seed);
+    return true;
+}
+
+// A quiz that is not built yet stands in as a placeholder laid over the window
+// with no way out: the run notes it and starts the app again.
+bool MonkeyRun::leavePlaceholder()
+{
+    for (ScreenView *view : overlaidScreens()) {
+        if (!qobject_cast<PlaceholderView *>(view))
+            continue;
+        ++m_placeholders[view->property("mediatorName").toString()];
+        m_recent.append(QStringLiteral("a placeholder is laid over the window: the app starts again"));
+        return boot() && check(QStringLiteral("restart"));
+    }
+    return true;
 }
 
 bool MonkeyRun::backToShove()
@@ -227,7 +258,7 @@ bool MonkeyRun::backToShove()
         }
         if (event.isEmpty())
             event = m_monkey->act();
-        if (!check(QStringLiteral("end %1: %2").arg(attempt).arg(event)))
+        if (!check(QStringLiteral("end %1: %2").arg(attempt).arg(event)) || !leavePlaceholder())
             return false;
     }
     return fail(QStringLiteral("the Shove screen could not be reached"));

@@ -10,6 +10,7 @@
 
 class InputMonkey;
 class ScreenDriver;
+class ScreenView;
 
 // One seeded monkey run over the real app on a range database: boot, N random
 // events each followed by the checks, then a known situation calculated from
@@ -25,6 +26,8 @@ public:
     const QString &failure() const { return m_failure; }
     // How many checks found each screen on display, for the run's summary.
     const QMap<QString, int> &screensSeen() const { return m_screensSeen; }
+    // How often each placeholder screen was reached, and the app started again.
+    const QMap<QString, int> &placeholders() const { return m_placeholders; }
     // Every event is printed as it goes out.
     void setVerbose(bool verbose) { m_verbose = verbose; }
     // Events sent so far; a watchdog reads it from another thread.
@@ -34,7 +37,10 @@ public:
     static void noteWarning(const QString &message);
 
 private:
+    bool boot();
     bool check(const QString &event);
+    bool leavePlaceholder();
+    QList<ScreenView *> overlaidScreens() const;
     bool answersArrived();
     QString screenProblem() const;
     bool backToShove();
@@ -49,6 +55,8 @@ private:
     QStringList m_recent;  // the last events, for the report
     QString m_failure;
     QMap<QString, int> m_screensSeen;
+    QMap<QString, int> m_placeholders;
+    int m_boots = 0;
     bool m_verbose = false;
     std::atomic<int> m_progress = 0;
 };
