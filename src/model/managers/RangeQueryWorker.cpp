@@ -40,9 +40,25 @@ void RangeQueryWorker::close()
 void RangeQueryWorker::open(const QString &file, const QByteArray &key)
 {
     const QString problem = openProblem(file, key);
-    if (!problem.isEmpty())
+    if (!problem.isEmpty()) {
         close();
+    } else {
+        m_file = file;
+        m_key = key;
+    }
     emit opened(problem);
+}
+
+void RangeQueryWorker::reopen()
+{
+    close();
+    const QString problem = openProblem(m_file, m_key);
+    if (!problem.isEmpty()) {
+        qInfo("%s", qPrintable(problem));
+        close();
+        return;
+    }
+    m_stale = false;
 }
 
 QString RangeQueryWorker::openProblem(const QString &file, const QByteArray &key)
@@ -136,9 +152,12 @@ sqlite3_stmt *RangeQueryWorker::statement(const QString &sql)
 void RangeQueryWorker::run(const QString &sql, const QStringList &values)
 {
     RangeRows rows;
+    if (m_stale)
+        reopen();
     sqlite3_stmt *query = m_db ? statement(sql) : nullptr;
     if (!query) {
         qInfo("Range query cannot be prepared: %s", m_db ? sqlite3_errmsg(m_db) : "the database is not open");
+        m_stale = !m_file.isEmpty();
         emit answered(rows);
         return;
     }
@@ -161,6 +180,7 @@ void RangeQueryWorker::run(const QString &sql, const QStringList &values)
     if (rc != SQLITE_DONE) {
         qInfo("Range query failed: %s", sqlite3_errmsg(m_db));
         rows.clear();
+        m_stale = true;
     }
     sqlite3_reset(query);
     sqlite3_clear_bindings(query);

@@ -23,6 +23,8 @@ public:
     // Opens `file` read-only with `key` and proves the key by a first read.
     void open(const QString &file, const QByteArray &key);
     // Runs one query with `values` bound as text parameters ?1, ?2, ...
+    // After a query has failed the next one opens the file afresh: a file that
+    // was changed under the app and is whole again answers again.
     void run(const QString &sql, const QStringList &values);
 
 signals:
@@ -37,7 +39,11 @@ private:
     QString readProblem(const QString &file, int rc) const;
     sqlite3_stmt *statement(const QString &sql);
     void close();
+    void reopen();
 
     sqlite3 *m_db = nullptr;
+    QString m_file;
+    QByteArray m_key;  // never logged
+    bool m_stale = false;
     QHash<QString, sqlite3_stmt *> m_statements;
 };
