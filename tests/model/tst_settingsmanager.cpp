@@ -198,7 +198,8 @@ void TestSettingsManager::laterRunReadsTextValuesBackInTheirTypes()
     QVERIFY(sameTyped(settings.getCacheSetting(HIGH_SCORE), QVariant(1250.5)));
     QVERIFY(sameTyped(settings.getCacheSetting(APP_STARTED), QVariant(true)));
     QVERIFY(sameTyped(settings.getCacheSetting(RANGE_CHART), QVariant(true)));
-    QVERIFY(!settings.getCacheSetting(COPY_CLIPBOARD).isValid());
+    // A switch missing from the store starts from its first-run value.
+    QVERIFY(sameTyped(settings.getCacheSetting(COPY_CLIPBOARD), QVariant(false)));
     QVERIFY(!settings.isOn(COPY_CLIPBOARD));
     QVERIFY(!settings.getCacheSetting(TRAINING_RANDOM).isValid());
     QVERIFY(!settings.getCacheSetting(TRAINING_PLAYER).isValid());

@@ -10,6 +10,8 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 using namespace SettingsType;
 
@@ -59,6 +61,44 @@ int toInt(const QVariant &value)
     return qRound(value.toDouble());
 }
 
+// True for what the store holds for a switch: true or false as it writes
+// them, or 1 or 0.
+bool isBoolText(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::Bool)
+        return true;
+    if (!isText(value))
+        return false;
+    const QString text = value.toString().trimmed();
+    return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
+        || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 || text == QLatin1String("1")
+        || text == QLatin1String("0");
+}
+
+// The stored table sizes when every one is a position 0..last given once (an
+// empty list is a choice too); otherwise nothing.
+std::optional<QList<int>> strictIndexList(const QVariant &value, int last)
+{
+    QStringList parts;
+    if (isText(value)) {
+        if (!value.toString().trimmed().isEmpty())
+            parts = value.toString().split(QLatin1Char(','));
+    } else if (value.typeId() == QMetaType::QStringList || value.typeId() == QMetaType::QVariantList) {
+        parts = value.toStringList();
+    } else if (value.isValid()) {
+        return std::nullopt;
+    }
+    QList<int> indices;
+    for (const QString &part : std::as_const(parts)) {
+        bool number = false;
+        const int index = part.trimmed().toInt(&number);
+        if (!number || index < 0 || index > last || indices.contains(index))
+            return std::nullopt;
+        indices.append(index);
+    }
+    return indices;
+}
+
 // The store keeps the index list as a plain list of numbers, readable in the file.
 QVariant storeForm(const QString &key, const QVariant &value)
 {
@@ -103,6 +143,20 @@ SettingsManager::SettingsManager(const Token *token)
 {
     const QString path = storePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
+    m_store = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    // The file is parsed on first use; its status is known only after that.
+    m_store->contains(APP_STARTED);
+    if (m_store->status() != QSettings::FormatError)
+        return;
+    // A store that cannot be parsed would never be written again: it is kept
+    // aside for whoever wants to look, and a fresh one takes its place.
+    m_store.reset();
+    const QString aside = path + QStringLiteral(".damaged");
+    QFile::remove(aside);
+    const bool kept = QFile::rename(path, aside);
+    qInfo("Settings in %s cannot be read%s; they start from their first-run values.",
+          qPrintable(QDir::toNativeSeparators(path)),
+          kept ? qPrintable(QStringLiteral(" (kept as %1)").arg(QDir::toNativeSeparators(aside))) : "");
     m_store = std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
@@ -200,6 +254,7 @@ void SettingsManager::initialiseSettings()
         m_playerSelectedIndex = indexList(m_store->value(DEFAULT_PLAYERS));
         m_sliderSelectedIndex = toInt(m_store->value(SLIDER_INDEX));
         m_anteSelectedIndex = toInt(m_store->value(ANTE_INDEX));
+        mendLaterRun();
     } else {
         const QList<int> largestFive{0, 1, 2, 3, 4};
         m_localsettings.insert(ANTE_TYPE, ANTE_TYPE_PERCENTAGE);
@@ -224,6 +279,77 @@ void SettingsManager::initialiseSettings()
             store(key, m_localsettings.value(key));
     }
     cacheSetting(APP_STARTED, true);
+}
+
+// A store that was damaged, edited by hand or written by another version may
+// hold a key of the wrong kind, a value out of its range or no value at all.
+// Each such setting starts from its first-run value (the ante and slider
+// indices follow their types when those are sound), the mended value goes back
+// into the store, and the debug output says so once.
+void SettingsManager::mendLaterRun()
+{
+    QStringList mended;
+    const auto mend = [&](const QString &key, const QVariant &firstRun) {
+        m_localsettings.insert(key, firstRun);
+        store(key, firstRun);
+        mended.append(key);
+    };
+    for (const QString &key : {POSITION_ABBR, COPY_CLIPBOARD, HELP_POSITION})
+        if (!isBoolText(m_store->value(key)))
+            mend(key, key == HELP_POSITION);
+    if (m_store->contains(RANGE_CHART) && !isBoolText(m_store->value(RANGE_CHART))) {
+        m_localsettings.remove(RANGE_CHART);
+        m_store->remove(RANGE_CHART);
+        mended.append(RANGE_CHART);
+    }
+    bool number = false;
+    const double score = m_store->value(HIGH_SCORE).toString().toDouble(&number);
+    if (!number || !std::isfinite(score) || score < 0)
+        mend(HIGH_SCORE, 0.0);
+    if (!m_store->contains(DEFAULT_PLAYERS)
+        || !strictIndexList(m_store->value(DEFAULT_PLAYERS), int(m_playerfull.size()) - 1)) {
+        mend(DEFAULT_PLAYERS, QVariant::fromValue(QList<int>{0, 1, 2, 3, 4}));
+        m_playerSelectedIndex = {0, 1, 2, 3, 4};
+    }
+    mendChoice(ANTE_TYPE, ANTE_INDEX, m_anteSettings, 0, m_anteSelectedIndex, mended);
+    mendChoice(SLIDER_TYPE, SLIDER_INDEX, m_sliderSettings, 2, m_sliderSelectedIndex, mended);
+    if (!mended.isEmpty())
+        qInfo("Settings in %s held no usable %s; %s from the first-run value.",
+              qPrintable(QDir::toNativeSeparators(m_store->fileName())), qPrintable(mended.join(QStringLiteral(", "))),
+              mended.size() == 1 ? "it starts" : "they start");
+}
+
+// A choice setting is stored twice: its value and its position in the table.
+// A sound value decides the position; else a sound position decides the
+// value; else both take their first-run entry.
+void SettingsManager::mendChoice(const QString &key, const QString &indexKey, const OptionTable &table,
+                                 int firstRun, int &selected, QStringList &mended)
+{
+    const QVariant value = m_store->value(key);
+    qsizetype found = -1;
+    for (qsizetype i = 0; i < table.size(); ++i) {
+        const QVariant data = table[i].data;
+        bool number = false;
+        const double n = value.toString().toDouble(&number);
+        const bool same = data.typeId() == QMetaType::QString ? value.toString() == data.toString()
+                                                               : number && qFuzzyCompare(n, data.toDouble());
+        if (value.isValid() && same)
+            found = i;
+    }
+    bool isIndex = false;
+    const int index = m_store->value(indexKey).toString().toInt(&isIndex);
+    const bool indexSound = isIndex && index >= 0 && index < table.size();
+    if (found < 0) {
+        found = indexSound ? index : firstRun;
+        mended.append(key);
+    }
+    if (!indexSound)
+        mended.append(indexKey);
+    selected = int(found);
+    const QVariant data = normalised(key, table[found].data);
+    m_localsettings.insert(key, data);
+    store(key, data);
+    store(indexKey, selected);
 }
 
 void SettingsManager::putTrainingDefaults(bool alsoStore)

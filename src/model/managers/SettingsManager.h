@@ -78,6 +78,9 @@ private:
     void flush();
     void loadFromStore(const QString &key);
     void putTrainingDefaults(bool alsoStore);
+    void mendLaterRun();
+    void mendChoice(const QString &key, const QString &indexKey, const OptionTable &table, int firstRun,
+                    int &selected, QStringList &mended);
 
     std::unique_ptr<QSettings> m_store;
     QVariantMap m_localsettings;
