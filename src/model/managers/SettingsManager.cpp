@@ -405,7 +405,8 @@ QString SettingsManager::getAnteCaption() const
 QList<int> SettingsManager::sortDefaultPlayers()
 {
     QList<int> indices = indexList(getCacheSetting(DEFAULT_PLAYERS));
-    const bool mirrored = m_playerSelectedIndex == indices;
+    // Qt 6.4's QList == hands memcmp a null pointer for two empty lists.
+    const bool mirrored = std::ranges::equal(m_playerSelectedIndex, indices);
     std::sort(indices.begin(), indices.end());
     if (m_localsettings.contains(DEFAULT_PLAYERS))
         m_localsettings.insert(DEFAULT_PLAYERS, QVariant::fromValue(indices));
