@@ -310,9 +310,12 @@ void TestDamagedSettings::theAppWorksWhenNoStoreCanBeMade()
     QVERIFY(app.start());
     auto *shove = app.screen<ShoveView>();
     QVERIFY(shove);
+    // A tap rebuilds the row: the buttons found before it are gone after it.
     for (ToggleButton *button : shove->players()->findChildren<ToggleButton *>())
-        if (button->label() == QLatin1String("7"))
+        if (button->label() == QLatin1String("7")) {
             Pointer::click(button);
+            break;
+        }
     QCOMPARE(LocalDataManager::getInstance().totalPlayers(), 7);
     Pointer::click(shove->calculate());
     QVERIFY(app.waitForScreen(QStringLiteral("CalculationViewMediator")));
