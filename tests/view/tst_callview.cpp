@@ -251,6 +251,27 @@ private slots:
         QVERIFY(callers->mapRectToScene(callers->boundingRect()).bottom() <= calculate.top());
     }
 
+    // The glide is cut short by leaving the screen: Calculate while it runs
+    // must leave without a word from Qt's animation timer.
+    void leavingWhileTheCallerRowsGlideIn_data()
+    {
+        QTest::addColumn<int>("afterMs");
+        for (const int ms : {0, 5, 20, 50, 100})
+            QTest::newRow(qPrintable(QStringLiteral("%1 ms into the glide").arg(ms))) << ms;
+    }
+    void leavingWhileTheCallerRowsGlideIn()
+    {
+        QFETCH(int, afterMs);
+        QVERIFY(openCall());
+        ToggleButton *shover = find(call()->positions(), QStringLiteral("Under the Gun +3"));
+        QVERIFY(shover);
+        Pointer::click(shover);
+        QTest::qWait(afterMs);
+        Pointer::click(call()->calculate());
+        QVERIFY(m_app->waitForScreen(QStringLiteral("CalculationViewMediator")));
+        QTest::qWait(300);
+    }
+
     void tipButtonsShowTheirTips_data()
     {
         QTest::addColumn<QByteArray>("button");

@@ -33,6 +33,16 @@ void InputScreenView::setAnteCaption(const QString &caption)
     emit captionsChanged();
 }
 
+void InputScreenView::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    // A glide still running when the screen leaves its window would be
+    // stopped later, by the screen's deletion, after the window's animation
+    // driver has gone quiet; Qt then warns that the driver is not running.
+    if (change == ItemSceneChange && !value.window)
+        m_glide->stop();
+    ScreenView::itemChange(change, value);
+}
+
 bool InputScreenView::gliding() const
 {
     return m_glide->state() == QAbstractAnimation::Running;

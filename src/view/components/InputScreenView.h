@@ -65,6 +65,9 @@ signals:
     void partsChanged();
     void captionsChanged();
 
+protected:
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+
 private:
     QQuickItem *m_players = nullptr;
     TipButton *m_playertip = nullptr;
