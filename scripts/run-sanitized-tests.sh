@@ -7,7 +7,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build="$here/build-sanitize"
 
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DJAMLET_SANITIZE=ON -DJAMLET_DATA_TOOLS=OFF
+  -DJAMLET_SANITIZE=ON -DJAMLET_BENCHMARKS=OFF
 cmake --build "$build" --parallel
 
 export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
