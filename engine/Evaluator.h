@@ -3,7 +3,7 @@
 // loop that deals cards one at a time pays one addition per card; the value
 // comes from two table look-ups (a perfect hash over rank multisets) or, for
 // the few hands holding five cards of one suit, one look-up by that suit's
-// ranks. Tables are built once, in a few milliseconds.
+// ranks. Tables are built once, in a few tens of milliseconds.
 #include "Cards.h"
 
 #include <array>
