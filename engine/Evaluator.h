@@ -92,18 +92,17 @@ public:
         const auto r = static_cast<std::uint32_t>(h.key);
         return rankValues_[rankRowOffsets_[r >> kRowShift] + (r & kRowMask)];
     }
-    // Seven cards in any order. The keys are summed as a tree, three
-    // additions deep rather than six, since the look-ups wait for the sum;
-    // the suits' ranks are gathered only for the few hands with a flush.
-    // Done inline and without a loop that branches on each card's suit, a
-    // flush costs one mispredicted branch, not one per card.
-    Value evaluate(std::span<const Card, 7> c) const {
-        const auto& k = evaluator_keys::kCardKeys;
-        const std::uint64_t key = ((k[c[0]] + k[c[1]]) + (k[c[2]] + k[c[3]])) + ((k[c[4]] + k[c[5]]) + k[c[6]]);
+    // Seven cards in any order. The suits' ranks are gathered only for the
+    // few hands with a flush, inline and without a branch on each card's
+    // suit, so a flush costs one mispredicted branch, not one per card.
+    Value evaluate(std::span<const Card, 7> cards) const {
+        std::uint64_t key = 0;
+        for (Card c : cards) key += evaluator_keys::kCardKeys[c];
         const std::uint64_t fives = (key + kFiveOfASuitBias) & kSuitTopBits;
         if (fives != 0) [[unlikely]] {
-            const auto& b = evaluator_keys::kCardBits;
-            return flushValue(((b[c[0]] | b[c[1]]) | (b[c[2]] | b[c[3]])) | ((b[c[4]] | b[c[5]]) | b[c[6]]), fives);
+            std::uint64_t suitRanks = 0;
+            for (Card c : cards) suitRanks |= evaluator_keys::kCardBits[c];
+            return flushValue(suitRanks, fives);
         }
         return rankValue(Hand{key, 0});
     }
