@@ -62,7 +62,7 @@ void TrainingSettingsViewMediator::init()
     random->setEnabled(true);
     random->setSelected(SettingsManager::getInstance().isOn(SettingsType::TRAINING_RANDOM));
 
-    connect(m_view->startButton(), &ToggleButton::clicked, this, &TrainingSettingsViewMediator::start);
+    connect(m_view->startButton(), &ToggleButton::clicked, this, &TrainingSettingsViewMediator::trainingInitHandler);
     sendPageAnalytics(ApplicationEvent::SHOW_TRAINING_SETTINGS);
 }
 
@@ -79,7 +79,7 @@ void TrainingSettingsViewMediator::setUpStackBand()
     slider->setStartValue(FIRST_LOW_STACK);
 }
 
-void TrainingSettingsViewMediator::start()
+void TrainingSettingsViewMediator::trainingInitHandler()
 {
     using namespace SettingsType;
     SettingsManager &settings = SettingsManager::getInstance();

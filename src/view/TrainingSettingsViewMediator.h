@@ -36,7 +36,8 @@ public:
 
 private:
     void setUpStackBand();
-    void start();
+    // Start: stores every choice, then asks for the quiz.
+    void trainingInitHandler();
 
     TrainingSettingsView *m_view;
     ChoiceRows m_types;

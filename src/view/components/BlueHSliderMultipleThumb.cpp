@@ -70,26 +70,25 @@ bool BlueHSliderMultipleThumb::hasParts() const
     return BlueHSlider::hasParts() && m_thumb2 && m_dataLabel2;
 }
 
-double BlueHSliderMultipleThumb::placeThumb(QQuickItem *thumbItem, double value)
+double BlueHSliderMultipleThumb::moveThumbAndDataLabel(QQuickItem *thumbItem, QQuickItem *label, double value)
 {
     const double x = std::round(track()->mapToItem(thumbItem->parentItem(), QPointF(thumbOffset(value), 0)).x());
     thumbItem->setX(x);
+    centreLabelOver(label, thumbItem, x);
     return x;
 }
 
 void BlueHSliderMultipleThumb::placeParts()
 {
-    const double thumbX = placeThumb(thumb(), m_pendingValue1);
     setDataLabelText(formatDataTipText(m_pendingValue1));
-    centreLabelOver(dataLabel(), thumb(), thumbX);
+    const double thumbX = moveThumbAndDataLabel(thumb(), dataLabel(), m_pendingValue1);
 
-    const double thumb2X = placeThumb(m_thumb2, m_pendingValue2);
     const QString text = formatDataTipText(m_pendingValue2);
     if (text != m_dataLabel2Text) {
         m_dataLabel2Text = text;
         emit dataLabel2TextChanged();
     }
-    centreLabelOver(m_dataLabel2, m_thumb2, thumb2X);
+    const double thumb2X = moveThumbAndDataLabel(m_thumb2, m_dataLabel2, m_pendingValue2);
 
     QQuickItem *bar = trackHighLight();
     const QPointF left = thumb()->parentItem()->mapToItem(bar->parentItem(), QPointF(thumbX, 0));

@@ -69,7 +69,9 @@ private:
     void setValue1(double value);
     bool pressTakesThumb2(double x) const;
     void setDragging2(bool dragging);
-    double placeThumb(QQuickItem *thumb, double value);
+    // Places a thumb at `value` and centres its label, which already shows
+    // the value, over it; returns the thumb's x.
+    double moveThumbAndDataLabel(QQuickItem *thumb, QQuickItem *label, double value);
 
     QPointer<QQuickItem> m_thumb2;
     QPointer<QQuickItem> m_dataLabel2;
