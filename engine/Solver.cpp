@@ -187,81 +187,92 @@ Solver::PureSpot Solver::improvePure(int shover, StrategyProfile& ranges, const 
         seen.push_back(std::move(now));
     }
 
-    // No pure equilibrium on that path. From the best ranges seen (or the
-    // equilibrium rounded seat after seat, if that is better), flip the hand
-    // among the profitable deviations that lowers the spot's largest gain
-    // most (the sum of the gains breaks ties), while one does.
+    // No pure equilibrium on that path. From each of a few starts (the best
+    // ranges seen, the equilibrium rounded hand by hand, and rounded seat
+    // after seat), flip the hand among the profitable deviations that lowers
+    // the spot's largest gain most (the sum of the gains breaks ties), while
+    // one does; keep the best end.
     const auto score = [&](const StrategyProfile& p) {
         const std::vector<double> g = game_.spotGains(shover, p);
         double sum = 0;
         for (double x : g) sum += x;
         return std::pair{*std::max_element(g.begin(), g.end()), sum};
     };
-    std::pair<double, double> bestScore = score(best);
-    if (mixed) {
-        StrategyProfile together = best;
-        roundTogether(game_, shover, *mixed, together);
-        if (const auto sc = score(together); sc < bestScore && obeysRulesIn(game_, shover, together)) {
-            bestScore = sc;
-            best = together;
-        }
-    }
     struct Flip {
         double gain;
         Decision d;
         int hand;
     };
-    const auto flip = [&](const Flip& f) {
-        double& x = best.at(shover, f.d)[f.hand];
-        x = 1.0 - x;
-    };
-    const auto allowed = [&](const Flip& f) { return DominanceRules::hold(best.range(shover, f.d)); };
-    for (int step = 0; step < options_.maxFlips; ++step) {
-        const SpotValues v = game_.values(shover, best);
-        std::vector<Flip> flips, nearTies;
-        for (const Decision& d : decisions) {
-            const ClassVector& s = best.at(shover, d);
-            const ActionValues& av = v.at(d);
-            for (int h = 0; h < kClasses; ++h) {
-                const double g = s[h] >= 0.5 ? av.fold[h] - av.act[h] : av.act[h] - av.fold[h];
-                if (g > kFlipWorth) flips.push_back({g, d, h});
-                if (av.act[h] != 0.0 || av.fold[h] != 0.0) nearTies.push_back({std::abs(g), d, h});
-            }
-        }
-        const auto byGain = [](const Flip& a, const Flip& b) { return a.gain != b.gain ? a.gain > b.gain : a.hand < b.hand; };
-        std::sort(flips.begin(), flips.end(), byGain);
-        if (flips.size() > kFlipCandidates) flips.resize(kFlipCandidates);
-        std::vector<const Flip*> chosen;
-        std::pair<double, double> chosenScore = bestScore;
-        for (const Flip& f : flips) {
-            flip(f);
-            if (const auto sc = allowed(f) ? score(best) : bestScore; sc < chosenScore) {
-                chosenScore = sc;
-                chosen = {&f};
-            }
-            flip(f);
-        }
-        // Stuck: a class is a coarse step, so try a profitable flip together
-        // with a flip of a hand some seat is nearly indifferent about.
-        if (chosen.empty() && bestScore.first > kPairFlipsAbove) {
-            std::sort(nearTies.begin(), nearTies.end(), [&](const Flip& a, const Flip& b) { return byGain(b, a); });
-            if (nearTies.size() > kNearTies) nearTies.resize(kNearTies);
-            for (std::size_t f = 0; f < flips.size() && f < kPairFirsts; ++f)
-                for (const Flip& t : nearTies) {
-                    if (t.d == flips[f].d && t.hand == flips[f].hand) continue;
-                    flip(flips[f]);
-                    flip(t);
-                    if (const auto sc = allowed(flips[f]) && allowed(t) ? score(best) : bestScore; sc < chosenScore) {
-                        chosenScore = sc;
-                        chosen = {&flips[f], &t};
-                    }
-                    flip(t);
-                    flip(flips[f]);
+    const auto descend = [&](StrategyProfile& best) {
+        std::pair<double, double> bestScore = score(best);
+        const auto flip = [&](const Flip& f) {
+            double& x = best.at(shover, f.d)[f.hand];
+            x = 1.0 - x;
+        };
+        const auto allowed = [&](const Flip& f) { return DominanceRules::hold(best.range(shover, f.d)); };
+        for (int step = 0; step < options_.maxFlips; ++step) {
+            const SpotValues v = game_.values(shover, best);
+            std::vector<Flip> flips, nearTies;
+            for (const Decision& d : decisions) {
+                const ClassVector& s = best.at(shover, d);
+                const ActionValues& av = v.at(d);
+                for (int h = 0; h < kClasses; ++h) {
+                    const double g = s[h] >= 0.5 ? av.fold[h] - av.act[h] : av.act[h] - av.fold[h];
+                    if (g > kFlipWorth) flips.push_back({g, d, h});
+                    if (av.act[h] != 0.0 || av.fold[h] != 0.0) nearTies.push_back({std::abs(g), d, h});
                 }
+            }
+            const auto byGain = [](const Flip& a, const Flip& b) { return a.gain != b.gain ? a.gain > b.gain : a.hand < b.hand; };
+            std::sort(flips.begin(), flips.end(), byGain);
+            if (flips.size() > kFlipCandidates) flips.resize(kFlipCandidates);
+            std::vector<const Flip*> chosen;
+            std::pair<double, double> chosenScore = bestScore;
+            for (const Flip& f : flips) {
+                flip(f);
+                if (const auto sc = allowed(f) ? score(best) : bestScore; sc < chosenScore) {
+                    chosenScore = sc;
+                    chosen = {&f};
+                }
+                flip(f);
+            }
+            // Stuck: a class is a coarse step, so try a profitable flip together
+            // with a flip of a hand some seat is nearly indifferent about.
+            if (chosen.empty() && bestScore.first > kPairFlipsAbove) {
+                std::sort(nearTies.begin(), nearTies.end(), [&](const Flip& a, const Flip& b) { return byGain(b, a); });
+                if (nearTies.size() > kNearTies) nearTies.resize(kNearTies);
+                for (std::size_t f = 0; f < flips.size() && f < kPairFirsts; ++f)
+                    for (const Flip& t : nearTies) {
+                        if (t.d == flips[f].d && t.hand == flips[f].hand) continue;
+                        flip(flips[f]);
+                        flip(t);
+                        if (const auto sc = allowed(flips[f]) && allowed(t) ? score(best) : bestScore; sc < chosenScore) {
+                            chosenScore = sc;
+                            chosen = {&flips[f], &t};
+                        }
+                        flip(t);
+                        flip(flips[f]);
+                    }
+            }
+            if (chosen.empty()) break;
+            for (const Flip* f : chosen) flip(*f);
+            bestScore = chosenScore;
         }
-        if (chosen.empty()) break;
-        for (const Flip* f : chosen) flip(*f);
-        bestScore = chosenScore;
+        return bestScore;
+    };
+    std::vector<StrategyProfile> starts{best};
+    if (mixed) {
+        starts.push_back(best);
+        for (const Decision& d : decisions) starts.back().setRange(shover, d, mixed->range(shover, d));
+        starts.push_back(best);
+        roundTogether(game_, shover, *mixed, starts.back());
+    }
+    std::pair<double, double> bestScore{1e300, 1e300};
+    for (StrategyProfile& start : starts) {
+        if (&start != &starts.front() && !obeysRulesIn(game_, shover, start)) continue;
+        if (const auto sc = descend(start); sc < bestScore) {
+            bestScore = sc;
+            best = start;
+        }
     }
     out.gain = bestScore.first;
     for (const Decision& d : decisions) ranges.at(shover, d) = best.at(shover, d);
