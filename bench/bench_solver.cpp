@@ -1,36 +1,47 @@
-// One solve's wall time and iterations for 2, 6 and 10 players, from a cold
-// start and warm-started from the neighbouring stack's ranges as the full
-// build does. The full build's wall time and worst exploitability are
-// printed by `rangegen build-db`.
-//   bench_solver [--stack S] [--ante A]   (A in percent of the big blind)
+// One solve's wall time and iterations for 2, 6 and 10 players (3, 4 and 6
+// with three-player pots), from a cold start and warm-started from the
+// neighbouring stack's ranges as the full build does, with the exploitability
+// of the equilibrium and of the shipped pure ranges. The full build's wall
+// time and worst exploitabilities are printed by `rangegen build-db`.
+//   bench_solver [--stack S] [--ante A] [--max-in-pot 2|3]   (A in percent of the big blind)
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "EquityTable.h"
+#include "EquityTable3.h"
 #include "MatchupMatrix.h"
 #include "PushFoldGame.h"
 #include "Situations.h"
 #include "Solver.h"
+#include "TripleMatchups.h"
 
 using namespace engine;
 
 int main(int argc, char** argv) {
     double stack = 10.0;
     std::string ante = "12.5";
+    int maxInPot = 2;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--stack")) stack = std::stod(argv[i + 1]);
         else if (!std::strcmp(argv[i], "--ante")) ante = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--max-in-pot")) maxInPot = std::stoi(argv[i + 1]);
     }
     const EquityTable table = EquityTable::load(EquityTable::defaultPath());
     const MatchupMatrix matchups(table);
+    std::unique_ptr<TripleMatchups> triples;
+    if (maxInPot == 3) triples = std::make_unique<TripleMatchups>(EquityTable3::load(EquityTable3::defaultPath()));
     const double a = Situations::anteBigBlinds(ante);
-    std::printf("stack %g BB, ante %s%%; warm: started from the ranges at %g BB\n", stack, ante.c_str(), stack - 0.1);
+    std::printf("stack %g BB, ante %s%%, at most %d players in a pot; warm: started from the ranges at %g BB\n", stack,
+                ante.c_str(), triples ? 3 : 2, stack - 0.1);
     std::printf("%-8s %-5s %10s %10s %14s %14s\n", "players", "start", "iterations", "seconds", "expl mBB/hand",
                 "pure mBB/hand");
-    for (int players : {2, 6, 10}) {
-        const PushFoldGame below(matchups, players, a, stack - 0.1), game(matchups, players, a, stack);
+    for (int players : triples ? std::vector<int>{3, 4, 6} : std::vector<int>{2, 6, 10}) {
+        const PushFoldGame below(matchups, players, a, stack - 0.1, triples.get()),
+            game(matchups, players, a, stack, triples.get());
         const SolveResult neighbour = Solver(below).solve();
         for (bool warm : {false, true}) {
             const auto start = std::chrono::steady_clock::now();

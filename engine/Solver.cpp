@@ -106,6 +106,10 @@ constexpr std::size_t kFlipCandidates = 40;
 // Pairs of flips are tried only where single flips leave a seat this much to gain.
 constexpr double kPairFlipsAbove = 0.00005;
 constexpr std::size_t kPairFirsts = 12, kNearTies = 30;
+// The search minimises the spot's largest gain plus a weight times the sum of
+// its gains (every seat's gains add up over the spots it plays), once for each
+// weight, and keeps the end whose largest gain plus sum is lowest.
+constexpr double kSumWeights[] = {0.25, 1.0};
 
 // One spot's pure ranges, for telling range sets apart.
 bool obeysRulesIn(const PushFoldGame& game, int shover, const StrategyProfile& p) {
@@ -192,19 +196,21 @@ Solver::PureSpot Solver::improvePure(int shover, StrategyProfile& ranges, const 
     // after seat), flip the hand among the profitable deviations that lowers
     // the spot's largest gain most (the sum of the gains breaks ties), while
     // one does; keep the best end.
-    const auto score = [&](const StrategyProfile& p) {
+    // (largest gain plus `weight` times the sum of the gains, largest gain)
+    const auto score = [&](const StrategyProfile& p, double weight) {
         const std::vector<double> g = game_.spotGains(shover, p);
         double sum = 0;
         for (double x : g) sum += x;
-        return std::pair{*std::max_element(g.begin(), g.end()), sum};
+        const double largest = *std::max_element(g.begin(), g.end());
+        return std::pair{largest + weight * sum, largest};
     };
     struct Flip {
         double gain;
         Decision d;
         int hand;
     };
-    const auto descend = [&](StrategyProfile& best) {
-        std::pair<double, double> bestScore = score(best);
+    const auto descend = [&](StrategyProfile& best, double weight) {
+        std::pair<double, double> bestScore = score(best, weight);
         const auto flip = [&](const Flip& f) {
             double& x = best.at(shover, f.d)[f.hand];
             x = 1.0 - x;
@@ -225,27 +231,30 @@ Solver::PureSpot Solver::improvePure(int shover, StrategyProfile& ranges, const 
             const auto byGain = [](const Flip& a, const Flip& b) { return a.gain != b.gain ? a.gain > b.gain : a.hand < b.hand; };
             std::sort(flips.begin(), flips.end(), byGain);
             if (flips.size() > kFlipCandidates) flips.resize(kFlipCandidates);
+            std::sort(nearTies.begin(), nearTies.end(), [&](const Flip& a, const Flip& b) { return byGain(b, a); });
+            if (nearTies.size() > kNearTies) nearTies.resize(kNearTies);
             std::vector<const Flip*> chosen;
             std::pair<double, double> chosenScore = bestScore;
-            for (const Flip& f : flips) {
-                flip(f);
-                if (const auto sc = allowed(f) ? score(best) : bestScore; sc < chosenScore) {
-                    chosenScore = sc;
-                    chosen = {&f};
+            // One flip: a profitable deviation, or a hand some seat is nearly
+            // indifferent about (which may take another seat's deviation away).
+            for (const std::vector<Flip>* list : {&flips, &nearTies})
+                for (const Flip& f : *list) {
+                    flip(f);
+                    if (const auto sc = allowed(f) ? score(best, weight) : bestScore; sc < chosenScore) {
+                        chosenScore = sc;
+                        chosen = {&f};
+                    }
+                    flip(f);
                 }
-                flip(f);
-            }
             // Stuck: a class is a coarse step, so try a profitable flip together
-            // with a flip of a hand some seat is nearly indifferent about.
-            if (chosen.empty() && bestScore.first > kPairFlipsAbove) {
-                std::sort(nearTies.begin(), nearTies.end(), [&](const Flip& a, const Flip& b) { return byGain(b, a); });
-                if (nearTies.size() > kNearTies) nearTies.resize(kNearTies);
+            // with a nearly indifferent one.
+            if (chosen.empty() && bestScore.second > kPairFlipsAbove) {
                 for (std::size_t f = 0; f < flips.size() && f < kPairFirsts; ++f)
                     for (const Flip& t : nearTies) {
                         if (t.d == flips[f].d && t.hand == flips[f].hand) continue;
                         flip(flips[f]);
                         flip(t);
-                        if (const auto sc = allowed(flips[f]) && allowed(t) ? score(best) : bestScore; sc < chosenScore) {
+                        if (const auto sc = allowed(flips[f]) && allowed(t) ? score(best, weight) : bestScore; sc < chosenScore) {
                             chosenScore = sc;
                             chosen = {&flips[f], &t};
                         }
@@ -267,14 +276,18 @@ Solver::PureSpot Solver::improvePure(int shover, StrategyProfile& ranges, const 
         roundTogether(game_, shover, *mixed, starts.back());
     }
     std::pair<double, double> bestScore{1e300, 1e300};
-    for (StrategyProfile& start : starts) {
+    for (const StrategyProfile& start : starts) {
         if (&start != &starts.front() && !obeysRulesIn(game_, shover, start)) continue;
-        if (const auto sc = descend(start); sc < bestScore) {
-            bestScore = sc;
-            best = start;
+        for (double weight : kSumWeights) {
+            StrategyProfile end = start;
+            descend(end, weight);
+            if (const auto sc = score(end, 1.0); sc < bestScore) {
+                bestScore = sc;
+                best = std::move(end);
+            }
         }
     }
-    out.gain = bestScore.first;
+    out.gain = bestScore.second;
     for (const Decision& d : decisions) ranges.at(shover, d) = best.at(shover, d);
     return out;
 }

@@ -430,6 +430,7 @@ void TestSolver::pureBestResponsesReachFixedPoint_data() {
     QTest::addColumn<bool>("threeWay");
     QTest::newRow("heads-up 4 BB") << 2 << 0.0 << 4.0 << false;
     QTest::newRow("three 3 BB, ante") << 3 << 0.125 << 3.0 << false;
+    QTest::newRow("three 3 BB, ante, overcalls") << 3 << 0.125 << 3.0 << true;
 }
 
 // From ranges far from any equilibrium (everyone plays aces only) the passes

@@ -113,7 +113,7 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
     Worst mixedSeat, mixedSpot, pureSeat, pureSpot, rangeLoss, iterations;
     long capped = 0, outOfBound = 0, emptyRanges = 0, pureSituations = 0, cycledSituations = 0;
     long long totalIterations = 0;
-    std::vector<std::string> violations;
+    std::vector<std::string> violations, outside;
     // Per seat code: the largest change of any of its ranges from one stack to the next.
     struct Jump {
         double points = -1;
@@ -138,7 +138,14 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
                 capped += !r.converged;
                 pureSituations += r.pureEquilibrium();
                 cycledSituations += r.cycledSpots > 0;
-                outOfBound += r.mixed.seat > kRequired || r.pure.seat > kRequired;
+                if (r.mixed.seat > kRequired || r.pure.seat > kRequired) {
+                    ++outOfBound;
+                    char line[160];
+                    std::snprintf(line, sizeof line, "%d players, ante %s, stack %s: %.4f mBB/hand (equilibrium %.4f)",
+                                  players, chain.ante.c_str(), Situations::stackText(tenths).c_str(),
+                                  r.pure.seat * 1000, r.mixed.seat * 1000);
+                    outside.push_back(line);
+                }
                 const std::vector<RangeRow> rows =
                     SituationRows::rows(players, chain.ante, Situations::stackText(tenths), r.ranges);
                 for (std::size_t k = 0; k < rows.size(); ++k) {
@@ -183,6 +190,7 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
                 rangeLoss.value * 1000, rangeLoss.where.c_str());
     std::printf("stopped at the iteration cap short of the %.4f mBB target: %ld; above %.1f mBB: %ld; empty ranges: %ld\n",
                 options.target * 1000, capped, kRequired * 1000, outOfBound, emptyRanges);
+    for (const std::string& o : outside) std::printf("  %s\n", o.c_str());
     std::printf("largest change of a range between neighbouring stacks, by seat:\n");
     for (const std::string& seat : Situations::seats(Situations::kMaxPlayers))
         if (const auto it = jumps.find(seat); it != jumps.end())
