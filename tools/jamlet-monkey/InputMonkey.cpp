@@ -71,11 +71,18 @@ void InputMonkey::collect(QQuickItem *item, const QRectF &clip, QList<Target> &f
     const QRectF rect = item->mapRectToScene(item->boundingRect());
     const QRectF shown = rect.intersected(clip);
     if (takesTaps(item) && shown.width() >= 2 && shown.height() >= 2) {
-        int weight = 1;
+        double weight = 1;
         const QString label = item->property("label").toString();
         if (!label.isEmpty())
             weight = kFavoured.contains(label) ? 12 : 3;
-        found.append({item, shown, weight});
+        // Items of one kind side by side (a chart's cells, a list's rows)
+        // share one control's chance, so a grid of many does not drown the
+        // buttons around it.
+        int alike = 0;
+        if (QQuickItem *parent = item->parentItem())
+            for (const QQuickItem *sibling : parent->childItems())
+                alike += sibling->metaObject() == item->metaObject() ? 1 : 0;
+        found.append({item, shown, weight / std::max(1.0, std::sqrt(double(alike)))});
     }
     const QRectF inner = item->clip() ? shown : clip;
     for (QQuickItem *child : item->childItems())
@@ -115,12 +122,13 @@ QString InputMonkey::tapTarget(const Target &target)
 QString InputMonkey::tap()
 {
     const QList<Target> all = targets();
-    if (all.isEmpty())
+    // Nothing but text to tap (a screen loading, a timer running): wait instead.
+    if (std::all_of(all.begin(), all.end(), [](const Target &t) { return t.item && t.item->inherits("QQuickText"); }))
         return pause();
-    int total = 0;
+    double total = 0;
     for (const Target &target : all)
         total += target.weight;
-    int pick = between(0, total - 1);
+    double pick = std::uniform_real_distribution<double>(0, total)(m_random);
     for (const Target &target : all) {
         pick -= target.weight;
         if (pick < 0)

@@ -29,7 +29,7 @@ public:
     {
         QPointer<QQuickItem> item;
         QRectF shown;  // in scene coordinates
-        int weight;
+        double weight;
     };
     QList<Target> targets() const;
     // Taps a random point of the item's visible part.

@@ -43,6 +43,7 @@ private:
     QList<ScreenView *> overlaidScreens() const;
     bool answersArrived();
     QString screenProblem() const;
+    QString towardsTheShoveTab(int attempt);
     bool backToShove();
     bool calculateKnownSituation();
     bool fail(const QString &why);
