@@ -4,8 +4,10 @@ namespace IniWords {
 
 std::vector<std::string> corpus()
 {
-    return {"; comment\n[database]\nkey=Jm7kP2qLx9Wz4Rt8\n\n[analytics]\ntrackingId=UA-58213647-1\n",
-            "[product]\nwebAddress=https://www.jamletpoker.com\ntwitterAccount=JamletPoker\n",
+    // Seeds shaped like the shipped file, with made-up values: the app's
+    // configuration lives in config/jamlet.ini alone.
+    return {"; comment\n[database]\nkey=Ab3dEf6hIj9kLm2n\n\n[analytics]\ntrackingId=UA-00000000-1\n",
+            "[product]\nwebAddress=https://www.example.com\ntwitterAccount=ExampleAccount\n",
             "[database]\r\nkey = abc \r\n", "key=value\n", "[a]\n[b]\nx=1\n#y=2\n", ""};
 }
 
