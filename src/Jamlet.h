@@ -40,6 +40,9 @@ class Jamlet : public QQuickItem
     Q_PROPERTY(int launchImageDuration MEMBER m_launchImageDuration NOTIFY partsChanged)
     // How long the splash screen shows before the app gets ready.
     Q_PROPERTY(int splashDuration MEMBER m_splashDuration NOTIFY partsChanged)
+    // How long the training quiz shows its loading page before the first
+    // question of its first run.
+    Q_PROPERTY(int firstQuestionDelay MEMBER m_firstQuestionDelay NOTIFY partsChanged)
 public:
     explicit Jamlet(QQuickItem *parent = nullptr);
     ~Jamlet() override;
@@ -58,6 +61,7 @@ public:
     void setTipText(const QString &text);
     bool launchImageShown() const { return m_launchImageShown; }
     int splashDuration() const { return m_splashDuration; }
+    int firstQuestionDelay() const { return m_firstQuestionDelay; }
 
     // The window's orientation; on first use a desktop one for this window.
     Orientation &orientation();
@@ -87,6 +91,7 @@ private:
     bool m_launchImageShown = true;
     int m_launchImageDuration = 3000;
     int m_splashDuration = 2000;
+    int m_firstQuestionDelay = 2000;
     QTimer m_launchTimer;
     std::unique_ptr<Orientation> m_orientation;
     RandomSource m_random;

@@ -67,7 +67,6 @@ TrainingViewMediator::TrainingViewMediator(TrainingView *view) : BaseMediator(NA
     m_timer.setInterval(1000);
     connect(&m_timer, &QTimer::timeout, this, &TrainingViewMediator::tick);
     m_firstQuestion.setSingleShot(true);
-    m_firstQuestion.setInterval(kFirstQuestionDelayMs);
     connect(&m_firstQuestion, &QTimer::timeout, this, &TrainingViewMediator::getQuestionRange);
 }
 
@@ -136,7 +135,7 @@ void TrainingViewMediator::init()
     setShown(v->noranges(), false);
     showOnly(v->loadingtrainingview());
     sendPageAnalytics(ApplicationEvent::SHOW_TRAINING_PAGE);
-    m_firstQuestion.start();
+    m_firstQuestion.start(ApplicationFacade::getInstance().application()->firstQuestionDelay());
 }
 
 void TrainingViewMediator::onRemove()

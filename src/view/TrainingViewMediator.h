@@ -34,7 +34,6 @@ public:
     // Answers in a row without a question to ask before the quiz stops
     // drawing and says the settings have no ranges.
     static constexpr int kMaxEmptyAnswers = 20;
-    static constexpr int kFirstQuestionDelayMs = 2000;
 
     explicit TrainingViewMediator(TrainingView *view);
 

@@ -48,6 +48,7 @@ bool AppHarness::start(const Options &options)
     m_window = std::make_unique<AppWindow>(QVariantMap{
         {QStringLiteral("launchImageDuration"), options.launchImageDuration},
         {QStringLiteral("splashDuration"), options.splashDuration},
+        {QStringLiteral("firstQuestionDelay"), options.firstQuestionDelay},
     });
     if (m_window->status() != QQuickView::Ready || !root())
         return false;

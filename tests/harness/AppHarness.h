@@ -21,6 +21,8 @@ public:
     struct Options {
         int launchImageDuration = 0;
         int splashDuration = 0;
+        // The training quiz's wait before its first question.
+        int firstQuestionDelay = 0;
         bool waitForShove = true;
         // Empty: the harness builds the default fixture database.
         QString databaseFile;

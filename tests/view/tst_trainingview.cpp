@@ -114,6 +114,7 @@ private slots:
     void aRunEndsWithItsResultsAndTheHighScore_data();
     void aRunEndsWithItsResultsAndTheHighScore();
     void aRandomRunHasTenQuestions();
+    void onlyTheFirstRunWaitsBeforeItsFirstQuestion();
     void eachQuestionShowsItsPot_data();
     void eachQuestionShowsItsPot();
     void answersAreJudgedByTheRange();
@@ -122,7 +123,8 @@ private slots:
     void settingsWithoutRangesStopTheDrawing();
 
 private:
-    bool boot(const QList<FixtureDatabase::Row> &rows);
+    // The quiz's wait before its first question is left out unless given.
+    bool boot(const QList<FixtureDatabase::Row> &rows, int firstQuestionDelay = 0);
     // Taps "group:caption" (or "random" for the switch) on the training
     // settings, seeds the quiz and taps Start; waits for the first question.
     bool startRun(const QStringList &taps, quint64 seed = 1, State first = State::Question);
@@ -136,13 +138,14 @@ private:
     std::unique_ptr<AppHarness> m_app;
 };
 
-bool TestTrainingView::boot(const QList<FixtureDatabase::Row> &rows)
+bool TestTrainingView::boot(const QList<FixtureDatabase::Row> &rows, int firstQuestionDelay)
 {
     const QString file = m_dir.filePath(QStringLiteral("quiz.sqlite"));
     FixtureDatabase::create(file, AppHarness::fixtureKey(), rows);
     m_app = std::make_unique<AppHarness>();
     AppHarness::Options options;
     options.databaseFile = file;
+    options.firstQuestionDelay = firstQuestionDelay;
     return m_app->start(options);
 }
 
@@ -238,12 +241,9 @@ void TestTrainingView::aRunEndsWithItsResultsAndTheHighScore()
     QTest::qWait(1100);
     QCOMPARE(TrainingRun::mediator()->currentTime(), seconds);
 
-    // Play again: at once, from the first question, with nothing carried over.
-    QElapsedTimer sinceTap;
-    sinceTap.start();
+    // Play again: from the first question, with nothing carried over.
     Pointer::click(view->againBtn());
     QVERIFY(TrainingRun::waitForState(State::Question));
-    QVERIFY2(sinceTap.elapsed() < 1500, "the next run starts without the first run's wait");
     QVERIFY(view->finalresult1Text().isEmpty());
     QCOMPARE(scorePanel(view)->field("qcounter"), QStringLiteral("1/10"));
     QCOMPARE(scorePanel(view)->field("scounter"), QStringLiteral("0"));
@@ -266,6 +266,33 @@ void TestTrainingView::aRandomRunHasTenQuestions()
     QVERIFY(view->finalresult1Text().startsWith("Correct - 10<br />Incorrect - 0<br />Total Points - 2000"));
     // Each question is drawn anew, the table size too.
     QVERIFY(tableSizes.size() > 1);
+}
+
+// The quiz as the player meets it: two seconds of the loading page with no
+// way out, then the first question; another run starts at once.
+void TestTrainingView::onlyTheFirstRunWaitsBeforeItsFirstQuestion()
+{
+    QVERIFY(boot(sixPlayerRows("Shove", "CO", "", "AA"), 2000));
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    QVERIFY(startRun({"players:6"}, 1, State::Loading));
+    TrainingView *view = quiz();
+    QVERIFY(view->loadingtrainingview()->isVisible());
+    QVERIFY(!view->maintrainingview()->isVisible());
+    QVERIFY(TrainingRun::waitForState(State::Question, 8000));
+    // A coarse timer may fire up to 5 % early.
+    QVERIFY2(sinceStart.elapsed() >= 1900, qPrintable(QString::number(sinceStart.elapsed())));
+    QVERIFY(!view->loadingtrainingview()->isVisible());
+
+    for (int question = 0; question < 10; ++question) {
+        QVERIFY(answer(false, kRight));
+        QVERIFY(goOn(question < 9 ? State::Question : State::Results));
+    }
+    QElapsedTimer sinceTap;
+    sinceTap.start();
+    Pointer::click(view->againBtn());
+    QVERIFY(TrainingRun::waitForState(State::Question));
+    QVERIFY2(sinceTap.elapsed() < 1500, "the next run starts without the first run's wait");
 }
 
 void TestTrainingView::eachQuestionShowsItsPot_data()
