@@ -39,6 +39,33 @@ QRectF areaRect(const TrainingTableArea *area, const QQuickItem *item)
     return item->mapRectToItem(area, item->boundingRect());
 }
 
+// Where a text item's letters lie, in `frame`'s coordinates: its content
+// placed in its box by its alignment.
+QRectF paintedRect(const QQuickItem *text, const QQuickItem *frame)
+{
+    const QSizeF content(text->property("contentWidth").toReal(), text->property("contentHeight").toReal());
+    const int h = text->property("horizontalAlignment").toInt();
+    const int v = text->property("verticalAlignment").toInt();
+    const qreal x = h & Qt::AlignRight ? text->width() - content.width()
+        : h & Qt::AlignHCenter         ? (text->width() - content.width()) / 2
+                                       : 0;
+    const qreal y = v & Qt::AlignBottom ? text->height() - content.height()
+        : v & Qt::AlignVCenter          ? (text->height() - content.height()) / 2
+                                        : 0;
+    return text->mapRectToItem(frame, QRectF(QPointF(x, y), content));
+}
+
+QList<const QQuickItem *> textsOf(const QQuickItem *item)
+{
+    QList<const QQuickItem *> texts;
+    for (const QQuickItem *child : item->childItems()) {
+        if (child->inherits("QQuickText") && !child->property("text").toString().isEmpty())
+            texts << child;
+        texts << textsOf(child);
+    }
+    return texts;
+}
+
 }  // namespace
 
 class TestTrainingTable : public QObject
@@ -54,6 +81,8 @@ private slots:
     void chipsLieBesideTheirPod();
     void seatsStayApartOnTheTable_data();
     void seatsStayApartOnTheTable();
+    void panelsHoldTheirLongestFigures_data();
+    void panelsHoldTheirLongestFigures();
     void aSeatDrawsOnceOnTheStage();
     void everyCardHasItsPicture();
 };
@@ -229,6 +258,54 @@ void TestTrainingTable::seatsStayApartOnTheTable()
                 for (const QRectF &other : seats[b])
                     QVERIFY2(!part.intersects(other), qPrintable(QStringLiteral("seats %1 and %2 overlap").arg(a).arg(b)));
         }
+}
+
+void TestTrainingTable::panelsHoldTheirLongestFigures_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QVariantMap>("fields");
+    QTest::newRow("score panel, the last of a hundred questions")
+        << "ScorePanel"
+        << QVariantMap{{"qcounter", "100/100"}, {"scounter", "20000"}, {"tcounter", "59:59"},
+                       {"result", "<font color='#ff6363'>Incorrect </font>- 0 Points"}};
+    // 25 BB all in at ten players with an ante of a quarter.
+    QTest::newRow("middle panel, the largest pot") << "MiddlePanel" << QVariantMap{{"info", "29.000 BB\n0.250 BB"}};
+}
+
+// Every figure stays inside its panel and clear of the others.
+void TestTrainingTable::panelsHoldTheirLongestFigures()
+{
+    QFETCH(QString, panel);
+    QFETCH(QVariantMap, fields);
+    ControlHost host(kTable, {1334, 750});
+    QVERIFY(host.ready());
+    std::unique_ptr<Picture> picture(Picture::create(panel, host.item<TrainingTableArea>("area")));
+    QVERIFY(picture);
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+        picture->setField(it.key(), it.value().toString());
+    QVERIFY(QTest::qWaitForWindowExposed(host.window()));
+    QSignalSpy frame(host.window(), &QQuickWindow::frameSwapped);
+    host.window()->update();
+    QVERIFY(frame.wait());
+
+    const QList<const QQuickItem *> texts = textsOf(picture.get());
+    // Each figure is shown, whatever markup the look adds.
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    QStringList shown;
+    for (const QQuickItem *text : texts)
+        shown << text->property("text").toString().remove(tag);
+    for (const QVariant &value : fields)
+        for (QString line : value.toString().split('\n'))
+            QVERIFY2(shown.join('\n').contains(line.remove(tag)), qPrintable(line + " is not shown"));
+    const QRectF box(0, 0, picture->width(), picture->height());
+    for (qsizetype a = 0; a < texts.size(); ++a) {
+        const QRectF letters = paintedRect(texts[a], picture.get());
+        const QString what = texts[a]->property("text").toString();
+        QVERIFY2(box.contains(letters), qPrintable(what + " leaves the panel"));
+        for (qsizetype b = a + 1; b < texts.size(); ++b)
+            QVERIFY2(!letters.intersects(paintedRect(texts[b], picture.get())),
+                     qPrintable(what + " runs into " + texts[b]->property("text").toString()));
+    }
 }
 
 void TestTrainingTable::aSeatDrawsOnceOnTheStage()

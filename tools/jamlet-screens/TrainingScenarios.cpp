@@ -16,6 +16,7 @@ struct Run
     QString players = QStringLiteral("5");
     QString type = QStringLiteral("Shove");
     QString ante = QStringLiteral("10");  // the ante option's data
+    QString questions = QStringLiteral("10");
     quint64 seed = 1;
 };
 
@@ -33,7 +34,8 @@ TrainingView *firstQuestion(ScreenDriver &driver, const Run &run)
         return nullptr;
     if (!driver.tapOption(settings->players(), run.players, "table size")
         || !driver.tapOption(settings->types(), run.type, "question type")
-        || !driver.tapOption(settings->antesizegroup(), run.ante, "ante"))
+        || !driver.tapOption(settings->antesizegroup(), run.ante, "ante")
+        || !driver.tapOption(settings->questionnumber(), run.questions, "number of questions"))
         return nullptr;
     driver.app().root()->randomSource().seed(run.seed);
     if (!driver.tap(settings->startButton(), "Start"))
@@ -78,6 +80,12 @@ QList<ScreenScenario> TrainingScenarios::all()
          [](ScreenDriver &d) {
              TrainingView *quiz = firstQuestion(d, {.seed = 2});
              return quiz && d.tap(quiz->option1(), "Jamlet") && reach(d, State::Reveal, "the reveal");
+         }},
+        {"training-next-question", "the second of a hundred questions, the score panel telling the first answer",
+         [](ScreenDriver &d) {
+             TrainingView *quiz = firstQuestion(d, {.players = "8", .questions = "100", .seed = 8});
+             return quiz && d.tap(quiz->option2(), "Mucklet") && reach(d, State::Reveal, "the reveal")
+                 && d.tap(quiz->option1(), "Continue") && reach(d, State::Question, "the second question");
          }},
         {"training-results", "the results of a run of ten questions",
          [](ScreenDriver &d) {

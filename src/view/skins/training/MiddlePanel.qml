@@ -2,37 +2,50 @@ import QtQuick
 import Jamlet
 import Jamlet.Templates as T
 
-// The pot and the ante, in big blinds, at the head of the felt.
+// The pot and the ante, in big blinds, at the head of the felt: each figure
+// under its caption, so that the largest pot keeps to the panel.
 T.Picture {
     id: panel
 
     implicitWidth: 150
-    implicitHeight: 94
+    implicitHeight: 124
+
+    // The field holds the pot and the ante on two lines.
+    readonly property var figures: (fields.info || "").split("\n")
 
     Rectangle {
         anchors.fill: parent
         radius: 12
-        color: "#b30b1f14"
+        color: "#d90b1f14"
         border.color: "#6fae8a"
         border.width: 2
     }
-    Row {
-        anchors.centerIn: parent
-        spacing: 8
+    Column {
+        anchors.fill: parent
+        anchors.margins: 10
+        spacing: 0
 
-        Text {
-            text: "Pot\nAnte"
-            color: Theme.mutedText
-            font.pixelSize: 19
-            lineHeight: 1.15
-        }
-        Text {
-            text: panel.fields.info || ""
-            color: Theme.accent
-            font.pixelSize: 19
-            font.bold: true
-            lineHeight: 1.15
-            horizontalAlignment: Text.AlignRight
+        Repeater {
+            model: ["Pot", "Ante"]
+            delegate: Column {
+                width: parent.width
+
+                Text {
+                    text: modelData
+                    color: Theme.mutedText
+                    font.pixelSize: 18
+                }
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignRight
+                    text: panel.figures[index] || ""
+                    color: Theme.accent
+                    font.pixelSize: 25
+                    font.bold: true
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 14
+                }
+            }
         }
     }
 }

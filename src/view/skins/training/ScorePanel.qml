@@ -2,25 +2,25 @@ import QtQuick
 import Jamlet
 import Jamlet.Templates as T
 
-// The score panel in the table's top right corner: question, points, time,
-// and the verdict on the last answer.
+// The score panel in the table's top right corner: question, points and time,
+// each figure under its caption, and the verdict on the last answer.
 T.Picture {
     id: panel
 
     implicitWidth: 168
-    implicitHeight: 172
+    implicitHeight: 248
 
     Rectangle {
         anchors.fill: parent
         radius: 14
-        color: "#cc0b1f14"
+        color: "#d90b1f14"
         border.color: "#6fae8a"
         border.width: 2
     }
     Column {
         anchors.fill: parent
-        anchors.margins: 12
-        spacing: 4
+        anchors.margins: 10
+        spacing: 2
 
         Repeater {
             model: [
@@ -28,38 +28,46 @@ T.Picture {
                 { caption: "Points", value: panel.fields.scounter || "0" },
                 { caption: "Time", value: panel.fields.tcounter || "00:00" }
             ]
-            delegate: Item {
+            delegate: Column {
                 width: parent.width
-                height: 30
 
                 Text {
-                    anchors.verticalCenter: parent.verticalCenter
                     text: modelData.caption
                     color: Theme.mutedText
                     font.pixelSize: 18
                 }
                 Text {
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width
+                    horizontalAlignment: Text.AlignRight
                     text: modelData.value
                     color: Theme.text
-                    font.pixelSize: 22
+                    font.pixelSize: 26
                     font.bold: true
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 14
                 }
             }
         }
-        Rectangle {
+        Item {
             width: parent.width
-            height: 1
-            color: "#4d7d62"
+            height: 9
+
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width
+                height: 1
+                color: "#4d7d62"
+            }
         }
         Text {
             width: parent.width
-            height: 44
-            text: panel.fields.result || ""
+            height: 48
+            // The verdict over its points.
+            text: (panel.fields.result || "").replace("</font>", "</font><br/>")
             textFormat: Text.StyledText
             color: Theme.text
-            font.pixelSize: 17
+            font.pixelSize: 19
+            lineHeight: 0.95
             wrapMode: Text.WordWrap
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: Text.AlignHCenter
