@@ -91,6 +91,22 @@ Picture *panel(TrainingView *quiz, const char *name)
     return picture && picture->parentItem() == area ? picture : nullptr;
 }
 
+// The first part of a seat that lies over a panel or an answer button.
+QString seatOverPanels(TrainingView *quiz)
+{
+    TrainingTableArea *area = quiz->playertable();
+    const QList<std::pair<const char *, QQuickItem *>> panels{
+        {"the score panel", panel(quiz, "ScorePanel")}, {"the middle panel", panel(quiz, "MiddlePanel")},
+        {"option1", quiz->option1()}, {"option2", quiz->option2()}, {"exit_btn", quiz->exit_btn()}};
+    for (TrainingPods *pod : area->pods())
+        for (QQuickItem *part : pod->childItems())
+            for (const auto &[name, other] : panels)
+                if (!other || part->mapRectToScene(part->boundingRect())
+                                  .intersects(other->mapRectToScene(other->boundingRect())))
+                    return pod->data().seat() + " under " + name;
+    return {};
+}
+
 Picture *scorePanel(TrainingView *quiz)
 {
     return panel(quiz, "ScorePanel");
@@ -115,6 +131,8 @@ private slots:
     void aRunEndsWithItsResultsAndTheHighScore();
     void aRandomRunHasTenQuestions();
     void onlyTheFirstRunWaitsBeforeItsFirstQuestion();
+    void seatsKeepClearOfPanelsAndButtons_data();
+    void seatsKeepClearOfPanelsAndButtons();
     void eachQuestionShowsItsPot_data();
     void eachQuestionShowsItsPot();
     void answersAreJudgedByTheRange();
@@ -293,6 +311,30 @@ void TestTrainingView::onlyTheFirstRunWaitsBeforeItsFirstQuestion()
     Pointer::click(view->againBtn());
     QVERIFY(TrainingRun::waitForState(State::Question));
     QVERIFY2(sinceTap.elapsed() < 1500, "the next run starts without the first run's wait");
+}
+
+void TestTrainingView::seatsKeepClearOfPanelsAndButtons_data()
+{
+    QTest::addColumn<int>("players");
+    for (int players = 2; players <= 10; ++players)
+        QTest::addRow("%d players", players) << players;
+}
+
+// The hero first to act: every other seat still holds its cards, the
+// largest a seat is drawn.
+void TestTrainingView::seatsKeepClearOfPanelsAndButtons()
+{
+    QFETCH(int, players);
+    const QString first = players > 6 ? "UTG" : QStringList{"SB", "BTN", "CO", "HJ", "LJ"}.at(players - 2);
+    QList<FixtureDatabase::Row> rows;
+    for (int tenths = 50; tenths <= 100; ++tenths)
+        rows.append({players, "Shove", first, "", "0", QString::number(tenths / 10.0), "22+", "6.0%"});
+    QVERIFY(boot(rows));
+    const QString size = QString::number(players);
+    QVERIFY(startRun({"players:...", "players:" + size}));
+    QCOMPARE(quiz()->playertable()->pods().size(), players);
+    const QString covered = seatOverPanels(quiz());
+    QVERIFY2(covered.isEmpty(), qPrintable(covered));
 }
 
 void TestTrainingView::eachQuestionShowsItsPot_data()
