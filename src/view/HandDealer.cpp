@@ -33,7 +33,9 @@ std::optional<HandDealer::Hand> HandDealer::setUpAnswer(const QString &rangeText
     hand.token = tokens.at(random.randomIndex(tokens.size()));
     const int high = int(cardStack().indexOf(hand.token.mid(0, 1)));
     const int low = int(cardStack().indexOf(hand.token.mid(1, 1)));
-    if (high < 0 || low < 0 || hand.token.size() < 2)
+    // The higher rank comes first; the other order ("KAs") would deal the same
+    // card twice.
+    if (high < 0 || low < 0 || high > low || hand.token.size() < 2)
         return std::nullopt;
     const bool pair = high == low;
 

@@ -25,7 +25,7 @@ public:
     static const QString &cardStack();
 
     // Blanks in the text are dropped. Nothing when the drawn group does not
-    // start with two ranks.
+    // start with two ranks, the higher first.
     static std::optional<Hand> setUpAnswer(const QString &rangeText, RandomSource &random);
 
     // Whether the two cards (codes such as "As", "Kd") make a hand of the

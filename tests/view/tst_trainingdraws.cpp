@@ -46,6 +46,8 @@ private slots:
 
     void aHandIsDealtNextToTheEdgeOfItsGroup_data();
     void aHandIsDealtNextToTheEdgeOfItsGroup();
+    void aGroupThatIsNoHandDealsNothing_data();
+    void aGroupThatIsNoHandDealsNothing();
     void membershipDecidesOnARangeWithGaps_data();
     void membershipDecidesOnARangeWithGaps();
     void questionsAreDrawnFromTheSettings_data();
@@ -92,6 +94,24 @@ void TestTrainingDraws::aHandIsDealtNextToTheEdgeOfItsGroup()
     }
     QCOMPARE(sorted(dealtInside), inside);
     QCOMPARE(sorted(dealtOutside), outside);
+}
+
+void TestTrainingDraws::aGroupThatIsNoHandDealsNothing_data()
+{
+    QTest::addColumn<QString>("token");
+    // Dealt, the first would have given the same card twice.
+    QTest::newRow("ranks the wrong way round") << "KAs";
+    QTest::newRow("one rank") << "A";
+    QTest::newRow("no rank") << "x5s";
+    QTest::newRow("nothing") << "";
+}
+
+void TestTrainingDraws::aGroupThatIsNoHandDealsNothing()
+{
+    QFETCH(QString, token);
+    RandomSource random(5);
+    for (int deal = 0; deal < 50; ++deal)
+        QVERIFY(!HandDealer::setUpAnswer(token, random));
 }
 
 void TestTrainingDraws::membershipDecidesOnARangeWithGaps_data()
