@@ -10,6 +10,7 @@
 #include "IniConfigTarget.h"
 #include "Mutator.h"
 #include "NotationTarget.h"
+#include "QuizDealTarget.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -50,6 +51,7 @@ const QList<Maker> &makers()
         {QStringLiteral("digits"), [] { return std::make_unique<DigitEntryTarget>(); }},
         {QStringLiteral("ini"), [] { return std::make_unique<IniConfigTarget>(); }},
         {QStringLiteral("app-config"), [] { return std::make_unique<AppConfigTarget>(); }},
+        {QStringLiteral("quiz-deal"), [] { return std::make_unique<QuizDealTarget>(); }},
     };
     return all;
 }
