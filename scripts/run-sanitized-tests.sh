@@ -6,7 +6,10 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build="$here/build-sanitize"
 
+# -O1 -g1: reports keep their file and line, and the build takes little more
+# than half the time of -O2 -g.
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
   -DJAMLET_SANITIZE=ON -DJAMLET_BENCHMARKS=OFF
 cmake --build "$build" --parallel
 
