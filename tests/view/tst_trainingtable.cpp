@@ -79,6 +79,8 @@ private slots:
     void seatsAreTurnedAndDrawn();
     void chipsLieBesideTheirPod_data();
     void chipsLieBesideTheirPod();
+    void seatsGoRoundClockwiseFromTheHero_data();
+    void seatsGoRoundClockwiseFromTheHero();
     void seatsStayApartOnTheTable_data();
     void seatsStayApartOnTheTable();
     void panelsHoldTheirLongestFigures_data();
@@ -223,6 +225,54 @@ void TestTrainingTable::chipsLieBesideTheirPod()
     QVERIFY(!chip.intersects(box));
     if (pod->cardBacks())
         QVERIFY(!chip.intersects(areaRect(area, pod->cardBacks())));
+}
+
+void TestTrainingTable::seatsGoRoundClockwiseFromTheHero_data()
+{
+    QTest::addColumn<int>("players");
+    for (int players = 2; players <= 10; ++players)
+        QTest::addRow("%d players", players) << players;
+}
+
+// The hero sits at the bottom; the seats after it go on clockwise (left
+// side, top, right side, bottom right) and less than once round; every
+// other seat's chip lies on the side that faces the middle of the table.
+void TestTrainingTable::seatsGoRoundClockwiseFromTheHero()
+{
+    QFETCH(int, players);
+    ControlHost host(kTable, {1334, 750});
+    QVERIFY(host.ready());
+    auto *area = host.item<TrainingTableArea>("area");
+    area->seatPlayers({players, "Shove", "BB", "", 10, "Ah", "Kh"});
+    const QList<TrainingPods *> &pods = area->pods();
+    QCOMPARE(pods.size(), players);
+    QCOMPARE(pods.first()->data().seat(), QStringLiteral("BB"));
+
+    const QPointF middle(area->width() / 2, area->height() / 2);
+    for (const TrainingPods *pod : pods)
+        QVERIFY2(pod->y() <= pods.first()->y(), "no seat lies below the hero");
+    // Angles on the screen, whose y runs down, grow clockwise.
+    const auto angle = [&](const TrainingPods *pod) {
+        return std::atan2(pod->y() - middle.y(), pod->x() - middle.x()) * 180 / M_PI;
+    };
+    double previous = angle(pods.first());
+    const double start = previous;
+    const QHash<QString, QPointF> towards{{"T", {0, -1}}, {"B", {0, 1}},     {"L", {-1, 0}},
+                                          {"R", {1, 0}},  {"LT", {-1, -0.25}}, {"LB", {-1, 0.25}}};
+    for (qsizetype j = 1; j < pods.size(); ++j) {
+        double next = angle(pods[j]);
+        while (next <= previous)
+            next += 360;
+        QVERIFY2(next < start + 360, qPrintable(QStringLiteral("seat %1 goes round past the hero").arg(j)));
+        previous = next;
+
+        const QString side = pods[j]->data().bbpos;
+        QVERIFY2(towards.contains(side), qPrintable(side));
+        const QPointF inward = middle - pods[j]->position();
+        const QPointF chip = towards.value(side);
+        QVERIFY2(chip.x() * inward.x() + chip.y() * inward.y() > 0,
+                 qPrintable(QStringLiteral("seat %1's chip faces away from the middle").arg(j)));
+    }
 }
 
 void TestTrainingTable::seatsStayApartOnTheTable_data()
