@@ -1,7 +1,5 @@
 #include "Solver.h"
 
-#include "DominanceRules.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -99,198 +97,9 @@ private:
     double weightSum_ = 0;
 };
 
-// Deviations worth less than this (big blinds per hand, as if the spot were
-// reached) are not worth a flip, and at most so many are tried per step.
-constexpr double kFlipWorth = 1e-8;
-constexpr std::size_t kFlipCandidates = 40;
-// Pairs of flips are tried only where single flips leave a seat this much to gain.
-constexpr double kPairFlipsAbove = 0.00005;
-constexpr std::size_t kPairFirsts = 12, kNearTies = 30;
-// The search minimises the spot's largest gain plus a weight times the sum of
-// its gains (every seat's gains add up over the spots it plays), once for each
-// weight, and keeps the end whose largest gain plus sum is lowest.
-constexpr double kSumWeights[] = {0.25, 1.0};
-
-// One spot's pure ranges, for telling range sets apart.
-bool obeysRulesIn(const PushFoldGame& game, int shover, const StrategyProfile& p) {
-    for (const Decision& d : game.decisions(shover))
-        if (!DominanceRules::hold(p.range(shover, d))) return false;
-    return true;
-}
-
-std::vector<HandSet> spotRanges(const PushFoldGame& game, int shover, const StrategyProfile& p) {
-    std::vector<HandSet> out;
-    for (const Decision& d : game.decisions(shover)) out.push_back(p.range(shover, d));
-    return out;
-}
-
-// Several seats that mix the same hand, rounded one by one, would all drop it
-// (or all keep it) and leave the seat before them a profitable deviation.
-// Rounded together, carrying each rounding error to the next seat that
-// meets the same kind of decision, they keep about as many calls as the
-// equilibrium has.
-void roundTogether(const PushFoldGame& game, int shover, const StrategyProfile& mixed, StrategyProfile& pure) {
-    const auto round = [&](const std::vector<Decision>& line) {
-        for (int h = 0; h < kClasses; ++h) {
-            double carry = 0;
-            for (const Decision& d : line) {
-                carry += mixed.at(shover, d)[h];
-                const bool in = carry >= 0.5;
-                pure.at(shover, d)[h] = in ? 1.0 : 0.0;
-                carry -= in;
-            }
-        }
-    };
-    const std::vector<Decision> all = game.decisions(shover);
-    for (int caller = -1; caller < game.players(); ++caller) {
-        std::vector<Decision> line;
-        for (const Decision& d : all)
-            if (d.seat != shover && d.caller == caller) line.push_back(d);
-        round(line);
-    }
-}
-
 }  // namespace
 
 Solver::Solver(const PushFoldGame& game, SolverOptions options) : game_(game), options_(options) {}
-
-Solver::PureSpot Solver::improvePure(int shover, StrategyProfile& ranges, const StrategyProfile* mixed) const {
-    const auto largestGain = [&](const StrategyProfile& p) {
-        const std::vector<double> g = game_.spotGains(shover, p);
-        return *std::max_element(g.begin(), g.end());
-    };
-    const std::vector<Decision> decisions = game_.decisions(shover);
-    PureSpot out;
-    out.gain = largestGain(ranges);
-    StrategyProfile best = ranges;
-    std::vector<std::vector<HandSet>> seen{spotRanges(game_, shover, ranges)};
-    while (out.passes < options_.maxPasses) {
-        ++out.passes;
-        bool changed = false;
-        game_.play(shover, ranges, [&](Decision, const ActionValues& v, ClassVector& s) {
-            const HandSet response = v.bestResponse(s);
-            if (response == StrategyProfile::range(s)) return;
-            StrategyProfile::fill(s, response);
-            changed = true;
-        });
-        if (!changed) {
-            out.equilibrium = true;
-            out.gain = largestGain(ranges);
-            return out;
-        }
-        const double gain = largestGain(ranges);
-        if (gain < out.gain) {
-            out.gain = gain;
-            best = ranges;
-        }
-        std::vector<HandSet> now = spotRanges(game_, shover, ranges);
-        if (std::find(seen.begin(), seen.end(), now) != seen.end()) {
-            out.cycled = true;
-            break;
-        }
-        seen.push_back(std::move(now));
-    }
-
-    // No pure equilibrium on that path. From each of a few starts (the best
-    // ranges seen, the equilibrium rounded hand by hand, and rounded seat
-    // after seat), flip the hand among the profitable deviations that lowers
-    // the spot's largest gain most (the sum of the gains breaks ties), while
-    // one does; keep the best end.
-    // (largest gain plus `weight` times the sum of the gains, largest gain)
-    const auto score = [&](const StrategyProfile& p, double weight) {
-        const std::vector<double> g = game_.spotGains(shover, p);
-        double sum = 0;
-        for (double x : g) sum += x;
-        const double largest = *std::max_element(g.begin(), g.end());
-        return std::pair{largest + weight * sum, largest};
-    };
-    struct Flip {
-        double gain;
-        Decision d;
-        int hand;
-    };
-    const auto descend = [&](StrategyProfile& best, double weight) {
-        std::pair<double, double> bestScore = score(best, weight);
-        const auto flip = [&](const Flip& f) {
-            double& x = best.at(shover, f.d)[f.hand];
-            x = 1.0 - x;
-        };
-        const auto allowed = [&](const Flip& f) { return DominanceRules::hold(best.range(shover, f.d)); };
-        for (int step = 0; step < options_.maxFlips; ++step) {
-            const SpotValues v = game_.values(shover, best);
-            std::vector<Flip> flips, nearTies;
-            for (const Decision& d : decisions) {
-                const ClassVector& s = best.at(shover, d);
-                const ActionValues& av = v.at(d);
-                for (int h = 0; h < kClasses; ++h) {
-                    const double g = s[h] >= 0.5 ? av.fold[h] - av.act[h] : av.act[h] - av.fold[h];
-                    if (g > kFlipWorth) flips.push_back({g, d, h});
-                    if (av.act[h] != 0.0 || av.fold[h] != 0.0) nearTies.push_back({std::abs(g), d, h});
-                }
-            }
-            const auto byGain = [](const Flip& a, const Flip& b) { return a.gain != b.gain ? a.gain > b.gain : a.hand < b.hand; };
-            std::sort(flips.begin(), flips.end(), byGain);
-            if (flips.size() > kFlipCandidates) flips.resize(kFlipCandidates);
-            std::sort(nearTies.begin(), nearTies.end(), [&](const Flip& a, const Flip& b) { return byGain(b, a); });
-            if (nearTies.size() > kNearTies) nearTies.resize(kNearTies);
-            std::vector<const Flip*> chosen;
-            std::pair<double, double> chosenScore = bestScore;
-            // One flip: a profitable deviation, or a hand some seat is nearly
-            // indifferent about (which may take another seat's deviation away).
-            for (const std::vector<Flip>* list : {&flips, &nearTies})
-                for (const Flip& f : *list) {
-                    flip(f);
-                    if (const auto sc = allowed(f) ? score(best, weight) : bestScore; sc < chosenScore) {
-                        chosenScore = sc;
-                        chosen = {&f};
-                    }
-                    flip(f);
-                }
-            // Stuck: a class is a coarse step, so try a profitable flip together
-            // with a nearly indifferent one.
-            if (chosen.empty() && bestScore.second > kPairFlipsAbove) {
-                for (std::size_t f = 0; f < flips.size() && f < kPairFirsts; ++f)
-                    for (const Flip& t : nearTies) {
-                        if (t.d == flips[f].d && t.hand == flips[f].hand) continue;
-                        flip(flips[f]);
-                        flip(t);
-                        if (const auto sc = allowed(flips[f]) && allowed(t) ? score(best, weight) : bestScore; sc < chosenScore) {
-                            chosenScore = sc;
-                            chosen = {&flips[f], &t};
-                        }
-                        flip(t);
-                        flip(flips[f]);
-                    }
-            }
-            if (chosen.empty()) break;
-            for (const Flip* f : chosen) flip(*f);
-            bestScore = chosenScore;
-        }
-        return bestScore;
-    };
-    std::vector<StrategyProfile> starts{best};
-    if (mixed) {
-        starts.push_back(best);
-        for (const Decision& d : decisions) starts.back().setRange(shover, d, mixed->range(shover, d));
-        starts.push_back(best);
-        roundTogether(game_, shover, *mixed, starts.back());
-    }
-    std::pair<double, double> bestScore{1e300, 1e300};
-    for (const StrategyProfile& start : starts) {
-        if (&start != &starts.front() && !obeysRulesIn(game_, shover, start)) continue;
-        for (double weight : kSumWeights) {
-            StrategyProfile end = start;
-            descend(end, weight);
-            if (const auto sc = score(end, 1.0); sc < bestScore) {
-                bestScore = sc;
-                best = std::move(end);
-            }
-        }
-    }
-    out.gain = bestScore.second;
-    for (const Decision& d : decisions) ranges.at(shover, d) = best.at(shover, d);
-    return out;
-}
 
 SolveResult Solver::solve(const StrategyProfile* warmStart) const {
     const int n = game_.players();
@@ -333,7 +142,7 @@ SolveResult Solver::solve(const StrategyProfile* warmStart) const {
     }
     result.ranges = result.byValue;
     for (int i = 0; i < spots; ++i) {
-        const PureSpot p = improvePure(i, result.ranges, &result.average);
+        const PureRangeSearch::Result p = PureRangeSearch(game_, i, options_.pure).improve(result.ranges, &result.average);
         result.pureSpots += p.equilibrium;
         result.cycledSpots += p.cycled;
     }

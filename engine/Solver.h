@@ -1,22 +1,15 @@
 #pragma once
 // Finds the push/fold equilibrium of one game by discounted counterfactual
 // regret minimisation (DCFR, alpha 1.5, beta 0, gamma 2) with alternating
-// updates, spot by spot, then the pure ranges shipped from it:
-//  1. by value: a hand is in a range when, against everyone else's
-//     equilibrium strategies, acting is worth more than folding (ties fold);
-//  2. pure best responses: each decision in turn, in acting order, takes the
-//     pure best response to the others' pure ranges, until a whole pass
-//     changes nothing (a pure equilibrium of the class game), a range set
-//     repeats (a cycle) or the pass bound is hit;
-//  3. without a pure equilibrium, from the ranges with the lowest
-//     exploitability seen, single hands (or a profitable flip with a nearly
-//     indifferent one) are flipped while that lowers the spot's
-//     exploitability.
-// Every spot is solved on its own and stops on its own gains, so a spot that
-// is the same game at two tables (with no ante, the small blind against the
-// big blind at every table size) gets the same ranges at both. Every step is
-// a fixed sequence of floating-point operations: the same game and warm
-// start give the same result bit for bit.
+// updates, spot by spot, then the pure ranges shipped from it: by value (a
+// hand is in a range when, against everyone else's equilibrium strategies,
+// acting is worth more than folding; ties fold), then improved spot by spot
+// by PureRangeSearch. Every spot is solved on its own and stops on its own
+// gains, so a spot that is the same game at two tables (with no ante, the
+// small blind against the big blind at every table size) gets the same
+// ranges at both. Every step is a fixed sequence of floating-point
+// operations: the same game and warm start give the same result bit for bit.
+#include "PureRangeSearch.h"
 #include "PushFoldGame.h"
 #include "StrategyProfile.h"
 
@@ -30,8 +23,7 @@ struct SolverOptions {
     int checkEvery = 8;
     int maxIterations = 200000;
     int warmIterations = 8;  // how many iterations' worth of trust a warm start gets
-    int maxPasses = 40;      // bound on the pure best-response passes per spot
-    int maxFlips = 40;       // bound on the flips after them
+    PureRangeOptions pure;
 };
 
 struct SolveResult {
@@ -62,19 +54,6 @@ public:
     // those are what the database keeps; an overcall starts from the same
     // seat's call of the same shove.
     SolveResult solve(const StrategyProfile* warmStart = nullptr) const;
-
-    struct PureSpot {
-        bool equilibrium = false;  // a pass changed nothing
-        bool cycled = false;
-        int passes = 0;
-        double gain = 0;  // largest best-response gain of a seat in the spot, as if reached
-    };
-    // Replaces the spot's pure ranges in `ranges` by the best ones the
-    // best-response passes and the search after them find, as described
-    // above. With `mixed` (the equilibrium) the search may also start from
-    // it rounded seat after seat, each seat's rounding error carried to the
-    // next seat that meets the same kind of decision.
-    PureSpot improvePure(int shover, StrategyProfile& ranges, const StrategyProfile* mixed = nullptr) const;
 
 private:
     const PushFoldGame& game_;

@@ -12,6 +12,7 @@
 #include "EquityTable.h"
 #include "EquityTable3.h"
 #include "MatchupMatrix.h"
+#include "PureRangeSearch.h"
 #include "PushFoldGame.h"
 #include "RangeNotation.h"
 #include "Solver.h"
@@ -448,9 +449,8 @@ void TestSolver::pureBestResponsesReachFixedPoint() {
     for (int i = 0; i + 1 < players; ++i)
         for (const Decision& d : game.decisions(i)) p.setRange(i, d, aces);
     QVERIFY(game.exploitability(p).seat > 0.01);
-    const Solver solver(game);
     for (int i = 0; i + 1 < players; ++i) {
-        const Solver::PureSpot spot = solver.improvePure(i, p);
+        const PureRangeSearch::Result spot = PureRangeSearch(game, i).improve(p);
         QVERIFY(spot.equilibrium);
         QVERIFY(!spot.cycled);
         QVERIFY(spot.passes > 1);

@@ -1,0 +1,196 @@
+#include "PureRangeSearch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "DominanceRules.h"
+
+namespace engine {
+
+namespace {
+
+// Deviations worth less than this (big blinds per hand, as if the spot were
+// reached) are not worth a flip, and at most so many are tried per step.
+constexpr double kFlipWorth = 1e-8;
+constexpr std::size_t kFlipCandidates = 40;
+// Pairs of flips are tried only where single flips leave a seat this much to gain.
+constexpr double kPairFlipsAbove = 0.00005;
+constexpr std::size_t kPairFirsts = 12, kNearTies = 30;
+// The search minimises the spot's largest gain plus a weight times the sum of
+// its gains (every seat's gains add up over the spots it plays), once for each
+// weight, and keeps the end whose largest gain plus sum is lowest.
+constexpr double kSumWeights[] = {0.25, 1.0};
+
+struct Flip {
+    double gain;  // what the flip gains its seat (or, for a near tie, how little it costs)
+    Decision d;
+    int hand;
+};
+
+bool moreGain(const Flip& a, const Flip& b) { return a.gain != b.gain ? a.gain > b.gain : a.hand < b.hand; }
+
+}  // namespace
+
+PureRangeSearch::PureRangeSearch(const PushFoldGame& game, int shover, PureRangeOptions options)
+    : game_(game), shover_(shover), options_(options), decisions_(game.decisions(shover)) {}
+
+PureRangeSearch::Score PureRangeSearch::score(const StrategyProfile& p, double weight) const {
+    const std::vector<double> g = game_.spotGains(shover_, p);
+    double sum = 0;
+    for (double x : g) sum += x;
+    const double largest = *std::max_element(g.begin(), g.end());
+    return {largest + weight * sum, largest};
+}
+
+double PureRangeSearch::largestGain(const StrategyProfile& p) const {
+    const std::vector<double> g = game_.spotGains(shover_, p);
+    return *std::max_element(g.begin(), g.end());
+}
+
+std::vector<HandSet> PureRangeSearch::spotRanges(const StrategyProfile& p) const {
+    std::vector<HandSet> out;
+    for (const Decision& d : decisions_) out.push_back(p.range(shover_, d));
+    return out;
+}
+
+bool PureRangeSearch::obeysRules(const StrategyProfile& p) const {
+    for (const Decision& d : decisions_)
+        if (!DominanceRules::hold(p.range(shover_, d))) return false;
+    return true;
+}
+
+// Several seats that mix the same hand, rounded one by one, would all drop it
+// (or all keep it) and leave the seat before them a profitable deviation.
+// Rounded together they keep about as many calls as the equilibrium has.
+void PureRangeSearch::roundTogether(const StrategyProfile& mixed, StrategyProfile& pure) const {
+    for (int caller = -1; caller < game_.players(); ++caller) {
+        std::vector<Decision> line;  // the calls (caller -1), or the overcalls of one caller
+        for (const Decision& d : decisions_)
+            if (d.seat != shover_ && d.caller == caller) line.push_back(d);
+        for (int h = 0; h < kClasses; ++h) {
+            double carry = 0;
+            for (const Decision& d : line) {
+                carry += mixed.at(shover_, d)[h];
+                const bool in = carry >= 0.5;
+                pure.at(shover_, d)[h] = in ? 1.0 : 0.0;
+                carry -= in;
+            }
+        }
+    }
+}
+
+void PureRangeSearch::bestResponses(StrategyProfile& ranges, StrategyProfile& best, Result& out) const {
+    out.gain = largestGain(ranges);
+    best = ranges;
+    std::vector<std::vector<HandSet>> seen{spotRanges(ranges)};
+    while (out.passes < options_.maxPasses) {
+        ++out.passes;
+        bool changed = false;
+        game_.play(shover_, ranges, [&](Decision, const ActionValues& v, ClassVector& s) {
+            const HandSet response = v.bestResponse(s);
+            if (response == StrategyProfile::range(s)) return;
+            StrategyProfile::fill(s, response);
+            changed = true;
+        });
+        if (!changed) {
+            out.equilibrium = true;
+            out.gain = largestGain(ranges);
+            return;
+        }
+        if (const double gain = largestGain(ranges); gain < out.gain) {
+            out.gain = gain;
+            best = ranges;
+        }
+        std::vector<HandSet> now = spotRanges(ranges);
+        if (std::find(seen.begin(), seen.end(), now) != seen.end()) {
+            out.cycled = true;
+            return;
+        }
+        seen.push_back(std::move(now));
+    }
+}
+
+// Flips the hand, among the profitable deviations and the near ties, that
+// lowers the score most, while one does; when none does, a profitable flip
+// together with a near tie, since a class is a coarse step.
+void PureRangeSearch::descend(StrategyProfile& ranges, double weight) const {
+    Score current = score(ranges, weight);
+    const auto flip = [&](const Flip& f) {
+        double& x = ranges.at(shover_, f.d)[f.hand];
+        x = 1.0 - x;
+    };
+    const auto allowed = [&](const Flip& f) { return DominanceRules::hold(ranges.range(shover_, f.d)); };
+    for (int step = 0; step < options_.maxFlips; ++step) {
+        const SpotValues v = game_.values(shover_, ranges);
+        std::vector<Flip> flips, nearTies;
+        for (const Decision& d : decisions_) {
+            const ClassVector& s = ranges.at(shover_, d);
+            const ActionValues& av = v.at(d);
+            for (int h = 0; h < kClasses; ++h) {
+                const double g = s[h] >= 0.5 ? av.fold[h] - av.act[h] : av.act[h] - av.fold[h];
+                if (g > kFlipWorth) flips.push_back({g, d, h});
+                if (av.act[h] != 0.0 || av.fold[h] != 0.0) nearTies.push_back({std::abs(g), d, h});
+            }
+        }
+        std::sort(flips.begin(), flips.end(), moreGain);
+        if (flips.size() > kFlipCandidates) flips.resize(kFlipCandidates);
+        std::sort(nearTies.begin(), nearTies.end(), [](const Flip& a, const Flip& b) { return moreGain(b, a); });
+        if (nearTies.size() > kNearTies) nearTies.resize(kNearTies);
+
+        std::vector<const Flip*> chosen;
+        Score chosenScore = current;
+        const auto consider = [&](std::initializer_list<const Flip*> move) {
+            for (const Flip* f : move) flip(*f);
+            bool ok = true;
+            for (const Flip* f : move) ok = ok && allowed(*f);
+            if (ok)
+                if (const Score sc = score(ranges, weight); sc < chosenScore) {
+                    chosenScore = sc;
+                    chosen.assign(move.begin(), move.end());
+                }
+            for (const Flip* f : move) flip(*f);
+        };
+        for (const std::vector<Flip>* list : {&flips, &nearTies})
+            for (const Flip& f : *list) consider({&f});
+        if (chosen.empty() && current.second > kPairFlipsAbove)
+            for (std::size_t f = 0; f < flips.size() && f < kPairFirsts; ++f)
+                for (const Flip& t : nearTies)
+                    if (!(t.d == flips[f].d && t.hand == flips[f].hand)) consider({&flips[f], &t});
+        if (chosen.empty()) return;
+        for (const Flip* f : chosen) flip(*f);
+        current = chosenScore;
+    }
+}
+
+PureRangeSearch::Result PureRangeSearch::improve(StrategyProfile& ranges, const StrategyProfile* mixed) const {
+    Result out;
+    StrategyProfile best = ranges;
+    bestResponses(ranges, best, out);
+    if (out.equilibrium) return out;
+
+    std::vector<StrategyProfile> starts{best};
+    if (mixed) {
+        starts.push_back(best);
+        for (const Decision& d : decisions_) starts.back().setRange(shover_, d, mixed->range(shover_, d));
+        starts.push_back(best);
+        roundTogether(*mixed, starts.back());
+    }
+    Score bestScore{1e300, 1e300};
+    for (const StrategyProfile& start : starts) {
+        if (&start != &starts.front() && !obeysRules(start)) continue;
+        for (double weight : kSumWeights) {
+            StrategyProfile end = start;
+            descend(end, weight);
+            if (const Score sc = score(end, 1.0); sc < bestScore) {
+                bestScore = sc;
+                best = std::move(end);
+            }
+        }
+    }
+    out.gain = bestScore.second;
+    for (const Decision& d : decisions_) ranges.at(shover_, d) = best.at(shover_, d);
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+// The pure ranges shipped for one shover's spot, improved from a start
+// (typically the ranges by value against the equilibrium):
+//  1. pure best responses: each decision in turn, in acting order, takes the
+//     pure best response to the others' pure ranges, until a whole pass
+//     changes nothing (a pure equilibrium of the class game), a set of ranges
+//     repeats (a cycle) or the pass bound is hit;
+//  2. without a pure equilibrium, a local search from a few starts (the best
+//     ranges seen, the equilibrium rounded hand by hand and seat after seat)
+//     flips single hands, or a profitable hand with a nearly indifferent one,
+//     while that lowers the spot's exploitability, and keeps the best end.
+// Every range it tries obeys the dominance rules. The spot alone decides, so
+// a spot that is the same game at two tables gets the same ranges at both.
+#include <utility>
+#include <vector>
+
+#include "PushFoldGame.h"
+#include "StrategyProfile.h"
+
+namespace engine {
+
+struct PureRangeOptions {
+    int maxPasses = 40;  // bound on the best-response passes
+    int maxFlips = 40;   // bound on the search's steps from each start
+};
+
+class PureRangeSearch {
+public:
+    struct Result {
+        bool equilibrium = false;  // a pass changed nothing
+        bool cycled = false;
+        int passes = 0;
+        double gain = 0;  // largest best-response gain of a seat in the spot, as if reached
+    };
+
+    PureRangeSearch(const PushFoldGame& game, int shover, PureRangeOptions options = {});
+
+    // Replaces the spot's ranges in `ranges`. With `mixed` (the equilibrium)
+    // the search also starts from it rounded at one half, and rounded seat
+    // after seat with each seat's rounding error carried to the next seat
+    // that meets the same kind of decision.
+    Result improve(StrategyProfile& ranges, const StrategyProfile* mixed = nullptr) const;
+
+private:
+    // (largest gain plus `weight` times the sum of the gains, largest gain)
+    using Score = std::pair<double, double>;
+    Score score(const StrategyProfile& p, double weight) const;
+    double largestGain(const StrategyProfile& p) const;
+    std::vector<HandSet> spotRanges(const StrategyProfile& p) const;
+    bool obeysRules(const StrategyProfile& p) const;
+    void roundTogether(const StrategyProfile& mixed, StrategyProfile& pure) const;
+    // Best-response passes on `ranges`; `best` gets the lowest largest gain seen.
+    void bestResponses(StrategyProfile& ranges, StrategyProfile& best, Result& out) const;
+    void descend(StrategyProfile& ranges, double weight) const;
+
+    const PushFoldGame& game_;
+    int shover_;
+    PureRangeOptions options_;
+    std::vector<Decision> decisions_;
+};
+
+}  // namespace engine
