@@ -88,5 +88,8 @@ int HandDealer::handIndex(const QString &card1, const QString &card2)
 bool HandDealer::inRange(const QString &rangeText, const QString &card1, const QString &card2)
 {
     const int hand = handIndex(card1, card2);
-    return engine::RangeNotation::parse(rangeText.toStdString()).test(std::size_t(hand));
+    // Read as it was dealt from.
+    QString text = rangeText;
+    text.remove(QLatin1Char(' '));
+    return engine::RangeNotation::parse(text.toStdString()).test(std::size_t(hand));
 }

@@ -29,7 +29,8 @@ public:
     static std::optional<Hand> setUpAnswer(const QString &rangeText, RandomSource &random);
 
     // Whether the two cards (codes such as "As", "Kd") make a hand of the
-    // range, read with the engine's range notation. Throws
+    // range, read with the engine's range notation after its blanks are
+    // dropped, as for the dealing. Throws
     // std::invalid_argument when the text or a card cannot be read.
     static bool inRange(const QString &rangeText, const QString &card1, const QString &card2);
     // The hand class of the two cards, as its index in the 13 x 13 grid of

@@ -120,6 +120,8 @@ void TestTrainingDraws::membershipDecidesOnARangeWithGaps_data()
     QTest::addColumn<QStringList>("hands");  // every class of the range
     QTest::newRow("suited gap") << "A9s+,A5s" << QStringList{"AKs", "AQs", "AJs", "ATs", "A9s", "A5s"};
     QTest::newRow("pair gap") << "99+,66" << QStringList{"AA", "KK", "QQ", "JJ", "TT", "99", "66"};
+    // Dealt with its blanks dropped, judged the same way.
+    QTest::newRow("blanks") << "99+, 66 ,A5s" << QStringList{"AA", "KK", "QQ", "JJ", "TT", "99", "66", "A5s"};
 }
 
 // Dealt next to one group, a hand may fall in another group or in a gap: it
