@@ -285,11 +285,18 @@ void CalculationViewMediator::shoverAnswered(const RangeRows &rows)
         if (ToggleButton *villain = m_calc->villainShoveButton())
             villain->setLabel(QStringLiteral("Villain shoves %1 from %2")
                                   .arg(percentageOf(rows), LocalDataManager::getInstance().playerPosition()));
-        m_villainEnabled = true;
+        m_shoverFailed = false;
     } catch (const std::exception &) {
         if (grid)
             grid->setItems({kNoRanges});
+        if (ToggleButton *villain = m_calc->villainShoveButton())
+            villain->setLabel(
+                QStringLiteral("Villain shoves from %1").arg(LocalDataManager::getInstance().playerPosition()));
+        m_shoverFailed = true;
     }
+    // Once answered, even without a range, the villain button leads to the
+    // shover's grid; after a failure it also asks again.
+    m_villainEnabled = true;
 }
 
 void CalculationViewMediator::showShoveRows(const QVariantList &rows)
@@ -403,9 +410,11 @@ void CalculationViewMediator::heroTapped()
 
 void CalculationViewMediator::villainTapped()
 {
-    if (!m_villainEnabled)
+    if (!m_villainEnabled || m_awaiting)
         return;
     showCallRange(false);
+    if (m_shoverFailed)
+        request(Route::Shover, [this] { DatabaseManager::getInstance().calculateShove(&m_responder); });
     if (ToggleButton *villain = m_calc->villainShoveButton())
         sendButtonAnalytics(villain->label());
 }

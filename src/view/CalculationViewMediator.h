@@ -89,4 +89,5 @@ private:
     bool m_callerFailed = false;
     bool m_shoverAsked = false;
     bool m_villainEnabled = false;
+    bool m_shoverFailed = false;
 };

@@ -487,25 +487,75 @@ private slots:
         QCOMPARE(view->herocall()->items(), hero);
         QCOMPARE(view->villainShove()->items(), villain);
         if (villain == QVariantList{kNoRanges}) {
-            Pointer::click(view->villainShoveButton());
-            verifyCallPanel(view, true);
-            QVERIFY(clicks(m_app->analytics).isEmpty());
+            // No dead end: the villain button leads to the shover's grid and
+            // asks again; the hero button then leads back without asking.
+            tapCallButton(view, false, true);
+            QCOMPARE(view->villainShove()->items(), villain);
+            QCOMPARE(view->herocall()->items(), hero);
+            const QString villainLabel = "Villain shoves from " + situation.seat;
+            QCOMPARE(view->villainShoveButton()->label(), villainLabel);
+            tapCallButton(view, true, false);
+            QCOMPARE(clicks(m_app->analytics), (QStringList{villainLabel, view->heroCallButton()->label()}));
         }
         if (hero == QVariantList{kNoRanges}) {
             // No dead end: the hero button leads back and asks again.
             Pointer::click(view->villainShoveButton());
             verifyCallPanel(view, false);
-            placeChildren(view);
-            tapNow(view->heroCallButton());
-            verifyCallPanel(view, true);
-            QVERIFY(DatabaseManager::getInstance().busy());
-            QVERIFY(settle(view));
+            tapCallButton(view, true, true);
             QCOMPARE(view->herocall()->items(), hero);
             QCOMPARE(view->villainShove()->items(), villain);
             const QString heroLabel = "Hero Call from " + situation.caller;
             QCOMPARE(view->heroCallButton()->label(), heroLabel);
             QCOMPARE(clicks(m_app->analytics), (QStringList{view->villainShoveButton()->label(), heroLabel}));
         }
+    }
+
+    void villainButtonAsksAgainAfterAFailedShoverAnswer()
+    {
+        // The file is unreadable just for the shover's query: it turns to
+        // noise once the caller's range has reached its grid, and is whole
+        // again before the villain tap.
+        const QString file = m_dir.filePath("flaky.sqlite");
+        QFile::remove(file);
+        QVERIFY(QFile::copy(m_fixture, file));
+        QFile source(m_fixture);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QByteArray whole = source.readAll();
+        AppHarness::Options options;
+        options.databaseFile = file;
+        QVERIFY(m_app->restart(options));
+        const auto overwrite = [&file](const QByteArray &bytes) {
+            QFile inPlace(file);
+            return inPlace.open(QIODevice::ReadWrite) && inPlace.write(bytes) == bytes.size();
+        };
+
+        // The answers come as queued signals: none has arrived yet.
+        CalculationView *view = showResult({9, "Call", "CO", "12.5", "10", "BB"}, false);
+        QVERIFY(view);
+        QObject context;
+        bool spoiled = false;
+        connect(view->herocall(), &CalculationList::itemsChanged, &context,
+                [&] { spoiled = spoiled || overwrite(QByteArray(whole.size(), '\x5a')); });
+        QTRY_VERIFY(spoiled);
+        QVERIFY(settle(view));
+        QCOMPARE(view->herocall()->items(), grouped("55+,A9s+,AJo+"));
+        QCOMPARE(view->villainShove()->items(), QVariantList{kNoRanges});
+        QCOMPARE(view->villainShoveButton()->label(), "Villain shoves from CO");
+        verifyCallPanel(view, true);
+
+        QVERIFY(overwrite(whole));
+        tapCallButton(view, false, true);
+        QCOMPARE(view->villainShove()->items(), grouped("44+,A2s+,K5s+,A5o+,K9o+"));
+        QCOMPARE(view->villainShoveButton()->label(), "Villain shoves 31.2% from CO");
+        QCOMPARE(view->herocall()->items(), grouped("55+,A9s+,AJo+"));
+        QCOMPARE(view->heroCallButton()->label(), "Hero Call 9.7% from BB");
+        verifyCallPanel(view, false);
+
+        // Once found, the range is shown again without asking.
+        tapCallButton(view, true, false);
+        tapCallButton(view, false, false);
+        QCOMPARE(clicks(m_app->analytics), (QStringList{"Villain shoves from CO", "Hero Call 9.7% from BB",
+                                                        "Villain shoves 31.2% from CO"}));
     }
 
     void villainButtonBeforeItsAnswerDoesNothing()
@@ -855,6 +905,18 @@ private:
     {
         return QTest::qWaitFor(
             [view] { return !DatabaseManager::getInstance().busy() && !view->shoveView()->sliding(); }, 5000);
+    }
+
+    // A tap on the hero or villain button, delivered at once: the panel
+    // switches to that button's range at the tap and the database is asked
+    // again or not; then its answer is waited for.
+    static void tapCallButton(CalculationView *view, bool hero, bool asks)
+    {
+        placeChildren(view);
+        tapNow(hero ? view->heroCallButton() : view->villainShoveButton());
+        verifyCallPanel(view, hero);
+        QCOMPARE(DatabaseManager::getInstance().busy(), asks);
+        QVERIFY(settle(view));
     }
 
     static void verifyCallPanel(CalculationView *view, bool heroShown)
