@@ -1,5 +1,6 @@
 #include "AppHarness.h"
 #include "FixtureDatabase.h"
+#include "MessageLog.h"
 #include "TestEnvironment.h"
 #include "events/ApplicationEvent.h"
 #include "model/managers/DatabaseManager.h"
@@ -12,29 +13,6 @@
 namespace {
 
 const QByteArray kKey = QByteArrayLiteral("Sh1pped-Key-4567");
-
-// Everything the app logs, whatever its level.
-class OutputRecorder
-{
-public:
-    OutputRecorder()
-    {
-        s_lines.clear();
-        s_previous = qInstallMessageHandler(&OutputRecorder::record);
-    }
-    ~OutputRecorder() { qInstallMessageHandler(s_previous); }
-    QString all() const { return s_lines.join(QLatin1Char('\n')); }
-
-private:
-    static void record(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        s_lines.append(message);
-        if (type != QtDebugMsg && type != QtInfoMsg)
-            s_previous(type, context, message);
-    }
-    static inline QStringList s_lines;
-    static inline QtMessageHandler s_previous = nullptr;
-};
 
 }  // namespace
 
@@ -131,7 +109,7 @@ void TestShippedConfig::startupSaysWhatIsWrongAndNeverTheKey()
     QFETCH(QByteArray, contents);
     QFETCH(QString, message);
 
-    OutputRecorder output;
+    MessageLog output;
     AppHarness app;
     const QString database = m_dir.filePath(QStringLiteral("ranges.sqlite"));
     FixtureDatabase::create(database);
@@ -151,7 +129,7 @@ void TestShippedConfig::startupSaysWhatIsWrongAndNeverTheKey()
     QVERIFY(!app.notifications.contains(ApplicationEvent::DATABASE_READY));
     QCOMPARE(app.navigator()->depth(), 1);
     QVERIFY(!splash->message().contains(QString::fromUtf8(kKey)));
-    QVERIFY(!output.all().contains(QString::fromUtf8(kKey)));
+    QVERIFY(output.linesWith(QString::fromUtf8(kKey)).isEmpty());
 }
 
 QTEST_MAIN(TestShippedConfig)

@@ -1,4 +1,5 @@
 #include "AppHarness.h"
+#include "MessageLog.h"
 #include "Pointer.h"
 #include "TestEnvironment.h"
 #include "model/managers/LocalDataManager.h"
@@ -31,35 +32,17 @@ void writeStore(const QByteArray &contents)
     file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
 }
 
-// The debug lines that speak of the store.
-class StoreMessages
-{
-public:
-    StoreMessages()
-    {
-        s_lines.clear();
-        s_previous = qInstallMessageHandler(&StoreMessages::record);
-    }
-    ~StoreMessages() { qInstallMessageHandler(s_previous); }
-    const QStringList &lines() const { return s_lines; }
-
-private:
-    static void record(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        if (message.contains(QLatin1String("jamletdata")))
-            s_lines.append(message);
-        if (type != QtInfoMsg && type != QtDebugMsg)
-            s_previous(type, context, message);
-    }
-    static inline QStringList s_lines;
-    static inline QtMessageHandler s_previous = nullptr;
-};
-
 const QVariantMap kFirstRun{
     {ANTE_TYPE, ANTE_TYPE_PERCENTAGE},    {SLIDER_TYPE, 0.5},     {DEFAULT_PLAYERS, QVariant::fromValue(QList<int>{0, 1, 2, 3, 4})},
     {POSITION_ABBR, false},               {COPY_CLIPBOARD, false}, {HELP_POSITION, true},
     {HIGH_SCORE, 0.0},                    {APP_STARTED, true},
 };
+
+// The debug lines that speak of the store.
+QStringList storeLines(const MessageLog &log)
+{
+    return log.linesWith(QStringLiteral("jamletdata"));
+}
 
 bool sameTyped(const QVariant &a, const QVariant &b)
 {
@@ -203,19 +186,19 @@ void TestDamagedSettings::unusableValuesStartFromTheirFirstRunValues()
 
     writeStore(store);
     {
-        StoreMessages messages;
+        MessageLog log;
         SettingsManager::getInstance().initialiseSettings();
         const QString wrong = differences(laterRunSettings(), wanted);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         QCOMPARE(SettingsManager::getInstance().playerSelectedIndex(),
                  wanted.value(DEFAULT_PLAYERS).value<QList<int>>());
-        QCOMPARE(messages.lines().size(), 1);
+        QCOMPARE(storeLines(log).size(), 1);
         for (const QString &key : mended)
-            QVERIFY2(messages.lines().first().contains(key), qPrintable(key + " in " + messages.lines().first()));
+            QVERIFY2(storeLines(log).first().contains(key), qPrintable(key + " in " + storeLines(log).first()));
         for (const QString &key : wanted.keys())
             if (!mended.contains(key))
-                QVERIFY2(!messages.lines().first().contains(key + QLatin1Char(',')),
-                         qPrintable(key + " in " + messages.lines().first()));
+                QVERIFY2(!storeLines(log).first().contains(key + QLatin1Char(',')),
+                         qPrintable(key + " in " + storeLines(log).first()));
     }
 
     // A file that could not be read at all is kept beside the new store.
@@ -232,11 +215,11 @@ void TestDamagedSettings::unusableValuesStartFromTheirFirstRunValues()
     const QByteArray mendedStore = file.readAll();
     file.close();
     writeStore(mendedStore);
-    StoreMessages messages;
+    MessageLog log;
     SettingsManager::getInstance().initialiseSettings();
     const QString wrong = differences(laterRunSettings(), wanted);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-    QCOMPARE(messages.lines(), QStringList());
+    QCOMPARE(storeLines(log), QStringList());
 }
 
 void TestDamagedSettings::theAppStartsOnADamagedStore()
@@ -283,7 +266,7 @@ void TestDamagedSettings::storeOutOfReachKeepsEverythingInMemory()
         blockFolder();
     }
 
-    StoreMessages messages;
+    MessageLog log;
     SettingsManager &settings = SettingsManager::getInstance();
     settings.initialiseSettings();
     settings.cacheSetting(POSITION_ABBR, true);
@@ -299,8 +282,8 @@ void TestDamagedSettings::storeOutOfReachKeepsEverythingInMemory()
     QVERIFY(sameTyped(settings.getCacheSetting(TRAINING_PLAYER), QVariant(7)));
     QVERIFY(sameTyped(settings.getCacheSetting(HIGH_SCORE), QVariant(700.0)));
     QVERIFY(settings.isOn(HELP_POSITION));
-    QCOMPARE(messages.lines().size(), 1);
-    QVERIFY2(messages.lines().first().contains(QLatin1String("cannot be written")), qPrintable(messages.lines().first()));
+    QCOMPARE(storeLines(log).size(), 1);
+    QVERIFY2(storeLines(log).first().contains(QLatin1String("cannot be written")), qPrintable(storeLines(log).first()));
 }
 
 void TestDamagedSettings::theAppWorksWhenNoStoreCanBeMade()
