@@ -14,7 +14,6 @@
 #include "view/components/CalculationListView.h"
 #include "view/components/CalculationView.h"
 #include "view/components/PageNavigator.h"
-#include "view/components/PlaceholderView.h"
 #include "view/components/ScreenNavigator.h"
 #include "view/components/ScreenView.h"
 #include "view/components/ShoveView.h"
@@ -138,7 +137,7 @@ bool MonkeyRun::run()
         const QString action = overlaid > kOverlayEvents ? towardsTheShoveTab(overlaid) : m_monkey->act();
         const QString event = QStringLiteral("%1: %2").arg(i).arg(action);
         m_progress = i;
-        if (!check(event) || !leavePlaceholder())
+        if (!check(event))
             return false;
     }
     return backToShove() && calculateKnownSituation();
@@ -224,28 +223,10 @@ QList<ScreenView *> MonkeyRun::overlaidScreens() const
 
 bool MonkeyRun::boot()
 {
-    m_monkey.reset();
     m_driver = std::make_unique<ScreenDriver>(m_database);
     if (!m_driver->boot())
         return fail(m_driver->failure());
-    // The first boot keeps the seed as given; each later one draws its own from it.
-    const std::uint64_t seed = m_boots == 0 ? m_seed : m_seed * 6364136223846793005ULL + std::uint64_t(m_boots);
-    ++m_boots;
-    m_monkey = std::make_unique<InputMonkey>(m_driver->app().window(), seed);
-    return true;
-}
-
-// A quiz that is not built yet stands in as a placeholder laid over the window
-// with no way out: the run notes it and starts the app again.
-bool MonkeyRun::leavePlaceholder()
-{
-    for (ScreenView *view : overlaidScreens()) {
-        if (!qobject_cast<PlaceholderView *>(view))
-            continue;
-        ++m_placeholders[view->property("mediatorName").toString()];
-        m_recent.append(QStringLiteral("a placeholder is laid over the window: the app starts again"));
-        return boot() && check(QStringLiteral("restart"));
-    }
+    m_monkey = std::make_unique<InputMonkey>(m_driver->app().window(), m_seed);
     return true;
 }
 
@@ -278,7 +259,7 @@ bool MonkeyRun::backToShove()
         if (LocalDataManager::getInstance().currentMediator() == kShove && m_driver->app().screen<ShoveView>())
             return true;
         const QString event = towardsTheShoveTab(attempt);
-        if (!check(QStringLiteral("end %1: %2").arg(attempt).arg(event)) || !leavePlaceholder())
+        if (!check(QStringLiteral("end %1: %2").arg(attempt).arg(event)))
             return false;
     }
     return fail(QStringLiteral("the Shove screen could not be reached"));

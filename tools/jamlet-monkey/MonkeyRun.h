@@ -26,8 +26,6 @@ public:
     const QString &failure() const { return m_failure; }
     // How many checks found each screen on display, for the run's summary.
     const QMap<QString, int> &screensSeen() const { return m_screensSeen; }
-    // How often each placeholder screen was reached, and the app started again.
-    const QMap<QString, int> &placeholders() const { return m_placeholders; }
     // Every event is printed as it goes out.
     void setVerbose(bool verbose) { m_verbose = verbose; }
     // Events sent so far; a watchdog reads it from another thread.
@@ -39,7 +37,6 @@ public:
 private:
     bool boot();
     bool check(const QString &event);
-    bool leavePlaceholder();
     QList<ScreenView *> overlaidScreens() const;
     bool answersArrived();
     QString screenProblem() const;
@@ -56,8 +53,6 @@ private:
     QStringList m_recent;  // the last events, for the report
     QString m_failure;
     QMap<QString, int> m_screensSeen;
-    QMap<QString, int> m_placeholders;
-    int m_boots = 0;
     bool m_verbose = false;
     std::atomic<int> m_progress = 0;
 };

@@ -107,8 +107,6 @@ int main(int argc, char **argv)
     out << "all checks held over " << events << " events; screens checked:";
     for (auto seen = run.screensSeen().begin(); seen != run.screensSeen().end(); ++seen)
         out << " " << seen.key() << " " << seen.value();
-    for (auto placeholder = run.placeholders().begin(); placeholder != run.placeholders().end(); ++placeholder)
-        out << "; placeholder " << placeholder.key() << " reached " << placeholder.value() << " times, the app restarted";
     out << "\n";
     return 0;
 }
