@@ -97,54 +97,83 @@ private:
     double weightSum_ = 0;
 };
 
+// Every row of one shover's spot: the shove, the calls and the overcalls,
+// whether or not the seat decides them.
+std::vector<Decision> spotRows(int players, int shover) {
+    std::vector<Decision> out{{shover, -1}};
+    for (int seat = shover + 1; seat < players; ++seat) {
+        out.push_back({seat, -1});
+        for (int caller = shover + 1; caller < seat; ++caller) out.push_back({seat, caller});
+    }
+    return out;
+}
+
 }  // namespace
+
+SolveResult::SolveResult(int players)
+    : average(players), byValue(players), ranges(players), bySpot(std::size_t(std::max(players - 1, 0))) {}
+
+void SolveResult::copySpot(int shover, const SolveResult& from, int fromShover) {
+    const int shift = shover - fromShover;
+    for (const Decision& d : spotRows(from.average.players(), fromShover)) {
+        const Decision to{d.seat + shift, d.caller < 0 ? -1 : d.caller + shift};
+        average.at(shover, to) = from.average.at(fromShover, d);
+        byValue.at(shover, to) = from.byValue.at(fromShover, d);
+        ranges.at(shover, to) = from.ranges.at(fromShover, d);
+    }
+    bySpot[shover] = from.bySpot[fromShover];
+}
 
 Solver::Solver(const PushFoldGame& game, SolverOptions options) : game_(game), options_(options) {}
 
 SolveResult Solver::solve(const StrategyProfile* warmStart) const {
-    const int n = game_.players();
-    const int spots = n - 1;
-    StrategyProfile current(n);
-    std::vector<SpotSolver> solvers;
-    solvers.reserve(spots);
-    for (int i = 0; i < spots; ++i) solvers.emplace_back(game_, i, current, warmStart, options_.warmIterations);
+    SolveResult result(game_.players());
+    for (int i = 0; i + 1 < game_.players(); ++i) solveSpot(i, warmStart, result);
+    summarise(result);
+    return result;
+}
 
-    SolveResult result;
-    result.spots = spots;
-    result.average = StrategyProfile(n);
-    std::vector<bool> working(spots, true);
-    for (int i = 0; i < spots; ++i) solvers[i].writeAverage(result.average);
+void Solver::solveSpot(int shover, const StrategyProfile* warmStart, SolveResult& into) const {
+    const int n = game_.players();
+    StrategyProfile current(n);
+    SpotSolver solver(game_, shover, current, warmStart, options_.warmIterations);
+    SpotRecord& record = into.bySpot[shover];
+    solver.writeAverage(into.average);
     while (true) {
-        bool any = false;
-        for (int i = 0; i < spots; ++i) {
-            if (!working[i]) continue;
-            for (int k = 0; k < options_.checkEvery; ++k) solvers[i].iterate();
-            solvers[i].writeAverage(result.average);
-            const std::vector<double> g = game_.spotGains(i, result.average);
-            working[i] = *std::max_element(g.begin(), g.end()) > options_.target;
-            any = any || working[i];
-        }
-        int most = 0;
-        for (const SpotSolver& s : solvers) most = std::max(most, s.iterations());
-        result.iterations = most;
-        if (!any) {
-            result.converged = true;
+        for (int k = 0; k < options_.checkEvery; ++k) solver.iterate();
+        solver.writeAverage(into.average);
+        const std::vector<double> g = game_.spotGains(shover, into.average);
+        if (*std::max_element(g.begin(), g.end()) <= options_.target) {
+            record.converged = true;
             break;
         }
-        if (most >= options_.maxIterations) break;
+        if (solver.iterations() >= options_.maxIterations) break;
     }
+    record.iterations = solver.iterations();
 
-    result.byValue = result.average.rounded();
-    for (int i = 0; i < spots; ++i) {
-        const SpotValues v = game_.values(i, result.average);
-        for (const Decision& d : game_.decisions(i))
-            result.byValue.setRange(i, d, v.at(d).bestResponse(result.average.at(i, d)));
-    }
-    result.ranges = result.byValue;
-    for (int i = 0; i < spots; ++i) {
-        const PureRangeSearch::Result p = PureRangeSearch(game_, i, options_.pure).improve(result.ranges, &result.average);
-        result.pureSpots += p.equilibrium;
-        result.cycledSpots += p.cycled;
+    for (const Decision& d : spotRows(n, shover))
+        into.byValue.setRange(shover, d, into.average.range(shover, d));
+    const SpotValues v = game_.values(shover, into.average);
+    for (const Decision& d : game_.decisions(shover))
+        into.byValue.setRange(shover, d, v.at(d).bestResponse(into.average.at(shover, d)));
+    for (const Decision& d : spotRows(n, shover)) into.ranges.at(shover, d) = into.byValue.at(shover, d);
+    const PureRangeSearch::Result p = PureRangeSearch(game_, shover, options_.pure).improve(into.ranges, &into.average);
+    record.equilibrium = p.equilibrium;
+    record.cycled = p.cycled;
+}
+
+void Solver::summarise(SolveResult& result) const {
+    const int n = game_.players();
+    const int spots = n - 1;
+    result.spots = spots;
+    result.iterations = 0;
+    result.converged = true;
+    result.pureSpots = result.cycledSpots = 0;
+    for (const SpotRecord& s : result.bySpot) {
+        result.iterations = std::max(result.iterations, s.iterations);
+        result.converged = result.converged && s.converged;
+        result.pureSpots += s.equilibrium;
+        result.cycledSpots += s.cycled;
     }
     result.mixed = game_.exploitability(result.average);
     result.pure = game_.exploitability(result.ranges);
@@ -161,7 +190,6 @@ SolveResult Solver::solve(const StrategyProfile* warmStart) const {
         }
     }
     result.rangeLoss = std::max(0.0, *std::max_element(loss.begin(), loss.end()));
-    return result;
 }
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 // small blind against the big blind at every table size) gets the same
 // ranges at both. Every step is a fixed sequence of floating-point
 // operations: the same game and warm start give the same result bit for bit.
+#include <vector>
+
 #include "PureRangeSearch.h"
 #include "PushFoldGame.h"
 #include "StrategyProfile.h"
@@ -26,10 +28,22 @@ struct SolverOptions {
     PureRangeOptions pure;
 };
 
+// How one shover's spot was solved.
+struct SpotRecord {
+    int iterations = 0;
+    bool converged = false;    // target met within maxIterations
+    bool equilibrium = false;  // its shipped ranges are a pure equilibrium
+    bool cycled = false;       // its best-response passes repeated a range set
+};
+
 struct SolveResult {
+    explicit SolveResult(int players = 2);
+
     StrategyProfile average;  // the equilibrium's mixed strategies
     StrategyProfile byValue;  // the pure ranges by value against `average`
     StrategyProfile ranges;   // the shipped pure ranges
+    std::vector<SpotRecord> bySpot;  // by shover
+    // The figures below are the whole situation's, set by Solver::summarise.
     int iterations = 0;       // most iterations any spot took
     bool converged = false;   // target met within maxIterations
     int spots = 0;
@@ -43,6 +57,10 @@ struct SolveResult {
     double rangeLoss = 0;
 
     bool pureEquilibrium() const { return pureSpots == spots; }
+
+    // Copies one spot's rows and record from a result with as many seats
+    // behind its shover, seats shifted: the same spot at another table size.
+    void copySpot(int shover, const SolveResult& from, int fromShover);
 };
 
 class Solver {
@@ -54,6 +72,13 @@ public:
     // those are what the database keeps; an overcall starts from the same
     // seat's call of the same shove.
     SolveResult solve(const StrategyProfile* warmStart = nullptr) const;
+
+    // Solves one shover's spot alone, as solve() does, writing only that
+    // spot's rows of `into` (sized for this game) and its record; the
+    // whole-situation figures wait for summarise().
+    void solveSpot(int shover, const StrategyProfile* warmStart, SolveResult& into) const;
+    // The whole-situation figures of `r` once every spot is in it.
+    void summarise(SolveResult& r) const;
 
 private:
     const PushFoldGame& game_;

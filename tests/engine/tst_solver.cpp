@@ -81,6 +81,10 @@ private slots:
     void exploitabilityBound_data();
     void exploitabilityBound();
     void deterministicAndWarmStartAgrees();
+    void spotBySpotMatchesWholeSolve_data();
+    void spotBySpotMatchesWholeSolve();
+    void noAnteSpotCopiesAcrossTableSizes_data();
+    void noAnteSpotCopiesAcrossTableSizes();
     void pureBestResponsesReachFixedPoint_data();
     void pureBestResponsesReachFixedPoint();
 };
@@ -422,6 +426,66 @@ void TestSolver::deterministicAndWarmStartAgrees() {
             for (int h = 0; h < kClasses; ++h)
                 if (a[h] < 0.02 || a[h] > 0.98) QCOMPARE(a[h] >= 0.5, b[h] >= 0.5);
         }
+}
+
+void TestSolver::spotBySpotMatchesWholeSolve_data() {
+    QTest::addColumn<int>("players");
+    QTest::addColumn<bool>("threeWay");
+    QTest::newRow("two in a pot") << 4 << false;
+    QTest::newRow("overcalls") << 3 << true;
+}
+
+// Spots solved one at a time, last shover first and warm-started, then
+// summarised, give what one whole solve gives, bit for bit.
+void TestSolver::spotBySpotMatchesWholeSolve() {
+    QFETCH(int, players);
+    QFETCH(bool, threeWay);
+    const TripleMatchups* t = threeWay ? &triples() : nullptr;
+    const PushFoldGame below(matchups(), players, 0.125, 5.9, t), game(matchups(), players, 0.125, 6.0, t);
+    const SolveResult neighbour = Solver(below).solve();
+    const SolveResult whole = Solver(game).solve(&neighbour.ranges);
+    SolveResult bySpot(players);
+    const Solver solver(game);
+    for (int i = players - 2; i >= 0; --i) solver.solveSpot(i, &neighbour.ranges, bySpot);
+    solver.summarise(bySpot);
+    QVERIFY(bySpot.average == whole.average);
+    QVERIFY(bySpot.byValue == whole.byValue);
+    QVERIFY(bySpot.ranges == whole.ranges);
+    QCOMPARE(bySpot.iterations, whole.iterations);
+    QCOMPARE(bySpot.converged, whole.converged);
+    QCOMPARE(bySpot.pureSpots, whole.pureSpots);
+    QCOMPARE(bySpot.cycledSpots, whole.cycledSpots);
+    QCOMPARE(bySpot.mixed.seat, whole.mixed.seat);
+    QCOMPARE(bySpot.pure.spot, whole.pure.spot);
+    QCOMPARE(bySpot.rangeLoss, whole.rangeLoss);
+}
+
+void TestSolver::noAnteSpotCopiesAcrossTableSizes_data() {
+    QTest::addColumn<bool>("threeWay");
+    QTest::addColumn<double>("stack");
+    QTest::newRow("two in a pot") << false << 7.0;
+    QTest::newRow("overcalls") << true << 7.0;
+    QTest::newRow("overcalls, big blind all in") << true << 1.0;
+}
+
+// Without an ante the button's spot at three players is the cutoff's at
+// five: the copy, seats shifted, is what solving the larger table gives.
+void TestSolver::noAnteSpotCopiesAcrossTableSizes() {
+    QFETCH(bool, threeWay);
+    QFETCH(double, stack);
+    const TripleMatchups* t = threeWay ? &triples() : nullptr;
+    const PushFoldGame small(matchups(), 3, 0.0, stack, t), large(matchups(), 5, 0.0, stack, t);
+    SolveResult from(3), direct(5), copied(5);
+    Solver(small).solveSpot(0, nullptr, from);
+    Solver(large).solveSpot(2, nullptr, direct);
+    copied.copySpot(2, from, 0);
+    QVERIFY(copied.average == direct.average);
+    QVERIFY(copied.byValue == direct.byValue);
+    QVERIFY(copied.ranges == direct.ranges);
+    QCOMPARE(copied.bySpot[2].iterations, direct.bySpot[2].iterations);
+    QCOMPARE(copied.bySpot[2].equilibrium, direct.bySpot[2].equilibrium);
+    QVERIFY(copied.ranges.callRange(2, 4).any());
+    if (threeWay && stack > 1) QVERIFY(copied.ranges.overcallRange(2, 3, 4).any());
 }
 
 void TestSolver::pureBestResponsesReachFixedPoint_data() {

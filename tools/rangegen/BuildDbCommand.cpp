@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -28,14 +29,34 @@ using namespace engine;
 
 namespace {
 
-// One table size and ante: its stacks are solved in order, each warm-started
-// from the ranges of the stack below, so a chain runs on one thread and its
-// results do not depend on how the chains are spread over the cores.
+// One table size and ante, by stack from 1 BB up.
 struct Chain {
     int players;
     std::string ante;
-    std::vector<SolveResult> results;  // by stack, from 1 BB up
+    std::vector<SolveResult> results;
+    std::vector<std::atomic<int>> spotsLeft;  // spots still to solve or copy, by stack
 };
+
+// One shover's spot along the stacks 1 BB up, each stack warm-started from
+// the spot's own ranges at the stack below, so a chain runs on one thread
+// and its results do not depend on how the chains are spread over the
+// cores. With no ante the spot is the same game at every table with as many
+// seats behind the shover: it is solved once, at the largest table, and
+// copied to the others.
+struct SpotChain {
+    Chain* chain;
+    int shover;
+    long cost;  // work units of one stack
+    std::vector<std::pair<Chain*, int>> copies;  // (table, shover there)
+};
+
+// What one stack of a spot costs: a decision for every seat behind the
+// shover, each weighed by the seats before it, and with three players in a
+// pot an overcall for every caller a seat sits behind.
+long spotCost(int behind, bool threeWay) {
+    const long m = behind;
+    return m * (m + 1) / 2 + (threeWay ? m * (m - 1) * (m + 1) / 6 : 0);
+}
 
 // No seat may gain more than this by deviating from a shipped equilibrium;
 // the solver aims far lower (SolverOptions::target).
@@ -75,39 +96,90 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
     if (maxInPot == 3) triples = loadTripleMatchups(cl.value("equity3"));
 
     std::vector<Chain> chains;
+    chains.reserve(std::size_t(Situations::kMaxPlayers - Situations::kMinPlayers + 1) * Situations::kAnteTexts.size());
     for (int players = Situations::kMaxPlayers; players >= Situations::kMinPlayers; --players)
-        for (std::string_view ante : Situations::kAnteTexts) chains.push_back({players, std::string(ante), {}});
-    const auto cost = [](int players) { return double(players) * (players - 1) / 2; };
+        for (std::string_view ante : Situations::kAnteTexts) {
+            Chain& c = chains.emplace_back(Chain{players, std::string(ante), {}, {}});
+            c.results.assign(Situations::kStacks, SolveResult(players));
+            c.spotsLeft = std::vector<std::atomic<int>>(Situations::kStacks);
+            for (std::atomic<int>& left : c.spotsLeft) left = players - 1;
+        }
+    const auto chainOf = [&](int players, std::string_view ante) -> Chain& {
+        return *std::find_if(chains.begin(), chains.end(),
+                             [&](const Chain& c) { return c.players == players && c.ante == ante; });
+    };
+    std::vector<SpotChain> spotChains;
+    for (Chain& c : chains)
+        for (int shover = 0; shover + 1 < c.players; ++shover) {
+            const int behind = c.players - 1 - shover;
+            const bool noAnte = Situations::anteBigBlinds(c.ante) == 0;
+            if (noAnte && c.players != Situations::kMaxPlayers) continue;
+            SpotChain& sc = spotChains.emplace_back(SpotChain{&c, shover, spotCost(behind, maxInPot == 3), {}});
+            if (noAnte)
+                for (int players = behind + 1; players < Situations::kMaxPlayers; ++players)
+                    sc.copies.emplace_back(&chainOf(players, c.ante), players - 1 - behind);
+        }
+    // The heaviest first, so that the last chains to finish are short ones.
+    std::stable_sort(spotChains.begin(), spotChains.end(),
+                     [](const SpotChain& a, const SpotChain& b) { return a.cost > b.cost; });
     double totalWork = 0;
-    for (const Chain& c : chains) totalWork += cost(c.players) * Situations::kStacks;
+    for (const SpotChain& sc : spotChains) totalWork += double(sc.cost) * Situations::kStacks;
 
-    std::atomic<std::size_t> nextChain{0};
     std::atomic<long> situationsDone{0};
     std::atomic<long> workDone{0};
-    std::vector<std::thread> pool;
-    for (unsigned t = 0; t < threads; ++t)
-        pool.emplace_back([&] {
-            for (std::size_t c = nextChain++; c < chains.size(); c = nextChain++) {
-                Chain& chain = chains[c];
-                const double ante = Situations::anteBigBlinds(chain.ante);
-                for (int tenths = Situations::kMinStackTenths; tenths <= Situations::kMaxStackTenths; ++tenths) {
-                    const PushFoldGame game(matchups, chain.players, ante, Situations::stackBigBlinds(tenths),
-                                            chain.players >= 3 ? triples.get() : nullptr);
-                    const StrategyProfile* warm = chain.results.empty() ? nullptr : &chain.results.back().ranges;
-                    chain.results.push_back(Solver(game, options).solve(warm));
-                    ++situationsDone;
-                    workDone += long(cost(chain.players));
-                }
-            }
-        });
+    const auto finished = [&](Chain& c, int s) {
+        if (--c.spotsLeft[s] == 0) ++situationsDone;
+    };
+    const auto game = [&](const Chain& c, int s) {
+        return PushFoldGame(matchups, c.players, Situations::anteBigBlinds(c.ante),
+                            Situations::stackBigBlinds(Situations::kMinStackTenths + s),
+                            c.players >= 3 ? triples.get() : nullptr);
+    };
+    // Runs tasks 0..count-1 over the threads while `meanwhile` runs here.
+    const auto runPool = [&](std::size_t count, const std::function<void(std::size_t)>& task,
+                             const std::function<void()>& meanwhile) {
+        std::atomic<std::size_t> next{0};
+        std::vector<std::thread> pool;
+        for (unsigned t = 0; t < threads; ++t)
+            pool.emplace_back([&] {
+                for (std::size_t k = next++; k < count; k = next++) task(k);
+            });
+        meanwhile();
+        for (std::thread& t : pool) t.join();
+    };
     const long situations = long(chains.size()) * Situations::kStacks;
     ProgressBar bar(totalWork, situations);
-    while (situationsDone < situations) {
-        bar.show(double(workDone), situationsDone);
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    }
-    for (std::thread& t : pool) t.join();
+    runPool(
+        spotChains.size(),
+        [&](std::size_t k) {
+            const SpotChain& sc = spotChains[k];
+            Chain& c = *sc.chain;
+            for (int s = 0; s < Situations::kStacks; ++s) {
+                const StrategyProfile* warm = s > 0 ? &c.results[s - 1].ranges : nullptr;
+                Solver(game(c, s), options).solveSpot(sc.shover, warm, c.results[s]);
+                for (const auto& [table, shover] : sc.copies) {
+                    table->results[s].copySpot(shover, c.results[s], sc.shover);
+                    finished(*table, s);
+                }
+                finished(c, s);
+                workDone += sc.cost;
+            }
+        },
+        [&] {
+            while (situationsDone < situations) {
+                bar.show(double(workDone), situationsDone);
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            }
+        });
     bar.finish();
+    runPool(
+        std::size_t(situations),
+        [&](std::size_t k) {
+            Chain& c = chains[k / Situations::kStacks];
+            const int s = int(k % Situations::kStacks);
+            Solver(game(c, s), options).summarise(c.results[s]);
+        },
+        [] {});
     const double solveSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     Worst mixedSeat, mixedSpot, pureSeat, pureSpot, rangeLoss, iterations;
@@ -122,8 +194,7 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
     std::map<std::string, Jump> jumps;
     for (int players = Situations::kMinPlayers; players <= Situations::kMaxPlayers; ++players)
         for (std::string_view ante : Situations::kAnteTexts) {
-            const Chain& chain = *std::find_if(chains.begin(), chains.end(),
-                                               [&](const Chain& c) { return c.players == players && c.ante == ante; });
+            const Chain& chain = chainOf(players, ante);
             std::vector<RangeRow> below;
             for (int s = 0; s < Situations::kStacks; ++s) {
                 const int tenths = Situations::kMinStackTenths + s;
