@@ -1,7 +1,8 @@
 // One solve's wall time and iterations for 2, 6 and 10 players (3, 4 and 6
 // with three-player pots), from a cold start and warm-started from the
 // neighbouring stack's ranges as the full build does, with the exploitability
-// of the equilibrium and of the shipped pure ranges. The full build's wall
+// of the equilibrium and of the shipped pure ranges, and how much of the time
+// the pure ranges' search took (run once more, alone, from the same start). The full build's wall
 // time and worst exploitabilities are printed by `rangegen build-db`.
 //   bench_solver [--stack S] [--ante A] [--max-in-pot 2|3]   (A in percent of the big blind)
 #include <chrono>
@@ -14,6 +15,7 @@
 #include "EquityTable.h"
 #include "EquityTable3.h"
 #include "MatchupMatrix.h"
+#include "PureRangeSearch.h"
 #include "PushFoldGame.h"
 #include "Situations.h"
 #include "Solver.h"
@@ -37,8 +39,8 @@ int main(int argc, char** argv) {
     const double a = Situations::anteBigBlinds(ante);
     std::printf("stack %g BB, ante %s%%, at most %d players in a pot; warm: started from the ranges at %g BB\n", stack,
                 ante.c_str(), triples ? 3 : 2, stack - 0.1);
-    std::printf("%-8s %-5s %10s %10s %14s %14s\n", "players", "start", "iterations", "seconds", "expl mBB/hand",
-                "pure mBB/hand");
+    std::printf("%-8s %-5s %10s %10s %10s %14s %14s %14s\n", "players", "start", "iterations", "seconds", "search s",
+                "expl mBB/hand", "pure mBB/hand", "pure spot mBB");
     for (int players : triples ? std::vector<int>{3, 4, 6} : std::vector<int>{2, 6, 10}) {
         const PushFoldGame below(matchups, players, a, stack - 0.1, triples.get()),
             game(matchups, players, a, stack, triples.get());
@@ -47,8 +49,14 @@ int main(int argc, char** argv) {
             const auto start = std::chrono::steady_clock::now();
             const SolveResult r = Solver(game).solve(warm ? &neighbour.ranges : nullptr);
             const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            std::printf("%-8d %-5s %10d %10.4f %14.4f %14.4f%s\n", players, warm ? "warm" : "cold", r.iterations, s,
-                        r.mixed.seat * 1000, r.pure.seat * 1000, r.converged ? "" : "  NOT CONVERGED");
+            StrategyProfile ranges = r.byValue;
+            const auto searchStart = std::chrono::steady_clock::now();
+            for (int i = 0; i + 1 < players; ++i) PureRangeSearch(game, i).improve(ranges, &r.average);
+            const double search =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - searchStart).count();
+            std::printf("%-8d %-5s %10d %10.4f %10.4f %14.4f %14.4f %14.4f%s\n", players, warm ? "warm" : "cold",
+                        r.iterations, s, search, r.mixed.seat * 1000, r.pure.seat * 1000, r.pure.spot * 1000,
+                        r.converged ? "" : "  NOT CONVERGED");
         }
     }
     return 0;

@@ -121,7 +121,7 @@ void PureRangeSearch::descend(StrategyProfile& ranges, double weight) const {
         x = 1.0 - x;
     };
     const auto allowed = [&](const Flip& f) { return DominanceRules::hold(ranges.range(shover_, f.d)); };
-    for (int step = 0; step < options_.maxFlips; ++step) {
+    for (int step = 0; step < options_.maxFlips && current.second > options_.enough; ++step) {
         const SpotValues v = game_.values(shover_, ranges);
         std::vector<Flip> flips, nearTies;
         for (const Decision& d : decisions_) {
@@ -170,7 +170,9 @@ PureRangeSearch::Result PureRangeSearch::improve(StrategyProfile& ranges, const 
     if (out.equilibrium) return out;
 
     std::vector<StrategyProfile> starts{best};
-    if (mixed) {
+    // Descents from the roundings of the equilibrium rarely end lower than
+    // those from the best ranges seen: they run only where those stay stuck.
+    if (mixed && out.gain > options_.enough) {
         starts.push_back(best);
         for (const Decision& d : decisions_) starts.back().setRange(shover_, d, mixed->range(shover_, d));
         starts.push_back(best);
@@ -178,7 +180,7 @@ PureRangeSearch::Result PureRangeSearch::improve(StrategyProfile& ranges, const 
     }
     Score bestScore{1e300, 1e300};
     for (const StrategyProfile& start : starts) {
-        if (&start != &starts.front() && !obeysRules(start)) continue;
+        if (&start != &starts.front() && (bestScore.second <= kPairFlipsAbove || !obeysRules(start))) continue;
         for (double weight : kSumWeights) {
             StrategyProfile end = start;
             descend(end, weight);

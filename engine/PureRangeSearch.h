@@ -5,10 +5,12 @@
 //     pure best response to the others' pure ranges, until a whole pass
 //     changes nothing (a pure equilibrium of the class game), a set of ranges
 //     repeats (a cycle) or the pass bound is hit;
-//  2. without a pure equilibrium, a local search from a few starts (the best
-//     ranges seen, the equilibrium rounded hand by hand and seat after seat)
-//     flips single hands, or a profitable hand with a nearly indifferent one,
-//     while that lowers the spot's exploitability, and keeps the best end.
+//  2. without a pure equilibrium, unless the best ranges seen are already
+//     good enough, a local search flips single hands, or a profitable hand
+//     with a nearly indifferent one, while that lowers the spot's
+//     exploitability, and keeps the best end. It starts from the best ranges
+//     seen, and only where that stays stuck also from the equilibrium
+//     rounded hand by hand and seat after seat.
 // Every range it tries obeys the dominance rules. The spot alone decides, so
 // a spot that is the same game at two tables gets the same ranges at both.
 #include <utility>
@@ -22,6 +24,11 @@ namespace engine {
 struct PureRangeOptions {
     int maxPasses = 40;  // bound on the best-response passes
     int maxFlips = 40;   // bound on the search's steps from each start
+    // Ranges whose largest gain (big blinds per hand, as if the spot were
+    // reached) is at most this are good enough and searched no further. A
+    // seat plays at most nine spots, so this costs it at most 0.18 mBB per
+    // hand, and far less where the spots are rarely reached.
+    double enough = 0.00002;
 };
 
 class PureRangeSearch {

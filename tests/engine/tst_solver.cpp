@@ -87,6 +87,8 @@ private slots:
     void noAnteSpotCopiesAcrossTableSizes();
     void pureBestResponsesReachFixedPoint_data();
     void pureBestResponsesReachFixedPoint();
+    void pureSearchShipsWhatItReports_data();
+    void pureSearchShipsWhatItReports();
 };
 
 void TestSolver::postsAndPots_data() {
@@ -523,6 +525,40 @@ void TestSolver::pureBestResponsesReachFixedPoint() {
     QVERIFY(game.exploitability(p).seat < 1e-12);
     for (int i = 0; i + 1 < players; ++i)
         for (const Decision& d : game.decisions(i)) QCOMPARE(broken(p.range(i, d)), QString());
+}
+
+void TestSolver::pureSearchShipsWhatItReports_data() {
+    QTest::addColumn<double>("enough");
+    QTest::newRow("searched to the end") << 0.0;
+    QTest::newRow("good enough") << PureRangeOptions{}.enough;
+    QTest::newRow("the passes' best") << 1.0;
+}
+
+// Where the passes find no pure equilibrium, whether the search runs, stops
+// early or is skipped, the ranges it leaves obey the rules and have the gain
+// it reports; skipped, they are the best the passes saw, no worse than the
+// ranges by value they started from.
+void TestSolver::pureSearchShipsWhatItReports() {
+    QFETCH(double, enough);
+    const PushFoldGame game(matchups(), 6, 0.125, 10.0);
+    const SolveResult r = Solver(game).solve();
+    PureRangeOptions options;
+    options.enough = enough;
+    int searched = 0;
+    for (int i = 0; i + 1 < game.players(); ++i) {
+        StrategyProfile p = r.byValue;
+        const PureRangeSearch::Result spot = PureRangeSearch(game, i, options).improve(p, &r.average);
+        if (spot.equilibrium) continue;
+        ++searched;
+        const std::vector<double> g = game.spotGains(i, p);
+        QCOMPARE(spot.gain, *std::max_element(g.begin(), g.end()));
+        for (const Decision& d : game.decisions(i)) QCOMPARE(broken(p.range(i, d)), QString());
+        if (enough >= 1.0) {
+            const std::vector<double> start = game.spotGains(i, r.byValue);
+            QVERIFY(spot.gain <= *std::max_element(start.begin(), start.end()));
+        }
+    }
+    QVERIFY(searched > 0);
 }
 
 QTEST_APPLESS_MAIN(TestSolver)
