@@ -34,7 +34,6 @@ struct Chain {
     int players;
     std::string ante;
     std::vector<SolveResult> results;
-    std::vector<std::atomic<int>> spotsLeft;  // spots still to solve or copy, by stack
 };
 
 // One shover's spot along the stacks 1 BB up, each stack warm-started from
@@ -99,10 +98,8 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
     chains.reserve(std::size_t(Situations::kMaxPlayers - Situations::kMinPlayers + 1) * Situations::kAnteTexts.size());
     for (int players = Situations::kMaxPlayers; players >= Situations::kMinPlayers; --players)
         for (std::string_view ante : Situations::kAnteTexts) {
-            Chain& c = chains.emplace_back(Chain{players, std::string(ante), {}, {}});
+            Chain& c = chains.emplace_back(Chain{players, std::string(ante), {}});
             c.results.assign(Situations::kStacks, SolveResult(players));
-            c.spotsLeft = std::vector<std::atomic<int>>(Situations::kStacks);
-            for (std::atomic<int>& left : c.spotsLeft) left = players - 1;
         }
     const auto chainOf = [&](int players, std::string_view ante) -> Chain& {
         return *std::find_if(chains.begin(), chains.end(),
@@ -125,11 +122,8 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
     double totalWork = 0;
     for (const SpotChain& sc : spotChains) totalWork += double(sc.cost) * Situations::kStacks;
 
-    std::atomic<long> situationsDone{0};
+    std::atomic<long> spotsDone{0};
     std::atomic<long> workDone{0};
-    const auto finished = [&](Chain& c, int s) {
-        if (--c.spotsLeft[s] == 0) ++situationsDone;
-    };
     const auto game = [&](const Chain& c, int s) {
         return PushFoldGame(matchups, c.players, Situations::anteBigBlinds(c.ante),
                             Situations::stackBigBlinds(Situations::kMinStackTenths + s),
@@ -148,7 +142,8 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
         for (std::thread& t : pool) t.join();
     };
     const long situations = long(chains.size()) * Situations::kStacks;
-    ProgressBar bar(totalWork, situations);
+    const long spots = long(spotChains.size()) * Situations::kStacks;
+    ProgressBar bar(totalWork, spots);
     runPool(
         spotChains.size(),
         [&](std::size_t k) {
@@ -157,17 +152,14 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
             for (int s = 0; s < Situations::kStacks; ++s) {
                 const StrategyProfile* warm = s > 0 ? &c.results[s - 1].ranges : nullptr;
                 Solver(game(c, s), options).solveSpot(sc.shover, warm, c.results[s]);
-                for (const auto& [table, shover] : sc.copies) {
-                    table->results[s].copySpot(shover, c.results[s], sc.shover);
-                    finished(*table, s);
-                }
-                finished(c, s);
+                for (const auto& [table, shover] : sc.copies) table->results[s].copySpot(shover, c.results[s], sc.shover);
+                ++spotsDone;
                 workDone += sc.cost;
             }
         },
         [&] {
-            while (situationsDone < situations) {
-                bar.show(double(workDone), situationsDone);
+            while (spotsDone < spots) {
+                bar.show(double(workDone), spotsDone);
                 std::this_thread::sleep_for(std::chrono::milliseconds(500));
             }
         });
