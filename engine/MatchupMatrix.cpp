@@ -5,7 +5,7 @@
 namespace engine {
 
 MatchupMatrix::MatchupMatrix(const EquityTable& table)
-    : pairs_(std::size_t(kClasses) * kStride, 0.0), beats_(std::size_t(kClasses) * kStride, 0.0) {
+    : pairs_(std::size_t(kClasses) * kStride, 0.0), beats_(pairs_.size(), 0.0), inversePairs_(pairs_.size(), 0.0) {
     // Two given players hold one of 1326 * 1225 ordered pairs of disjoint combos.
     constexpr double kDeals = double(kCombos) * 1225.0;
     for (int a = 0; a < kClasses; ++a) {
@@ -14,6 +14,7 @@ MatchupMatrix::MatchupMatrix(const EquityTable& table)
             const double p = table.comboPairs(a, b) / kDeals;
             pairs_[a * kStride + b] = p;
             beats_[a * kStride + b] = p * table.equity(b, a);
+            inversePairs_[a * kStride + b] = p > 0 ? 1.0 / p : 0.0;
         }
     }
 }

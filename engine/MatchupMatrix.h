@@ -29,9 +29,15 @@ public:
     // zero are skipped, which makes narrow ranges cheap.
     void accumulate(const ClassVector& v, ClassVector& together, ClassVector& equity) const;
 
+    // The rows over b for fixed a of pairProbability, equityWeight and
+    // 1 / pairProbability (0 where a and b cannot be dealt together).
+    const double* pairRow(int a) const { return pairs_.data() + a * kStride; }
+    const double* equityRow(int a) const { return beats_.data() + a * kStride; }
+    const double* inversePairRow(int a) const { return inversePairs_.data() + a * kStride; }
+
 private:
     static constexpr int kStride = 176;
-    std::vector<double> pairs_, beats_;
+    std::vector<double> pairs_, beats_, inversePairs_;
     ClassVector dealt_{};
 };
 

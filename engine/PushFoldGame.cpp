@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "ClassRows.h"
 #include "DominanceRules.h"
 
 namespace engine {
@@ -148,7 +149,10 @@ SpotValues PushFoldGame::playHeadsUpPots(int shover, StrategyProfile& profile, c
 // The same bookkeeping with overcalls. For a shover's hand a and a caller's
 // hand b, every later seat k overcalls with probability q_k(a, b) (its range
 // weighted by the two hands' card removal); the pot is three-way with the
-// first seat that does, and heads-up if none does.
+// first seat that does, and heads-up if none does. The two all-in players
+// stand alike in that pot, so one sum serves both: fix one player's hand and
+// it gives, over every hand of the other, what that hand wins. Every inner
+// loop runs along a contiguous row of 169 classes.
 SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, const Update& update) const {
     const int n = players_, i = shover;
     const double s = stack_;
@@ -166,36 +170,46 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
     for (int j = i + 1; j < n; ++j)
         for (int k = j + 1; k < n; ++k) overSupport[j * n + k] = support(strategy({k, j}));
 
-    // The rest of the hand after `j` called, for the shover's hand a and the
-    // caller's hand b: both players' pair-weighted EVs over the overcalls.
-    struct Continuation {
-        double shover = 0, caller = 0;
-    };
-    const auto continuation = [&](int j, int a, int b) {
-        Continuation c;
-        const double p2 = matchups_.pairProbability(a, b);
-        if (p2 == 0.0) return c;
-        double noOvercall = 1.0;
+    // After `j` called, with one of the two all-in players holding `fixed`:
+    // for every hand v of the other, the chance of v (given `fixed`) times
+    // what v ends with, over the overcalls as they stand. The overcalls
+    // behind j change only after j's own decision, so the shover's values
+    // and j's read the same sums, worked out once.
+    std::vector<int> slot(std::size_t(n) * kClasses, -1);
+    std::vector<ClassVector> sums;
+    const auto afterCall = [&](int j, int fixed) -> const ClassVector& {
+        int& at = slot[std::size_t(j) * kClasses + fixed];
+        if (at >= 0) return sums[at];
+        at = int(sums.size());
+        ClassVector& value = sums.emplace_back();
+        ClassVector noOvercall, p, e;
+        noOvercall.fill(1.0);
+        value.fill(0.0);
+        double* __restrict val = value.data();
+        double* __restrict none = noOvercall.data();
+        double* __restrict pp = p.data();
+        double* __restrict ee = e.data();
+        const double* __restrict inverse = matchups_.inversePairRow(fixed);
         for (int k = j + 1; k < n; ++k) {
+            const std::vector<int>& over = overSupport[j * n + k];
+            if (over.empty()) continue;
             const ClassVector& o = strategy({k, j});
-            const double* pr = t.probabilities(a, b);
-            const double* fa = t.firstShares(a, b);
-            const double* fb = t.firstShares(b, a);
-            double p = 0, ea = 0, eb = 0;
-            for (int x : overSupport[j * n + k]) {
-                p += o[x] * pr[x];
-                ea += o[x] * fa[x];
-                eb += o[x] * fb[x];
+            p.fill(0.0);
+            e.fill(0.0);
+            for (int x : over) {
+                ClassRows::addScaled2(o[x], t.probabilities(fixed, x), t.thirdShares(fixed, x), pp, ee);
             }
             const double pot = this->pot(i, j, k);
-            c.shover += noOvercall * (pot * ea - s * p);
-            c.caller += noOvercall * (pot * eb - s * p);
-            noOvercall *= 1.0 - p / p2;
+            for (int v = 0; v < kClasses; ++v) {
+                val[v] += none[v] * (pot * ee[v] - s * pp[v]);
+                none[v] *= 1.0 - pp[v] * inverse[v];
+            }
         }
         const double pot = this->pot(i, j);
-        c.shover += noOvercall * (pot * matchups_.equityWeight(b, a) - s * p2);
-        c.caller += noOvercall * (pot * matchups_.equityWeight(a, b) - s * p2);
-        return c;
+        const double* __restrict pair = matchups_.pairRow(fixed);
+        const double* __restrict wins = matchups_.equityRow(fixed);
+        for (int v = 0; v < kClasses; ++v) val[v] += none[v] * (pot * wins[v] - s * pair[v]);
+        return value;
     };
 
     ClassVector& push = profile.push(i);
@@ -206,12 +220,10 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
         noCall.fill(1.0);
         for (int j = i + 1; j < n; ++j) {
             const ClassVector& call = strategy({j, -1});
-            const std::vector<int> callers = support(call);
-            for (int a = 0; a < kClasses; ++a) {
-                if (noCall[a] == 0.0) continue;
-                double ev = 0;
-                for (int b : callers) ev += call[b] * continuation(j, a, b).shover;
-                v.act[a] += noCall[a] * ev;
+            for (int b : support(call)) {
+                const ClassVector& value = afterCall(j, b);
+                const double w = call[b];
+                for (int a = 0; a < kClasses; ++a) v.act[a] += noCall[a] * w * value[a];
             }
             matchups_.accumulate(call, together, equity);
             for (int a = 0; a < kClasses; ++a) noCall[a] *= 1.0 - together[a] / matchups_.dealt(a);
@@ -224,52 +236,47 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
     }
 
     // Per caller j: the shover's hands that reached him, the hands he called
-    // with, and for each such pair the chance that nobody overcalled so far.
+    // with, and for each shove hand a and every hand b the chance that nobody
+    // overcalled so far.
     std::vector<ClassVector> reached(n);
     std::vector<std::vector<int>> shoves(n), calls(n);
-    std::vector<std::vector<double>> noOvercall(n);
+    std::vector<std::vector<ClassVector>> noOvercall(n);
     ClassVector reaching = push;
     for (int seat = i + 1; seat < n; ++seat) {
         for (int j = i + 1; j < seat; ++j) {
             const Decision d{seat, j};
             ActionValues& v = out.overcall(j, seat);
             const ClassVector& call = strategy({j, -1});
-            const double pot = this->pot(i, j, seat);
-            ClassVector reachedHere{};
-            const std::size_t width = calls[j].size();
+            ClassVector reachedHere{}, share{};
+            double* __restrict r = reachedHere.data();
+            double* __restrict sh = share.data();
             for (std::size_t ai = 0; ai < shoves[j].size(); ++ai) {
                 const int a = shoves[j][ai];
-                for (std::size_t bi = 0; bi < width; ++bi) {
-                    const int b = calls[j][bi];
-                    const double w = reached[j][a] * call[b] * noOvercall[j][ai * width + bi];
+                const ClassVector& none = noOvercall[j][ai];
+                for (int b : calls[j]) {
+                    const double w = reached[j][a] * call[b] * none[b];
                     if (w == 0.0) continue;
-                    const double* __restrict pr = t.probabilities(a, b);
-                    const double* __restrict fa = t.firstShares(a, b);
-                    const double* __restrict fb = t.firstShares(b, a);
-                    double* __restrict act = v.act.data();
-                    double* __restrict r = reachedHere.data();
-                    for (int c = 0; c < kClasses; ++c) {
-                        act[c] += w * (pot * (pr[c] - fa[c] - fb[c]) - s * pr[c]);
-                        r[c] += w * pr[c];
-                    }
+                    ClassRows::addScaled2(w, t.probabilities(a, b), t.thirdShares(a, b), r, sh);
                 }
             }
-            for (int c = 0; c < kClasses; ++c) v.fold[c] = -posts_[seat] * reachedHere[c];
+            const double pot = this->pot(i, j, seat);
+            for (int c = 0; c < kClasses; ++c) {
+                v.act[c] = pot * share[c] - s * reachedHere[c];
+                v.fold[c] = -posts_[seat] * reachedHere[c];
+            }
             ClassVector& o = strategy(d);
             if (update && decides(i, seat)) update(d, v, o);
             if (seat + 1 == n) continue;
             const std::vector<int> overcallers = support(o);
+            ClassVector p;
             for (std::size_t ai = 0; ai < shoves[j].size(); ++ai) {
                 const int a = shoves[j][ai];
-                for (std::size_t bi = 0; bi < width; ++bi) {
-                    const int b = calls[j][bi];
-                    const double p2 = matchups_.pairProbability(a, b);
-                    if (p2 == 0.0) continue;
-                    const double* pr = t.probabilities(a, b);
-                    double p = 0;
-                    for (int x : overcallers) p += o[x] * pr[x];
-                    noOvercall[j][ai * width + bi] *= 1.0 - p / p2;
-                }
+                p.fill(0.0);
+                double* __restrict pp = p.data();
+                for (int x : overcallers) ClassRows::addScaled(o[x], t.probabilities(a, x), pp);
+                double* __restrict none = noOvercall[j][ai].data();
+                const double* __restrict inverse = matchups_.inversePairRow(a);
+                for (int b = 0; b < kClasses; ++b) none[b] *= 1.0 - pp[b] * inverse[b];
             }
             overSupport[j * n + seat] = overcallers;
         }
@@ -284,13 +291,18 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
         if (seat + 1 == n) {
             for (int b = 0; b < kClasses; ++b) v.act[b] = pot * equity[b] - s * together[b];
         } else {
-            for (int a : shoves[seat])
-                for (int b = 0; b < kClasses; ++b) v.act[b] += reaching[a] * continuation(seat, a, b).caller;
+            for (int a : shoves[seat]) {
+                const ClassVector& value = afterCall(seat, a);
+                const double w = reaching[a];
+                for (int b = 0; b < kClasses; ++b) v.act[b] += w * value[b];
+            }
         }
         ClassVector& call = strategy(d);
         if (update && decides(i, seat)) update(d, v, call);
         calls[seat] = support(call);
-        noOvercall[seat].assign(shoves[seat].size() * calls[seat].size(), 1.0);
+        ClassVector fresh;
+        fresh.fill(1.0);
+        noOvercall[seat].assign(shoves[seat].size(), fresh);
         matchups_.accumulate(call, together, equity);
         for (int a = 0; a < kClasses; ++a) reaching[a] *= 1.0 - together[a] / matchups_.dealt(a);
     }

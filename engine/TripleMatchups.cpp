@@ -9,7 +9,7 @@
 namespace engine {
 
 TripleMatchups::TripleMatchups(const EquityTable3& table, unsigned threads)
-    : probability_(std::size_t(kClasses) * kClasses * kStride, 0.0), first_(probability_.size(), 0.0) {
+    : probability_(std::size_t(kClasses) * kClasses * kStride, 0.0), third_(probability_.size(), 0.0) {
     // Three given players hold one of 1326 * 1225 * 1128 ordered triples of disjoint combos.
     constexpr double kDeals = double(kCombos) * 1225.0 * 1128.0;
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
@@ -20,7 +20,7 @@ TripleMatchups::TripleMatchups(const EquityTable3& table, unsigned threads)
                 for (int c = 0; c < kClasses; ++c) {
                     const std::size_t at = row(a, b) + c;
                     probability_[at] = table.deals(a, b, c) / kDeals;
-                    first_[at] = probability_[at] * table.equities(a, b, c)[0];
+                    third_[at] = probability_[at] * table.equities(a, b, c)[2];
                 }
     };
     std::vector<std::thread> pool;

@@ -2,8 +2,11 @@
 // The three-way equity table rearranged for the solver's inner loops: for
 // every ordered triple of classes (a, b, c), the probability that three
 // given players hold a, b and c (card removal among the three hands), and
-// that probability times a's share of the pot against b and c. Rows over c
-// are contiguous and padded like MatchupMatrix's.
+// that probability times c's share of the pot against a and b. Both are
+// symmetric in a and b (the probability in all three), so a row over c for
+// fixed (a, b) also serves as the row over any one of the three classes:
+// the shover's share against a caller b and an overcaller x is
+// thirdShare(b, x, a). Rows are contiguous and padded like MatchupMatrix's.
 #include <vector>
 
 #include "HandClass.h"
@@ -18,16 +21,16 @@ public:
     explicit TripleMatchups(const EquityTable3& table, unsigned threads = 0);
 
     double probability(int a, int b, int c) const { return probability_[row(a, b) + c]; }
-    // probability(a, b, c) times a's share against b and c.
-    double firstShare(int a, int b, int c) const { return first_[row(a, b) + c]; }
+    // probability(a, b, c) times c's share against a and b.
+    double thirdShare(int a, int b, int c) const { return third_[row(a, b) + c]; }
     // The rows over c for fixed (a, b).
     const double* probabilities(int a, int b) const { return probability_.data() + row(a, b); }
-    const double* firstShares(int a, int b) const { return first_.data() + row(a, b); }
+    const double* thirdShares(int a, int b) const { return third_.data() + row(a, b); }
 
 private:
     static constexpr int kStride = 176;
     static std::size_t row(int a, int b) { return (std::size_t(a) * kClasses + b) * kStride; }
-    std::vector<double> probability_, first_;
+    std::vector<double> probability_, third_;
 };
 
 }  // namespace engine
