@@ -65,10 +65,10 @@ bool PushFoldGame::decides(int shover, int seat) const {
 std::vector<Decision> PushFoldGame::decisions(int shover) const {
     std::vector<Decision> out{{shover, -1}};
     for (int seat = shover + 1; seat < players_; ++seat) {
-        if (!decides(shover, seat)) continue;
+        if (decides(shover, seat)) out.push_back({seat, -1});
         if (triples_)
-            for (int caller = shover + 1; caller < seat; ++caller) out.push_back({seat, caller});
-        out.push_back({seat, -1});
+            for (int over = seat + 1; over < players_; ++over)
+                if (decides(shover, over)) out.push_back({over, seat});
     }
     return out;
 }
@@ -153,6 +153,12 @@ SpotValues PushFoldGame::playHeadsUpPots(int shover, StrategyProfile& profile, c
 // stand alike in that pot, so one sum serves both: fix one player's hand and
 // it gives, over every hand of the other, what that hand wins. Every inner
 // loop runs along a contiguous row of 169 classes.
+//
+// The seats behind a caller decide their overcalls of his call together,
+// right after his call: each against the others' overcalls as they stood
+// before. That lets one pass over the rows of (shove hand, call hand) serve
+// every overcaller, where one pass per overcaller would read the whole
+// three-way table again and again.
 SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, const Update& update) const {
     const int n = players_, i = shover;
     const double s = stack_;
@@ -166,50 +172,83 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
     ones.fill(1.0);
     const auto strategy = [&](Decision d) -> ClassVector& { return decides(i, d.seat) ? profile.at(i, d) : ones; };
 
-    std::vector<std::vector<int>> overSupport(std::size_t(n) * n);
+    // Each overcall range as a sum over its classes, or, when that is
+    // shorter, as the sum over every class less the classes it misses.
+    struct OvercallSum {
+        bool fromTotal = false;
+        std::vector<int> classes;
+        std::vector<double> weights;
+    };
+    std::vector<OvercallSum> overSums(std::size_t(n) * n);
     for (int j = i + 1; j < n; ++j)
-        for (int k = j + 1; k < n; ++k) overSupport[j * n + k] = support(strategy({k, j}));
+        for (int k = j + 1; k < n; ++k) {
+            const ClassVector& o = strategy({k, j});
+            OvercallSum& sum = overSums[j * n + k];
+            int in = 0, out = 0;
+            for (double x : o) {
+                in += x != 0.0;
+                out += x != 1.0;
+            }
+            sum.fromTotal = out < in;
+            for (int x = 0; x < kClasses; ++x)
+                if (sum.fromTotal ? o[x] != 1.0 : o[x] != 0.0) {
+                    sum.classes.push_back(x);
+                    sum.weights.push_back(sum.fromTotal ? -(1.0 - o[x]) : o[x]);
+                }
+        }
 
     // After `j` called, with one of the two all-in players holding `fixed`:
     // for every hand v of the other, the chance of v (given `fixed`) times
-    // what v ends with, over the overcalls as they stand. The overcalls
-    // behind j change only after j's own decision, so the shover's values
-    // and j's read the same sums, worked out once.
+    // what v ends with, over the overcalls as they stand, and for each seat
+    // k behind j the chance that nobody between them overcalled. The
+    // overcalls behind j change only after j's own decision, so the
+    // shover's values, j's and the overcallers' read the same sums, worked
+    // out once.
+    struct AfterCall {
+        ClassVector value{};
+        std::vector<ClassVector> noOvercall;  // by seat j + 1 + k
+    };
     std::vector<int> slot(std::size_t(n) * kClasses, -1);
-    std::vector<ClassVector> sums;
-    const auto afterCall = [&](int j, int fixed) -> const ClassVector& {
+    std::vector<AfterCall> sums;
+    const auto afterCall = [&](int j, int fixed) -> const AfterCall& {
         int& at = slot[std::size_t(j) * kClasses + fixed];
         if (at >= 0) return sums[at];
         at = int(sums.size());
-        ClassVector& value = sums.emplace_back();
-        ClassVector noOvercall, p, e;
-        noOvercall.fill(1.0);
-        value.fill(0.0);
-        double* __restrict val = value.data();
-        double* __restrict none = noOvercall.data();
+        AfterCall& out = sums.emplace_back();
+        out.noOvercall.resize(n - 1 - j);
+        ClassVector none, p, e;
+        none.fill(1.0);
+        double* __restrict val = out.value.data();
+        double* __restrict nn = none.data();
         double* __restrict pp = p.data();
         double* __restrict ee = e.data();
         const double* __restrict inverse = matchups_.inversePairRow(fixed);
         for (int k = j + 1; k < n; ++k) {
-            const std::vector<int>& over = overSupport[j * n + k];
-            if (over.empty()) continue;
-            const ClassVector& o = strategy({k, j});
-            p.fill(0.0);
-            e.fill(0.0);
-            for (int x : over) {
-                ClassRows::addScaled2(o[x], t.probabilities(fixed, x), t.thirdShares(fixed, x), pp, ee);
+            out.noOvercall[k - j - 1] = none;
+            const OvercallSum& over = overSums[j * n + k];
+            if (over.fromTotal) {
+                std::copy_n(t.probabilityTotals(fixed), kClasses, pp);
+                std::copy_n(t.thirdShareTotals(fixed), kClasses, ee);
+            } else {
+                if (over.classes.empty()) continue;
+                p.fill(0.0);
+                e.fill(0.0);
+            }
+            for (std::size_t m = 0; m < over.classes.size(); ++m) {
+                const int x = over.classes[m];
+                ClassRows::addScaled2(over.weights[m], t.probabilities(fixed, x), t.thirdShares(fixed, x), pp, ee);
             }
             const double pot = this->pot(i, j, k);
             for (int v = 0; v < kClasses; ++v) {
-                val[v] += none[v] * (pot * ee[v] - s * pp[v]);
-                none[v] *= 1.0 - pp[v] * inverse[v];
+                val[v] += nn[v] * (pot * ee[v] - s * pp[v]);
+                nn[v] *= 1.0 - pp[v] * inverse[v];
             }
         }
         const double pot = this->pot(i, j);
         const double* __restrict pair = matchups_.pairRow(fixed);
         const double* __restrict wins = matchups_.equityRow(fixed);
-        for (int v = 0; v < kClasses; ++v) val[v] += none[v] * (pot * wins[v] - s * pair[v]);
-        return value;
+        for (int v = 0; v < kClasses; ++v) val[v] += nn[v] * (pot * wins[v] - s * pair[v]);
+        return out;
     };
 
     ClassVector& push = profile.push(i);
@@ -221,7 +260,7 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
         for (int j = i + 1; j < n; ++j) {
             const ClassVector& call = strategy({j, -1});
             for (int b : support(call)) {
-                const ClassVector& value = afterCall(j, b);
+                const ClassVector& value = afterCall(j, b).value;
                 const double w = call[b];
                 for (int a = 0; a < kClasses; ++a) v.act[a] += noCall[a] * w * value[a];
             }
@@ -235,74 +274,58 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
         if (update) update({i, -1}, v, push);
     }
 
-    // Per caller j: the shover's hands that reached him, the hands he called
-    // with, and for each shove hand a and every hand b the chance that nobody
-    // overcalled so far.
-    std::vector<ClassVector> reached(n);
-    std::vector<std::vector<int>> shoves(n), calls(n);
-    std::vector<std::vector<ClassVector>> noOvercall(n);
-    ClassVector reaching = push;
-    for (int seat = i + 1; seat < n; ++seat) {
-        for (int j = i + 1; j < seat; ++j) {
-            const Decision d{seat, j};
-            ActionValues& v = out.overcall(j, seat);
-            const ClassVector& call = strategy({j, -1});
-            ClassVector reachedHere{}, share{};
-            double* __restrict r = reachedHere.data();
-            double* __restrict sh = share.data();
-            for (std::size_t ai = 0; ai < shoves[j].size(); ++ai) {
-                const int a = shoves[j][ai];
-                const ClassVector& none = noOvercall[j][ai];
-                for (int b : calls[j]) {
-                    const double w = reached[j][a] * call[b] * none[b];
-                    if (w == 0.0) continue;
-                    ClassRows::addScaled2(w, t.probabilities(a, b), t.thirdShares(a, b), r, sh);
-                }
-            }
-            const double pot = this->pot(i, j, seat);
-            for (int c = 0; c < kClasses; ++c) {
-                v.act[c] = pot * share[c] - s * reachedHere[c];
-                v.fold[c] = -posts_[seat] * reachedHere[c];
-            }
-            ClassVector& o = strategy(d);
-            if (update && decides(i, seat)) update(d, v, o);
-            if (seat + 1 == n) continue;
-            const std::vector<int> overcallers = support(o);
-            ClassVector p;
-            for (std::size_t ai = 0; ai < shoves[j].size(); ++ai) {
-                const int a = shoves[j][ai];
-                p.fill(0.0);
-                double* __restrict pp = p.data();
-                for (int x : overcallers) ClassRows::addScaled(o[x], t.probabilities(a, x), pp);
-                double* __restrict none = noOvercall[j][ai].data();
-                const double* __restrict inverse = matchups_.inversePairRow(a);
-                for (int b = 0; b < kClasses; ++b) none[b] *= 1.0 - pp[b] * inverse[b];
-            }
-            overSupport[j * n + seat] = overcallers;
-        }
-
-        const Decision d{seat, -1};
-        ActionValues& v = out.callers[seat - i - 1];
+    ClassVector reaching = push;  // the shover's hands that nobody has called yet
+    std::vector<ClassVector> reach, share;
+    std::vector<double> weights;
+    for (int j = i + 1; j < n; ++j) {
+        const Decision d{j, -1};
+        ActionValues& v = out.callers[j - i - 1];
         matchups_.accumulate(reaching, together, equity);
-        const double pot = this->pot(i, seat);
-        reached[seat] = reaching;
-        shoves[seat] = support(reaching);
-        for (int b = 0; b < kClasses; ++b) v.fold[b] = -posts_[seat] * together[b];
-        if (seat + 1 == n) {
+        const std::vector<int> shoves = support(reaching);
+        for (int b = 0; b < kClasses; ++b) v.fold[b] = -posts_[j] * together[b];
+        if (j + 1 == n) {
+            const double pot = this->pot(i, j);
             for (int b = 0; b < kClasses; ++b) v.act[b] = pot * equity[b] - s * together[b];
         } else {
-            for (int a : shoves[seat]) {
-                const ClassVector& value = afterCall(seat, a);
+            for (int a : shoves) {
+                const ClassVector& value = afterCall(j, a).value;
                 const double w = reaching[a];
                 for (int b = 0; b < kClasses; ++b) v.act[b] += w * value[b];
             }
         }
         ClassVector& call = strategy(d);
-        if (update && decides(i, seat)) update(d, v, call);
-        calls[seat] = support(call);
-        ClassVector fresh;
-        fresh.fill(1.0);
-        noOvercall[seat].assign(shoves[seat].size(), fresh);
+        if (update && decides(i, j)) update(d, v, call);
+
+        // The overcalls of j's call: for every seat k behind him, the hands
+        // that meet a shove hand a, a call hand b and no overcall between.
+        const int behind = n - 1 - j;
+        if (behind > 0) {
+            const std::vector<int> calls = support(call);
+            reach.assign(behind, ClassVector{});
+            share.assign(behind, ClassVector{});
+            weights.resize(behind);
+            for (int a : shoves) {
+                const AfterCall& after = afterCall(j, a);
+                for (int b : calls) {
+                    const double w = reaching[a] * call[b];
+                    if (w == 0.0) continue;
+                    for (int k = 0; k < behind; ++k) weights[k] = w * after.noOvercall[k][b];
+                    ClassRows::addScaledMany(behind, weights.data(), t.probabilities(a, b), t.thirdShares(a, b),
+                                             reach.front().data(), share.front().data());
+                }
+            }
+            for (int k = 0; k < behind; ++k) {
+                const int seat = j + 1 + k;
+                ActionValues& o = out.overcall(j, seat);
+                const double pot = this->pot(i, j, seat);
+                for (int c = 0; c < kClasses; ++c) {
+                    o.act[c] = pot * share[k][c] - s * reach[k][c];
+                    o.fold[c] = -posts_[seat] * reach[k][c];
+                }
+            }
+            for (int seat = j + 1; seat < n; ++seat)
+                if (update && decides(i, seat)) update({seat, j}, out.overcall(j, seat), strategy({seat, j}));
+        }
         matchups_.accumulate(call, together, equity);
         for (int a = 0; a < kClasses; ++a) reaching[a] *= 1.0 - together[a] / matchups_.dealt(a);
     }

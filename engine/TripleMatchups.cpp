@@ -9,7 +9,8 @@
 namespace engine {
 
 TripleMatchups::TripleMatchups(const EquityTable3& table, unsigned threads)
-    : probability_(std::size_t(kClasses) * kClasses * kStride, 0.0), third_(probability_.size(), 0.0) {
+    : probability_(std::size_t(kClasses) * kClasses * kStride, 0.0), third_(probability_.size(), 0.0),
+      probabilityTotal_(std::size_t(kClasses) * kStride, 0.0), thirdTotal_(probabilityTotal_.size(), 0.0) {
     // Three given players hold one of 1326 * 1225 * 1128 ordered triples of disjoint combos.
     constexpr double kDeals = double(kCombos) * 1225.0 * 1128.0;
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
@@ -21,6 +22,8 @@ TripleMatchups::TripleMatchups(const EquityTable3& table, unsigned threads)
                     const std::size_t at = row(a, b) + c;
                     probability_[at] = table.deals(a, b, c) / kDeals;
                     third_[at] = probability_[at] * table.equities(a, b, c)[2];
+                    probabilityTotal_[std::size_t(a) * kStride + c] += probability_[at];
+                    thirdTotal_[std::size_t(a) * kStride + c] += third_[at];
                 }
     };
     std::vector<std::thread> pool;

@@ -26,11 +26,15 @@ public:
     // The rows over c for fixed (a, b).
     const double* probabilities(int a, int b) const { return probability_.data() + row(a, b); }
     const double* thirdShares(int a, int b) const { return third_.data() + row(a, b); }
+    // The sums of those rows over b, as rows over c for fixed a: what a sum
+    // over a wide range of b comes to, less its few missing classes.
+    const double* probabilityTotals(int a) const { return probabilityTotal_.data() + std::size_t(a) * kStride; }
+    const double* thirdShareTotals(int a) const { return thirdTotal_.data() + std::size_t(a) * kStride; }
 
 private:
     static constexpr int kStride = 176;
     static std::size_t row(int a, int b) { return (std::size_t(a) * kClasses + b) * kStride; }
-    std::vector<double> probability_, third_;
+    std::vector<double> probability_, third_, probabilityTotal_, thirdTotal_;
 };
 
 }  // namespace engine

@@ -48,7 +48,10 @@ QString broken(const HandSet& h) {
     return out.join(", ");
 }
 
-StrategyProfile randomProfile(int players, unsigned seed) {
+// With `wideOvercalls` most overcall entries are exactly 1 (and a few exactly
+// 0), as in the wide ranges of short stacks, which the game sums from the
+// other end.
+StrategyProfile randomProfile(int players, unsigned seed, bool wideOvercalls = false) {
     std::mt19937 rng(seed);
     std::uniform_real_distribution<double> u(0.0, 1.0);
     StrategyProfile p(players);
@@ -57,7 +60,10 @@ StrategyProfile randomProfile(int players, unsigned seed) {
         for (int j = i + 1; j < players; ++j) {
             for (double& y : p.call(i, j)) y = u(rng);
             for (int k = j + 1; k < players; ++k)
-                for (double& z : p.overcall(i, j, k)) z = u(rng);
+                for (double& z : p.overcall(i, j, k)) {
+                    z = u(rng);
+                    if (wideOvercalls) z = z > 0.25 ? 1.0 : z < 0.05 ? 0.0 : z;
+                }
         }
     }
     return p;
@@ -194,9 +200,11 @@ void TestSolver::threeWayValuesMatchDirectSum_data() {
     QTest::addColumn<int>("players");
     QTest::addColumn<double>("ante");
     QTest::addColumn<double>("stack");
-    QTest::newRow("three, ante") << 3 << 0.125 << 6.0;
-    QTest::newRow("four") << 4 << 0.1 << 8.0;
-    QTest::newRow("four, big blind all in") << 4 << 0.25 << 1.2;
+    QTest::addColumn<bool>("wideOvercalls");
+    QTest::newRow("three, ante") << 3 << 0.125 << 6.0 << false;
+    QTest::newRow("four") << 4 << 0.1 << 8.0 << false;
+    QTest::newRow("four, wide overcalls") << 4 << 0.1 << 2.0 << true;
+    QTest::newRow("four, big blind all in") << 4 << 0.25 << 1.2 << false;
 }
 
 // Seat 0 shoves; the values of the shove, of seat 1's call and of every
@@ -205,9 +213,10 @@ void TestSolver::threeWayValuesMatchDirectSum() {
     QFETCH(int, players);
     QFETCH(double, ante);
     QFETCH(double, stack);
+    QFETCH(bool, wideOvercalls);
     const PushFoldGame game(matchups(), players, ante, stack, &triples());
     QCOMPARE(game.maxInPot(), 3);
-    const StrategyProfile p = randomProfile(players, 11);
+    const StrategyProfile p = randomProfile(players, 11, wideOvercalls);
     const SpotValues v = game.values(0, p);
     const EquityTable& t = table();
     const EquityTable3& t3 = table3();
