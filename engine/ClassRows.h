@@ -1,10 +1,10 @@
 #pragma once
 // The solver's innermost loops: weighted sums of rows of 169 classes. Each
-// is built for AVX2 and for any x86-64 (AVX-512 measured slower on rows this
-// short), and the processor picks one when the program loads. Both do the same element-wise operations in the
-// same order, and the file is compiled without fused multiply-adds
-// (engine/CMakeLists.txt), so every result is the same bit for bit on any
-// machine.
+// is built for AVX2 and for any x86-64 (AVX-512 measured slower on rows
+// this short), and the processor picks one when the program loads. Both do
+// the same element-wise operations in the same order, and the file is
+// compiled without fused multiply-adds (engine/CMakeLists.txt), so every
+// result is the same bit for bit on any machine.
 #include "HandClass.h"
 
 namespace engine {
