@@ -21,6 +21,9 @@ constexpr std::size_t kPairFirsts = 12, kNearTies = 30;
 // its gains (every seat's gains add up over the spots it plays), once for each
 // weight, and keeps the end whose largest gain plus sum is lowest.
 constexpr double kSumWeights[] = {0.25, 1.0};
+// Bound on the remembered gains, far above what one spot's search meets
+// in most spots; past it they are forgotten and played again.
+constexpr std::size_t kRememberedGains = 8192;
 
 struct Flip {
     double gain;  // what the flip gains its seat (or, for a near tie, how little it costs)
@@ -35,8 +38,23 @@ bool moreGain(const Flip& a, const Flip& b) { return a.gain != b.gain ? a.gain >
 PureRangeSearch::PureRangeSearch(const PushFoldGame& game, int shover, PureRangeOptions options)
     : game_(game), shover_(shover), options_(options), decisions_(game.decisions(shover)) {}
 
+std::size_t PureRangeSearch::RangesHash::operator()(const std::vector<HandSet>& r) const {
+    std::size_t h = r.size();
+    for (const HandSet& s : r) h = h * 1000003u ^ std::hash<HandSet>()(s);
+    return h;
+}
+
+// Every range the search tries is pure and only the spot's decisions change,
+// so their ranges decide the gains.
+const std::vector<double>& PureRangeSearch::gains(const StrategyProfile& p) const {
+    std::vector<HandSet> key = spotRanges(p);
+    if (const auto it = gains_.find(key); it != gains_.end()) return it->second;
+    if (gains_.size() >= kRememberedGains) gains_.clear();
+    return gains_.emplace(std::move(key), game_.spotGains(shover_, p)).first->second;
+}
+
 PureRangeSearch::Score PureRangeSearch::score(const StrategyProfile& p, double weight) const {
-    const std::vector<double> g = game_.spotGains(shover_, p);
+    const std::vector<double>& g = gains(p);
     double sum = 0;
     for (double x : g) sum += x;
     const double largest = *std::max_element(g.begin(), g.end());
@@ -44,7 +62,7 @@ PureRangeSearch::Score PureRangeSearch::score(const StrategyProfile& p, double w
 }
 
 double PureRangeSearch::largestGain(const StrategyProfile& p) const {
-    const std::vector<double> g = game_.spotGains(shover_, p);
+    const std::vector<double>& g = gains(p);
     return *std::max_element(g.begin(), g.end());
 }
 
@@ -165,6 +183,8 @@ void PureRangeSearch::descend(StrategyProfile& ranges, double weight) const {
 
 PureRangeSearch::Result PureRangeSearch::improve(StrategyProfile& ranges, const StrategyProfile* mixed) const {
     Result out;
+    gains_.clear();
+    for (const Decision& d : decisions_) ranges.setRange(shover_, d, ranges.range(shover_, d));
     StrategyProfile best = ranges;
     bestResponses(ranges, best, out);
     if (out.equilibrium) return out;

@@ -13,6 +13,8 @@
 //     rounded hand by hand and seat after seat.
 // Every range it tries obeys the dominance rules. The spot alone decides, so
 // a spot that is the same game at two tables gets the same ranges at both.
+#include <cstddef>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -42,15 +44,22 @@ public:
 
     PureRangeSearch(const PushFoldGame& game, int shover, PureRangeOptions options = {});
 
-    // Replaces the spot's ranges in `ranges`. With `mixed` (the equilibrium)
-    // the search also starts from it rounded at one half, and rounded seat
-    // after seat with each seat's rounding error carried to the next seat
-    // that meets the same kind of decision.
+    // Replaces the spot's ranges in `ranges` (rounded at one half first).
+    // With `mixed` (the equilibrium) the search also starts from it rounded
+    // at one half, and rounded seat after seat with each seat's rounding
+    // error carried to the next seat that meets the same kind of decision.
     Result improve(StrategyProfile& ranges, const StrategyProfile* mixed = nullptr) const;
 
 private:
     // (largest gain plus `weight` times the sum of the gains, largest gain)
     using Score = std::pair<double, double>;
+    struct RangesHash {
+        std::size_t operator()(const std::vector<HandSet>& r) const;
+    };
+    // The spot's gains (PushFoldGame::spotGains) for `p`, looked up by its
+    // ranges first: the descents from two weights and several starts try
+    // the same ranges again and again, and every try is a play of the spot.
+    const std::vector<double>& gains(const StrategyProfile& p) const;
     Score score(const StrategyProfile& p, double weight) const;
     double largestGain(const StrategyProfile& p) const;
     std::vector<HandSet> spotRanges(const StrategyProfile& p) const;
@@ -64,6 +73,7 @@ private:
     int shover_;
     PureRangeOptions options_;
     std::vector<Decision> decisions_;
+    mutable std::unordered_map<std::vector<HandSet>, std::vector<double>, RangesHash> gains_;
 };
 
 }  // namespace engine
