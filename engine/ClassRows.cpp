@@ -11,7 +11,7 @@ namespace engine {
 #endif
 
 JAMLET_ROW_CLONES
-void ClassRows::addScaled2(double w, const double* __restrict rowA, const double* __restrict rowB,
+void ClassRows::addScaled2(double w, const float* __restrict rowA, const float* __restrict rowB,
                            double* __restrict outA, double* __restrict outB) {
     for (int c = 0; c < kClasses; ++c) {
         outA[c] += w * rowA[c];
@@ -20,8 +20,8 @@ void ClassRows::addScaled2(double w, const double* __restrict rowA, const double
 }
 
 JAMLET_ROW_CLONES
-void ClassRows::addScaledMany(int count, const double* __restrict w, const double* __restrict rowA,
-                              const double* __restrict rowB, double* __restrict outA, double* __restrict outB) {
+void ClassRows::addScaledMany(int count, const double* __restrict w, const float* __restrict rowA,
+                              const float* __restrict rowB, double* __restrict outA, double* __restrict outB) {
     for (int k = 0; k < count; ++k) {
         const double wk = w[k];
         double* __restrict a = outA + std::size_t(k) * kClasses;

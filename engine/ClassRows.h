@@ -11,10 +11,10 @@ namespace engine {
 
 struct ClassRows {
     // outA[c] += w * rowA[c], outB[c] += w * rowB[c]
-    static void addScaled2(double w, const double* rowA, const double* rowB, double* outA, double* outB);
+    static void addScaled2(double w, const float* rowA, const float* rowB, double* outA, double* outB);
     // For k < count: outA[k * 169 + c] += w[k] * rowA[c], and the same for B:
     // one pass over two rows for many weights.
-    static void addScaledMany(int count, const double* w, const double* rowA, const double* rowB, double* outA,
+    static void addScaledMany(int count, const double* w, const float* rowA, const float* rowB, double* outA,
                               double* outB);
 };
 

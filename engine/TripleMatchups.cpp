@@ -9,7 +9,7 @@
 namespace engine {
 
 TripleMatchups::TripleMatchups(const EquityTable3& table, unsigned threads)
-    : probability_(std::size_t(kClasses) * kClasses * kStride, 0.0), third_(probability_.size(), 0.0),
+    : probability_(std::size_t(kClasses) * kClasses * kStride, 0.0f), third_(probability_.size(), 0.0f),
       probabilityTotal_(std::size_t(kClasses) * kStride, 0.0), thirdTotal_(probabilityTotal_.size(), 0.0) {
     // Three given players hold one of 1326 * 1225 * 1128 ordered triples of disjoint combos.
     constexpr double kDeals = double(kCombos) * 1225.0 * 1128.0;
@@ -20,8 +20,9 @@ TripleMatchups::TripleMatchups(const EquityTable3& table, unsigned threads)
             for (int b = 0; b < kClasses; ++b)
                 for (int c = 0; c < kClasses; ++c) {
                     const std::size_t at = row(a, b) + c;
-                    probability_[at] = table.deals(a, b, c) / kDeals;
-                    third_[at] = probability_[at] * table.equities(a, b, c)[2];
+                    const double p = table.deals(a, b, c) / kDeals;
+                    probability_[at] = float(p);
+                    third_[at] = float(p * table.equities(a, b, c)[2]);
                     probabilityTotal_[std::size_t(a) * kStride + c] += probability_[at];
                     thirdTotal_[std::size_t(a) * kStride + c] += third_[at];
                 }

@@ -6,7 +6,10 @@
 // symmetric in a and b (the probability in all three), so a row over c for
 // fixed (a, b) also serves as the row over any one of the three classes:
 // the shover's share against a caller b and an overcaller x is
-// thirdShare(b, x, a). Rows are contiguous and padded like MatchupMatrix's.
+// thirdShare(b, x, a). Rows are contiguous and padded like MatchupMatrix's,
+// and held in single precision (seven digits, far finer than any range
+// decision needs): the solver's sums stream these rows, and half the bytes
+// is nearly half the time.
 #include <vector>
 
 #include "HandClass.h"
@@ -24,17 +27,19 @@ public:
     // probability(a, b, c) times c's share against a and b.
     double thirdShare(int a, int b, int c) const { return third_[row(a, b) + c]; }
     // The rows over c for fixed (a, b).
-    const double* probabilities(int a, int b) const { return probability_.data() + row(a, b); }
-    const double* thirdShares(int a, int b) const { return third_.data() + row(a, b); }
-    // The sums of those rows over b, as rows over c for fixed a: what a sum
-    // over a wide range of b comes to, less its few missing classes.
+    const float* probabilities(int a, int b) const { return probability_.data() + row(a, b); }
+    const float* thirdShares(int a, int b) const { return third_.data() + row(a, b); }
+    // The sums of those rows over b, in double precision, as rows over c for
+    // fixed a: what a sum over a wide range of b comes to, less its few
+    // missing classes.
     const double* probabilityTotals(int a) const { return probabilityTotal_.data() + std::size_t(a) * kStride; }
     const double* thirdShareTotals(int a) const { return thirdTotal_.data() + std::size_t(a) * kStride; }
 
 private:
     static constexpr int kStride = 176;
     static std::size_t row(int a, int b) { return (std::size_t(a) * kClasses + b) * kStride; }
-    std::vector<double> probability_, third_, probabilityTotal_, thirdTotal_;
+    std::vector<float> probability_, third_;
+    std::vector<double> probabilityTotal_, thirdTotal_;
 };
 
 }  // namespace engine

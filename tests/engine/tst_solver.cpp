@@ -81,6 +81,7 @@ private slots:
     void threeWayValuesMatchDirectSum_data();
     void threeWayValuesMatchDirectSum();
     void threeWaySpotByHand();
+    void tripleRowsHoldTheTable();
     void headsUpNashChart_data();
     void headsUpNashChart();
     void headsUpRangesShrinkWithStack();
@@ -219,10 +220,17 @@ void TestSolver::threeWayValuesMatchDirectSum() {
     const StrategyProfile p = randomProfile(players, 11, wideOvercalls);
     const SpotValues v = game.values(0, p);
     const EquityTable& t = table();
-    const EquityTable3& t3 = table3();
     const int bb = players - 1;
     const auto pair = [&](int a, int b) { return t.comboPairs(a, b) / (1326.0 * 1225.0); };
-    const auto triple = [&](int a, int b, int c) { return t3.deals(a, b, c) / (1326.0 * 1225.0 * 1128.0); };
+    // The three-way sums read the solver's single-precision rows (their
+    // agreement with the table is tripleRowsHoldTheTable's), so that what is
+    // checked here is the bookkeeping alone, to the last digits.
+    const TripleMatchups& t3 = triples();
+    const auto triple = [&](int a, int b, int c) { return t3.probability(a, b, c); };
+    // triple(a, b, c) times the share of the hand in place `who` (0, 1, 2).
+    const auto shared = [&](int a, int b, int c, int who) {
+        return who == 0 ? t3.thirdShare(b, c, a) : who == 1 ? t3.thirdShare(a, c, b) : t3.thirdShare(a, b, c);
+    };
     const auto acts = [&](const ClassVector& s, int seat, int h) { return seat == bb && game.bigBlindAllIn() ? 1.0 : s[h]; };
     const auto call = [&](int j, int b) { return acts(p.call(0, j), j, b); };
     const auto over = [&](int j, int k, int c) { return acts(p.overcall(0, j, k), k, c); };
@@ -261,8 +269,8 @@ void TestSolver::threeWayValuesMatchDirectSum() {
         for (int k = j + 1; k < players; ++k) {
             const double through = nobodyBetween(j, k, a, b);
             for (int c = 0; c < kClasses; ++c) {
-                const double w = triple(a, b, c) * over(j, k, c);
-                if (w != 0) ev += through * w * (t3.equities(a, b, c)[who] * game.pot(0, j, k) - stack);
+                const double o = over(j, k, c);
+                if (o != 0) ev += through * o * (shared(a, b, c, who) * game.pot(0, j, k) - stack * triple(a, b, c));
             }
         }
         const double headsUp = who == 0 ? t.equity(a, b) : t.equity(b, a);
@@ -291,15 +299,43 @@ void TestSolver::threeWayValuesMatchDirectSum() {
                 double ev = 0, fold = 0;
                 for (int a = 0; a < kClasses; ++a)
                     for (int b = 0; b < kClasses; ++b) {
-                        const double w = p.push(0)[a] * noCallBefore(j, a) * call(j, b) * triple(a, b, c);
-                        if (w == 0) continue;
+                        const double w = p.push(0)[a] * noCallBefore(j, a) * call(j, b);
+                        if (w == 0 || triple(a, b, c) == 0) continue;
                         const double through = nobodyBetween(j, k, a, b);
-                        ev += through * w * (t3.equities(a, b, c)[2] * game.pot(0, j, k) - stack);
-                        fold -= through * w * game.post(k);
+                        ev += through * w * (shared(a, b, c, 2) * game.pot(0, j, k) - stack * triple(a, b, c));
+                        fold -= through * w * triple(a, b, c) * game.post(k);
                     }
                 QVERIFY2(qAbs(v.overcall(j, k).act[c] - ev) < 1e-12, qPrintable(QString("%1 after %2").arg(k).arg(j)));
                 QVERIFY(qAbs(v.overcall(j, k).fold[c] - fold) < 1e-12);
             }
+}
+
+// The solver's rows against the exact table, on a seeded sample of triples,
+// and the symmetries and totals the game's sums rely on.
+void TestSolver::tripleRowsHoldTheTable() {
+    const TripleMatchups& t = triples();
+    const EquityTable3& exact = table3();
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> pick(0, kClasses - 1);
+    for (int n = 0; n < 3000; ++n) {
+        const int a = pick(rng), b = pick(rng), c = pick(rng);
+        const double p = exact.deals(a, b, c) / (1326.0 * 1225.0 * 1128.0);
+        QVERIFY(qAbs(t.probability(a, b, c) - p) <= 1e-7 * p);
+        QVERIFY(qAbs(t.thirdShare(a, b, c) - p * exact.equities(a, b, c)[2]) <= 1e-7 * p);
+        QCOMPARE(t.probability(c, a, b), t.probability(a, b, c));
+        QCOMPARE(t.probability(b, c, a), t.probability(a, b, c));
+        QCOMPARE(t.thirdShare(b, a, c), t.thirdShare(a, b, c));
+    }
+    for (int a : {0, 40, 168})
+        for (int c : {0, 90, 168}) {
+            double p = 0, third = 0;
+            for (int b = 0; b < kClasses; ++b) {
+                p += t.probability(a, b, c);
+                third += t.thirdShare(a, b, c);
+            }
+            QVERIFY(qAbs(t.probabilityTotals(a)[c] - p) <= 1e-15);
+            QVERIFY(qAbs(t.thirdShareTotals(a)[c] - third) <= 1e-15);
+        }
 }
 
 // Three players, no ante, 10 BB: the button shoves only KK, the small blind
@@ -331,15 +367,21 @@ void TestSolver::threeWaySpotByHand() {
     const double kingsThenAces = 6.0 / 1326 * acesBehindKings;
     const double smallBlindCall =
         lastAces * (30 * acesVsKingsAces - 10) + (1 - lastAces) * (21 * (1 - kingsVsAces) - 10);
-    QVERIFY(qAbs(v.callers[0].act[aa] - kingsThenAces * smallBlindCall) < 1e-15);
+    // Values through a three-way pot read the solver's single-precision rows:
+    // right to the seventh digit of the 30 BB pot, times the chance of the deal.
+    const auto closeToTable = [](double value, double expected, double chance) {
+        return qAbs(value - expected) <= 1e-7 * 30 * chance;
+    };
+    QVERIFY(closeToTable(v.callers[0].act[aa], kingsThenAces * smallBlindCall, kingsThenAces));
     QVERIFY(qAbs(v.callers[0].fold[aa] + kingsThenAces * 0.5) < 1e-15);
     // The big blind's call: the kings got past the small blind, whose fold
     // does not weight the big blind's hand.
     const double throughSmallBlind = kingsThenAces * (1 - acesBehindKings);
     QVERIFY(qAbs(v.callers[1].act[aa] - throughSmallBlind * (20.5 * (1 - kingsVsAces) - 10)) < 1e-15);
     // His overcall with the last aces: a third of the pot, less a split with the other aces.
-    QVERIFY(qAbs(v.overcall(1, 2).act[aa] - kingsThenAces * lastAces * (30 * acesVsKingsAces - 10)) < 1e-15);
-    QVERIFY(qAbs(v.overcall(1, 2).fold[aa] + kingsThenAces * lastAces * 1.0) < 1e-15);
+    QVERIFY(closeToTable(v.overcall(1, 2).act[aa], kingsThenAces * lastAces * (30 * acesVsKingsAces - 10),
+                         kingsThenAces * lastAces));
+    QVERIFY(closeToTable(v.overcall(1, 2).fold[aa], -kingsThenAces * lastAces * 1.0, kingsThenAces * lastAces));
 }
 
 void TestSolver::headsUpNashChart_data() {
