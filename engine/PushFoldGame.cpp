@@ -304,12 +304,21 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
             reach.assign(behind, ClassVector{});
             share.assign(behind, ClassVector{});
             weights.resize(behind);
+            // The rows of (a, b) and (b, a) are the same (the table is
+            // symmetric in the two all-in hands), so a pair met both ways is
+            // read once with both weights.
             for (int a : shoves) {
                 const AfterCall& after = afterCall(j, a);
                 for (int b : calls) {
+                    const bool mirrored = b != a && reaching[b] != 0.0 && call[a] != 0.0;
+                    if (mirrored && b < a) continue;
                     const double w = reaching[a] * call[b];
-                    if (w == 0.0) continue;
                     for (int k = 0; k < behind; ++k) weights[k] = w * after.noOvercall[k][b];
+                    if (mirrored) {
+                        const AfterCall& other = afterCall(j, b);
+                        const double v = reaching[b] * call[a];
+                        for (int k = 0; k < behind; ++k) weights[k] += v * other.noOvercall[k][a];
+                    }
                     ClassRows::addScaledMany(behind, weights.data(), t.probabilities(a, b), t.thirdShares(a, b),
                                              reach.front().data(), share.front().data());
                 }
