@@ -23,7 +23,12 @@ struct SolverOptions {
     // so its whole-hand gain stays below nine times this.
     double target = 0.000005;
     int checkEvery = 8;
-    int maxIterations = 200000;
+    // A spot still short of the target by then has stalled just above it
+    // (the slowest seen, 9 players, ante 10 %, 2.5 BB, three in a pot: a
+    // spot gain of 0.0117 mBB after 500 iterations, 0.0095 after 2,000):
+    // more iterations buy next to nothing and cost minutes in a dense
+    // three-way spot.
+    int maxIterations = 3000;
     int warmIterations = 8;  // how many iterations' worth of trust a warm start gets
     PureRangeOptions pure;
 };
