@@ -90,10 +90,10 @@ T.AboutView {
             Paragraph {
                 text: "Every range is a chip-EV push/fold equilibrium that we compute ourselves for "
                       + "2 to 10 players, five antes and stacks of 1 to 25 big blinds. The model "
-                      + "assumes equal stacks, a first player in who shoves all in or folds, players "
-                      + "behind who call or fold, and once one player calls, everyone behind folds. "
-                      + "Chips won or lost "
-                      + "count, not prize money (no ICM)."
+                      + "assumes equal stacks, a first player in who shoves all in or folds, and "
+                      + "players behind who call or fold; after a call, each player behind may "
+                      + "overcall, and once one does, everyone behind folds, so a pot holds at most "
+                      + "three players. Chips won or lost count, not prize money (no ICM)."
             }
         }
     }
