@@ -15,6 +15,7 @@
 
 #include "DominanceRules.h"
 #include "EquityTable.h"
+#include "EquityTable3.h"
 #include "IniConfig.h"
 #include "MatchupMatrix.h"
 #include "PushFoldGame.h"
@@ -23,6 +24,7 @@
 #include "SituationRows.h"
 #include "Situations.h"
 #include "Solver.h"
+#include "TripleMatchups.h"
 
 using namespace engine;
 
@@ -436,7 +438,10 @@ void TestRangeDatabase::committedAgreesWithFreshSolve() {
     const std::string a = ante.toStdString();
     static const EquityTable table = EquityTable::load(EquityTable::defaultPath());
     static const MatchupMatrix matchups(table);
-    const PushFoldGame game(matchups, players, Situations::anteBigBlinds(a), Situations::stackBigBlinds(tenths));
+    // The shipped ranges price in overcalls: pots of up to three players.
+    static const TripleMatchups triples(EquityTable3::load(EquityTable3::defaultPath()));
+    const PushFoldGame game(matchups, players, Situations::anteBigBlinds(a), Situations::stackBigBlinds(tenths),
+                            players >= 3 ? &triples : nullptr);
     // The build warm-starts every stack from the shipped ranges of the stack below.
     std::optional<StrategyProfile> warm;
     if (tenths > Situations::kMinStackTenths)
