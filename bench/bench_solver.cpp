@@ -1,10 +1,11 @@
-// One solve's wall time and iterations for 2, 6 and 10 players (3, 4 and 6
-// with three-player pots), from a cold start and warm-started from the
-// neighbouring stack's ranges as the full build does, with the exploitability
-// of the equilibrium and of the shipped pure ranges, and how much of the time
-// the pure ranges' search took (run once more, alone, from the same start). The full build's wall
-// time and worst exploitabilities are printed by `rangegen build-db`.
-//   bench_solver [--stack S] [--ante A] [--max-in-pot 2|3]   (A in percent of the big blind)
+// One solve's wall time and iterations for 3, 4 and 6 players (2, 6 and 10
+// with --max-in-pot 2), from a cold start and warm-started from the
+// neighbouring stack's ranges as the full build does, with the
+// exploitability of the equilibrium and of the shipped pure ranges, and how
+// much of the time the pure ranges' search took (run once more, alone, from
+// the same start). The full build's wall time and worst exploitabilities are
+// printed by `rangegen build-db`.
+//   bench_solver [--stack S] [--ante A] [--max-in-pot 2|3]   (A in percent of the big blind; default 3)
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -26,7 +27,7 @@ using namespace engine;
 int main(int argc, char** argv) {
     double stack = 10.0;
     std::string ante = "12.5";
-    int maxInPot = 2;
+    int maxInPot = 3;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--stack")) stack = std::stod(argv[i + 1]);
         else if (!std::strcmp(argv[i], "--ante")) ante = argv[i + 1];

@@ -89,7 +89,7 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
     const auto start = std::chrono::steady_clock::now();
     const EquityTable table = EquityTable::load(cl.value("equity", EquityTable::defaultPath()));
     const MatchupMatrix matchups(table);
-    const int maxInPot = int(cl.number("max-in-pot", 2));
+    const int maxInPot = int(cl.number("max-in-pot", 3));
     if (maxInPot != 2 && maxInPot != 3) throw std::invalid_argument("--max-in-pot is 2 or 3");
     std::unique_ptr<TripleMatchups> triples;
     if (maxInPot == 3) triples = loadTripleMatchups(cl.value("equity3"));

@@ -22,7 +22,7 @@ int runSolveCommand(const std::vector<std::string>& args) {
     const std::string anteText = cl.value("ante", "0");
     const double ante = Situations::anteBigBlinds(anteText);
     const double stack = cl.number("stack", 10);
-    const int maxInPot = int(cl.number("max-in-pot", 2));
+    const int maxInPot = int(cl.number("max-in-pot", 3));
     if (maxInPot != 2 && maxInPot != 3) throw std::invalid_argument("--max-in-pot is 2 or 3");
     const std::vector<std::string> seats = Situations::seats(players);
 
