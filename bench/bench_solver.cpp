@@ -1,5 +1,5 @@
-// One solve's wall time and iterations for 3, 4 and 6 players (2, 6 and 10
-// with --max-in-pot 2), from a cold start and warm-started from the
+// One solve's wall time and iterations for 3, 6 and 10 players (2, 6 and 10
+// with --max-in-pot 2: both models), from a cold start and warm-started from the
 // neighbouring stack's ranges as the full build does, with the
 // exploitability of the equilibrium and of the shipped pure ranges, and how
 // much of the time the pure ranges' search took (run once more, alone, from
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
                 ante.c_str(), triples ? 3 : 2, stack - 0.1);
     std::printf("%-8s %-5s %10s %10s %10s %14s %14s %14s\n", "players", "start", "iterations", "seconds", "search s",
                 "expl mBB/hand", "pure mBB/hand", "pure spot mBB");
-    for (int players : triples ? std::vector<int>{3, 4, 6} : std::vector<int>{2, 6, 10}) {
+    for (int players : triples ? std::vector<int>{3, 6, 10} : std::vector<int>{2, 6, 10}) {
         const PushFoldGame below(matchups, players, a, stack - 0.1, triples.get()),
             game(matchups, players, a, stack, triples.get());
         const SolveResult neighbour = Solver(below).solve();
