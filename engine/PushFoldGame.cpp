@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <stdexcept>
 
 #include "ClassRows.h"
@@ -209,22 +210,22 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
         std::vector<ClassVector> noOvercall;  // by seat j + 1 + k
     };
     std::vector<int> slot(std::size_t(n) * kClasses, -1);
-    std::vector<AfterCall> sums;
+    std::deque<AfterCall> sums;  // a deque: an answer stays where it is while later ones are added
     const auto afterCall = [&](int j, int fixed) -> const AfterCall& {
         int& at = slot[std::size_t(j) * kClasses + fixed];
         if (at >= 0) return sums[at];
         at = int(sums.size());
-        AfterCall& out = sums.emplace_back();
-        out.noOvercall.resize(n - 1 - j);
+        AfterCall& entry = sums.emplace_back();
+        entry.noOvercall.resize(n - 1 - j);
         ClassVector none, p, e;
         none.fill(1.0);
-        double* __restrict val = out.value.data();
+        double* __restrict val = entry.value.data();
         double* __restrict nn = none.data();
         double* __restrict pp = p.data();
         double* __restrict ee = e.data();
         const double* __restrict inverse = matchups_.inversePairRow(fixed);
         for (int k = j + 1; k < n; ++k) {
-            out.noOvercall[k - j - 1] = none;
+            entry.noOvercall[k - j - 1] = none;
             const OvercallSum& over = overSums[j * n + k];
             if (over.fromTotal) {
                 std::copy_n(t.probabilityTotals(fixed), kClasses, pp);
@@ -248,7 +249,7 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
         const double* __restrict pair = matchups_.pairRow(fixed);
         const double* __restrict wins = matchups_.equityRow(fixed);
         for (int v = 0; v < kClasses; ++v) val[v] += nn[v] * (pot * wins[v] - s * pair[v]);
-        return out;
+        return entry;
     };
 
     ClassVector& push = profile.push(i);
