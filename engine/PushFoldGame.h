@@ -82,8 +82,9 @@ public:
     // The big blind's posts took his whole stack: he decides nothing.
     bool bigBlindAllIn() const { return bigBlindAllIn_; }
     bool decides(int shover, int seat) const;
-    // Every decision a player makes in one spot, in acting order: the shove,
-    // then seat by seat its overcalls (by caller) and its call.
+    // Every decision a player makes in one spot, in the order play() updates
+    // them: the shove, then seat by seat its call followed by the overcalls
+    // of that call by the seats behind.
     std::vector<Decision> decisions(int shover) const;
     // Chips in the middle when `caller` calls `shover`'s all-in (and `overcaller` overcalls).
     double pot(int shover, int caller) const;
@@ -91,9 +92,11 @@ public:
     // The shover's gain when nobody calls.
     double uncontested(int shover) const { return deadMoney_ - posts_[shover]; }
 
-    // Plays one spot in acting order; `update`, when given, may change a
-    // decision's strategy right after its values are known, and the
-    // decisions after it then meet the changed strategy (alternating updates).
+    // Plays one spot in the order of decisions(); `update`, when given, may
+    // change a decision's strategy right after its values are known, and the
+    // decisions after it then meet the changed strategy (alternating
+    // updates). The overcalls of one call are the exception: their values
+    // are all worked out before any of them is updated.
     using Update = std::function<void(Decision d, const ActionValues& values, ClassVector& strategy)>;
     SpotValues play(int shover, StrategyProfile& profile, const Update& update) const;
     SpotValues values(int shover, const StrategyProfile& profile) const;
