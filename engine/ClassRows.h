@@ -1,21 +1,51 @@
 #pragma once
-// The solver's innermost loops: weighted sums of rows of 169 classes. Each
-// is built for AVX2 and for any x86-64 (AVX-512 measured slower on rows
-// this short), and the processor picks one when the program loads. Both do
-// the same element-wise operations in the same order, and the file is
-// compiled without fused multiply-adds (engine/CMakeLists.txt), so every
+// The solver's innermost loops: weighted sums of rows of 169 classes. The
+// kernel is built for AVX2 and for any x86-64 (AVX-512 measured slower on
+// rows this short), and the processor picks one when the program loads.
+// Both do the same element-wise operations in the same order, and the file
+// is compiled without fused multiply-adds (engine/CMakeLists.txt), so every
 // result is the same bit for bit on any machine.
+#include <vector>
+
 #include "HandClass.h"
 
 namespace engine {
 
 struct ClassRows {
-    // outA[c] += w * rowA[c], outB[c] += w * rowB[c]
-    static void addScaled2(double w, const float* rowA, const float* rowB, double* outA, double* outB);
-    // For k < count: outA[k * 169 + c] += w[k] * rowA[c], and the same for B:
-    // one pass over two rows for many weights.
-    static void addScaledMany(int count, const double* w, const float* rowA, const float* rowB, double* outA,
-                              double* outB);
+    // For every pair p < pairs in order, and k < count:
+    //   outA[k * 169 + c] += w[p * count + k] * rowsA[p][c], and the same for B.
+    // Each output element gets exactly the additions of adding the pairs one
+    // by one, in the same order, but stays in a register across the pairs:
+    // the rows are loaded once per tile and the outputs once per batch.
+    static void addScaledBatch(int pairs, int count, const double* w, const float* const* rowsA,
+                               const float* const* rowsB, double* outA, double* outB);
+
+    // Collects pairs of rows with their weights for addScaledBatch and adds
+    // them, in the order given, whenever the batch is full and at flush().
+    class Batch {
+    public:
+        // count weights per pair; outA and outB hold count rows of 169.
+        Batch(int count, double* outA, double* outB);
+        // The pair's count weights, to be filled in before the next add() or flush().
+        double* add(const float* rowA, const float* rowB) {
+            if (size_ == kPairs) flush();
+            rowsA_[size_] = rowA;
+            rowsB_[size_] = rowB;
+            return weights_.data() + std::size_t(size_++) * count_;
+        }
+        void flush();
+
+    private:
+        // Enough pairs that loading and storing the outputs is a small part
+        // of the work, few enough that their rows stay in the core's caches
+        // from one tile to the next.
+        static constexpr int kPairs = 16;
+        int count_, size_ = 0;
+        double *outA_, *outB_;
+        const float* rowsA_[kPairs];
+        const float* rowsB_[kPairs];
+        std::vector<double> weights_;
+    };
 };
 
 }  // namespace engine

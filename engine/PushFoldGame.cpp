@@ -1,6 +1,7 @@
 #include "PushFoldGame.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <deque>
 #include <stdexcept>
@@ -175,28 +176,47 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
 
     // Each overcall range as a sum over its classes, or, when that is
     // shorter, as the sum over every class less the classes it misses.
-    struct OvercallSum {
-        bool fromTotal = false;
+    // The ranges of the seats behind one caller are summed in one batch of
+    // rows, over every class any of them needs, with a weight of 0 where a
+    // seat's sum skips the class. That changes no sum by a bit: a sum
+    // starting at +0 or at a row total and adding products of finite rows
+    // never becomes -0, and adding a zero product leaves it as it was.
+    struct OvercallRows {
         std::vector<int> classes;
-        std::vector<double> weights;
+        std::vector<double> weights;  // classes.size() x the seats behind the caller
+        std::vector<char> fromTotal, empty;
     };
-    std::vector<OvercallSum> overSums(std::size_t(n) * n);
-    for (int j = i + 1; j < n; ++j)
-        for (int k = j + 1; k < n; ++k) {
-            const ClassVector& o = strategy({k, j});
-            OvercallSum& sum = overSums[j * n + k];
+    std::vector<OvercallRows> overRows(n);
+    for (int j = i + 1; j < n; ++j) {
+        const int behind = n - 1 - j;
+        OvercallRows& rows = overRows[j];
+        std::vector<double> weights(std::size_t(kClasses) * behind, 0.0);
+        std::array<bool, kClasses> used{};
+        rows.fromTotal.assign(behind, false);
+        rows.empty.assign(behind, false);
+        for (int k = 0; k < behind; ++k) {
+            const ClassVector& o = strategy({j + 1 + k, j});
             int in = 0, out = 0;
             for (double x : o) {
                 in += x != 0.0;
                 out += x != 1.0;
             }
-            sum.fromTotal = out < in;
+            const bool fromTotal = out < in;
+            rows.fromTotal[k] = fromTotal;
+            rows.empty[k] = !fromTotal && in == 0;
             for (int x = 0; x < kClasses; ++x)
-                if (sum.fromTotal ? o[x] != 1.0 : o[x] != 0.0) {
-                    sum.classes.push_back(x);
-                    sum.weights.push_back(sum.fromTotal ? -(1.0 - o[x]) : o[x]);
+                if (fromTotal ? o[x] != 1.0 : o[x] != 0.0) {
+                    used[x] = true;
+                    weights[std::size_t(x) * behind + k] = fromTotal ? -(1.0 - o[x]) : o[x];
                 }
         }
+        for (int x = 0; x < kClasses; ++x)
+            if (used[x]) {
+                rows.classes.push_back(x);
+                rows.weights.insert(rows.weights.end(), weights.begin() + std::ptrdiff_t(x) * behind,
+                                    weights.begin() + std::ptrdiff_t(x + 1) * behind);
+            }
+    }
 
     // After `j` called, with one of the two all-in players holding `fixed`:
     // for every hand v of the other, the chance of v (given `fixed`) times
@@ -211,35 +231,46 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
     };
     std::vector<int> slot(std::size_t(n) * kClasses, -1);
     std::deque<AfterCall> sums;  // a deque: an answer stays where it is while later ones are added
+    // Each overcall range's chance and share, for every hand v, by seat behind j.
+    std::vector<ClassVector> chance(n), shares(n);
+    std::vector<const float*> chanceRows(kClasses), shareRows(kClasses);
     const auto afterCall = [&](int j, int fixed) -> const AfterCall& {
         int& at = slot[std::size_t(j) * kClasses + fixed];
         if (at >= 0) return sums[at];
         at = int(sums.size());
         AfterCall& entry = sums.emplace_back();
-        entry.noOvercall.resize(n - 1 - j);
-        ClassVector none, p, e;
+        const int behind = n - 1 - j;
+        entry.noOvercall.resize(behind);
+        const OvercallRows& rows = overRows[j];
+        for (int k = 0; k < behind; ++k) {
+            if (rows.fromTotal[k]) {
+                std::copy_n(t.probabilityTotals(fixed), kClasses, chance[k].data());
+                std::copy_n(t.thirdShareTotals(fixed), kClasses, shares[k].data());
+            } else {
+                chance[k].fill(0.0);
+                shares[k].fill(0.0);
+            }
+        }
+        const int classes = int(rows.classes.size());
+        for (int m = 0; m < classes; ++m) {
+            chanceRows[m] = t.probabilities(fixed, rows.classes[m]);
+            shareRows[m] = t.thirdShares(fixed, rows.classes[m]);
+        }
+        if (classes > 0)
+            ClassRows::addScaledBatch(classes, behind, rows.weights.data(), chanceRows.data(), shareRows.data(),
+                                      chance.front().data(), shares.front().data());
+
+        ClassVector none;
         none.fill(1.0);
         double* __restrict val = entry.value.data();
         double* __restrict nn = none.data();
-        double* __restrict pp = p.data();
-        double* __restrict ee = e.data();
         const double* __restrict inverse = matchups_.inversePairRow(fixed);
-        for (int k = j + 1; k < n; ++k) {
-            entry.noOvercall[k - j - 1] = none;
-            const OvercallSum& over = overSums[j * n + k];
-            if (over.fromTotal) {
-                std::copy_n(t.probabilityTotals(fixed), kClasses, pp);
-                std::copy_n(t.thirdShareTotals(fixed), kClasses, ee);
-            } else {
-                if (over.classes.empty()) continue;
-                p.fill(0.0);
-                e.fill(0.0);
-            }
-            for (std::size_t m = 0; m < over.classes.size(); ++m) {
-                const int x = over.classes[m];
-                ClassRows::addScaled2(over.weights[m], t.probabilities(fixed, x), t.thirdShares(fixed, x), pp, ee);
-            }
-            const double pot = this->pot(i, j, k);
+        for (int k = 0; k < behind; ++k) {
+            entry.noOvercall[k] = none;
+            if (rows.empty[k]) continue;
+            const double* __restrict pp = chance[k].data();
+            const double* __restrict ee = shares[k].data();
+            const double pot = this->pot(i, j, j + 1 + k);
             for (int v = 0; v < kClasses; ++v) {
                 val[v] += nn[v] * (pot * ee[v] - s * pp[v]);
                 nn[v] *= 1.0 - pp[v] * inverse[v];
@@ -277,7 +308,6 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
 
     ClassVector reaching = push;  // the shover's hands that nobody has called yet
     std::vector<ClassVector> reach, share;
-    std::vector<double> weights;
     for (int j = i + 1; j < n; ++j) {
         const Decision d{j, -1};
         ActionValues& v = out.callers[j - i - 1];
@@ -304,7 +334,7 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
             const std::vector<int> calls = support(call);
             reach.assign(behind, ClassVector{});
             share.assign(behind, ClassVector{});
-            weights.resize(behind);
+            ClassRows::Batch rows(behind, reach.front().data(), share.front().data());
             // The rows of (a, b) and (b, a) are the same (the table is
             // symmetric in the two all-in hands), so a pair met both ways is
             // read once with both weights.
@@ -313,6 +343,7 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
                 for (int b : calls) {
                     const bool mirrored = b != a && reaching[b] != 0.0 && call[a] != 0.0;
                     if (mirrored && b < a) continue;
+                    double* weights = rows.add(t.probabilities(a, b), t.thirdShares(a, b));
                     const double w = reaching[a] * call[b];
                     for (int k = 0; k < behind; ++k) weights[k] = w * after.noOvercall[k][b];
                     if (mirrored) {
@@ -320,10 +351,9 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
                         const double v = reaching[b] * call[a];
                         for (int k = 0; k < behind; ++k) weights[k] += v * other.noOvercall[k][a];
                     }
-                    ClassRows::addScaledMany(behind, weights.data(), t.probabilities(a, b), t.thirdShares(a, b),
-                                             reach.front().data(), share.front().data());
                 }
             }
+            rows.flush();
             for (int k = 0; k < behind; ++k) {
                 const int seat = j + 1 + k;
                 ActionValues& o = out.overcall(j, seat);
