@@ -108,6 +108,13 @@ void ClassRows::addScaledBatch(int pairs, int count, const double* __restrict w,
     for (int p0 = 0; p0 < pairs; p0 += chunk) {
         const int n = pairs - p0 < chunk ? pairs - p0 : chunk;
         const double* wp = w + std::size_t(p0) * count;
+        // The tiles below ask for the lines after next of every row; the
+        // next chunk's first two lines are asked for here.
+        for (int p = p0 + chunk; p < pairs && p < p0 + 2 * chunk; ++p)
+            for (int c = 0; c < 32; c += 16) {
+                __builtin_prefetch(rowsA[p] + c);
+                __builtin_prefetch(rowsB[p] + c);
+            }
         for (int c0 = 0; c0 < full; c0 += 4)
             addColumns<Doubles>(c0, n, count, wp, rowsA + p0, rowsB + p0, outA, outB);
         addColumns<double>(full, n, count, wp, rowsA + p0, rowsB + p0, outA, outB);

@@ -1,7 +1,6 @@
 #include "PushFoldGame.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <deque>
 #include <stdexcept>
@@ -176,47 +175,28 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
 
     // Each overcall range as a sum over its classes, or, when that is
     // shorter, as the sum over every class less the classes it misses.
-    // The ranges of the seats behind one caller are summed in one batch of
-    // rows, over every class any of them needs, with a weight of 0 where a
-    // seat's sum skips the class. That changes no sum by a bit: a sum
-    // starting at +0 or at a row total and adding products of finite rows
-    // never becomes -0, and adding a zero product leaves it as it was.
-    struct OvercallRows {
+    struct OvercallSum {
+        bool fromTotal = false;
         std::vector<int> classes;
-        std::vector<double> weights;  // classes.size() x the seats behind the caller
-        std::vector<char> fromTotal, empty;
+        std::vector<double> weights;
     };
-    std::vector<OvercallRows> overRows(n);
-    for (int j = i + 1; j < n; ++j) {
-        const int behind = n - 1 - j;
-        OvercallRows& rows = overRows[j];
-        std::vector<double> weights(std::size_t(kClasses) * behind, 0.0);
-        std::array<bool, kClasses> used{};
-        rows.fromTotal.assign(behind, false);
-        rows.empty.assign(behind, false);
-        for (int k = 0; k < behind; ++k) {
-            const ClassVector& o = strategy({j + 1 + k, j});
+    std::vector<OvercallSum> overSums(std::size_t(n) * n);
+    for (int j = i + 1; j < n; ++j)
+        for (int k = j + 1; k < n; ++k) {
+            const ClassVector& o = strategy({k, j});
+            OvercallSum& sum = overSums[j * n + k];
             int in = 0, out = 0;
             for (double x : o) {
                 in += x != 0.0;
                 out += x != 1.0;
             }
-            const bool fromTotal = out < in;
-            rows.fromTotal[k] = fromTotal;
-            rows.empty[k] = !fromTotal && in == 0;
+            sum.fromTotal = out < in;
             for (int x = 0; x < kClasses; ++x)
-                if (fromTotal ? o[x] != 1.0 : o[x] != 0.0) {
-                    used[x] = true;
-                    weights[std::size_t(x) * behind + k] = fromTotal ? -(1.0 - o[x]) : o[x];
+                if (sum.fromTotal ? o[x] != 1.0 : o[x] != 0.0) {
+                    sum.classes.push_back(x);
+                    sum.weights.push_back(sum.fromTotal ? -(1.0 - o[x]) : o[x]);
                 }
         }
-        for (int x = 0; x < kClasses; ++x)
-            if (used[x]) {
-                rows.classes.push_back(x);
-                rows.weights.insert(rows.weights.end(), weights.begin() + std::ptrdiff_t(x) * behind,
-                                    weights.begin() + std::ptrdiff_t(x + 1) * behind);
-            }
-    }
 
     // After `j` called, with one of the two all-in players holding `fixed`:
     // for every hand v of the other, the chance of v (given `fixed`) times
@@ -231,46 +211,41 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
     };
     std::vector<int> slot(std::size_t(n) * kClasses, -1);
     std::deque<AfterCall> sums;  // a deque: an answer stays where it is while later ones are added
-    // Each overcall range's chance and share, for every hand v, by seat behind j.
-    std::vector<ClassVector> chance(n), shares(n);
+    ClassVector p, e;  // one overcall range's chance and share, for every hand v
     std::vector<const float*> chanceRows(kClasses), shareRows(kClasses);
     const auto afterCall = [&](int j, int fixed) -> const AfterCall& {
         int& at = slot[std::size_t(j) * kClasses + fixed];
         if (at >= 0) return sums[at];
         at = int(sums.size());
         AfterCall& entry = sums.emplace_back();
-        const int behind = n - 1 - j;
-        entry.noOvercall.resize(behind);
-        const OvercallRows& rows = overRows[j];
-        for (int k = 0; k < behind; ++k) {
-            if (rows.fromTotal[k]) {
-                std::copy_n(t.probabilityTotals(fixed), kClasses, chance[k].data());
-                std::copy_n(t.thirdShareTotals(fixed), kClasses, shares[k].data());
-            } else {
-                chance[k].fill(0.0);
-                shares[k].fill(0.0);
-            }
-        }
-        const int classes = int(rows.classes.size());
-        for (int m = 0; m < classes; ++m) {
-            chanceRows[m] = t.probabilities(fixed, rows.classes[m]);
-            shareRows[m] = t.thirdShares(fixed, rows.classes[m]);
-        }
-        if (classes > 0)
-            ClassRows::addScaledBatch(classes, behind, rows.weights.data(), chanceRows.data(), shareRows.data(),
-                                      chance.front().data(), shares.front().data());
-
+        entry.noOvercall.resize(n - 1 - j);
         ClassVector none;
         none.fill(1.0);
         double* __restrict val = entry.value.data();
         double* __restrict nn = none.data();
         const double* __restrict inverse = matchups_.inversePairRow(fixed);
-        for (int k = 0; k < behind; ++k) {
-            entry.noOvercall[k] = none;
-            if (rows.empty[k]) continue;
-            const double* __restrict pp = chance[k].data();
-            const double* __restrict ee = shares[k].data();
-            const double pot = this->pot(i, j, j + 1 + k);
+        for (int k = j + 1; k < n; ++k) {
+            entry.noOvercall[k - j - 1] = none;
+            const OvercallSum& over = overSums[j * n + k];
+            if (over.fromTotal) {
+                std::copy_n(t.probabilityTotals(fixed), kClasses, p.data());
+                std::copy_n(t.thirdShareTotals(fixed), kClasses, e.data());
+            } else {
+                if (over.classes.empty()) continue;
+                p.fill(0.0);
+                e.fill(0.0);
+            }
+            const int classes = int(over.classes.size());
+            for (int m = 0; m < classes; ++m) {
+                chanceRows[m] = t.probabilities(fixed, over.classes[m]);
+                shareRows[m] = t.thirdShares(fixed, over.classes[m]);
+            }
+            if (classes > 0)
+                ClassRows::addScaledBatch(classes, 1, over.weights.data(), chanceRows.data(), shareRows.data(),
+                                          p.data(), e.data());
+            const double* __restrict pp = p.data();
+            const double* __restrict ee = e.data();
+            const double pot = this->pot(i, j, k);
             for (int v = 0; v < kClasses; ++v) {
                 val[v] += nn[v] * (pot * ee[v] - s * pp[v]);
                 nn[v] *= 1.0 - pp[v] * inverse[v];

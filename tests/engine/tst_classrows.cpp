@@ -19,26 +19,25 @@ struct Fixture {
     std::vector<float> a, b;
     std::vector<double> w, startA, startB;
 
-    Fixture(int pairs, int count, double zeroShare)
+    Fixture(int pairs, int count)
         : pairs(pairs), count(count), a(std::size_t(pairs) * kStride), b(a.size()), w(std::size_t(pairs) * count),
           startA(std::size_t(count) * kClasses), startB(startA.size()) {
         std::mt19937_64 random(std::uint64_t(pairs) * 1000 + count);
         std::uniform_real_distribution<double> unit(0.0, 1.0);
         for (float& x : a) x = float(unit(random));
         for (float& x : b) x = float(unit(random) * 0.01);
-        for (double& x : w) x = unit(random) < zeroShare ? 0.0 : 2.0 * unit(random) - 1.0;
+        for (double& x : w) x = 2.0 * unit(random) - 1.0;
         for (double& x : startA) x = unit(random);
         for (double& x : startB) x = 3.0 * unit(random);
     }
     const float* rowA(int p) const { return a.data() + std::size_t(p) * kStride; }
     const float* rowB(int p) const { return b.data() + std::size_t(p) * kStride; }
 
-    // The pairs one at a time, each row as a plain loop, skipping zero weights.
+    // The pairs one at a time, each row as a plain loop.
     void addOneByOne(std::vector<double>& outA, std::vector<double>& outB) const {
         for (int p = 0; p < pairs; ++p)
             for (int k = 0; k < count; ++k) {
                 const double wk = w[std::size_t(p) * count + k];
-                if (wk == 0.0) continue;
                 for (int c = 0; c < kClasses; ++c) {
                     outA[std::size_t(k) * kClasses + c] += wk * rowA(p)[c];
                     outB[std::size_t(k) * kClasses + c] += wk * rowB(p)[c];
@@ -61,26 +60,24 @@ class TestClassRows : public QObject {
 
 private slots:
     // Pair counts around the kernel's chunk of 16 and the batch's size, and
-    // output counts around its four rows per tile; zero weights stand for
-    // the classes a seat's sum skips.
+    // output counts around its four rows per tile; the overcall sums start
+    // from zero, the others from what earlier pairs added.
     void batchAddsAsOneByOne_data() {
         QTest::addColumn<int>("pairs");
         QTest::addColumn<int>("count");
-        QTest::addColumn<double>("zeroShare");
         QTest::addColumn<bool>("zeroStart");
-        QTest::newRow("one pair, one row") << 1 << 1 << 0.0 << false;
-        QTest::newRow("a chunk and one, three rows") << 17 << 3 << 0.0 << false;
-        QTest::newRow("many pairs, one row, zeros from a zero start") << 169 << 1 << 0.5 << true;
-        QTest::newRow("two batches and some, four rows") << 40 << 4 << 0.0 << false;
-        QTest::newRow("seven rows, zeros") << 33 << 7 << 0.3 << false;
-        QTest::newRow("eight rows, zeros from a zero start") << 20 << 8 << 0.6 << true;
+        QTest::newRow("one pair, one row") << 1 << 1 << false;
+        QTest::newRow("a chunk and one, three rows") << 17 << 3 << false;
+        QTest::newRow("every class, one row, from zero") << 169 << 1 << true;
+        QTest::newRow("two batches and some, four rows") << 40 << 4 << false;
+        QTest::newRow("seven rows") << 33 << 7 << false;
+        QTest::newRow("eight rows, from zero") << 20 << 8 << true;
     }
     void batchAddsAsOneByOne() {
         QFETCH(int, pairs);
         QFETCH(int, count);
-        QFETCH(double, zeroShare);
         QFETCH(bool, zeroStart);
-        Fixture f(pairs, count, zeroShare);
+        Fixture f(pairs, count);
         if (zeroStart) f.startA.assign(f.startA.size(), 0.0);
 
         std::vector<double> expectA = f.startA, expectB = f.startB;
