@@ -15,77 +15,83 @@ typedef double Doubles __attribute__((vector_size(32)));
 [[gnu::always_inline]] inline void loadOut(Doubles& d, const double* out) { std::memcpy(&d, out, sizeof d); }
 [[gnu::always_inline]] inline void storeOut(double* out, const Doubles& d) { std::memcpy(out, &d, sizeof d); }
 
-// A tile is `V`'s classes (four, or the last one alone) of `rows` output
-// rows k0 ... k0 + rows - 1, held in registers across every pair of the
-// batch: each pair's row values are converted to double once and serve all
-// of the tile's output rows. Inlined into each clone of the kernel, so it
-// is compiled for that clone's instructions.
-template <typename V, int rows>
+// A tile is `width` vectors `V` of classes from c0 (four classes each, or
+// the last class alone) in `rows` output rows k0 ... k0 + rows - 1, held in
+// registers across every pair of the chunk: each pair's row values are
+// converted to double once and serve all of the tile's output rows, and
+// rows x width independent sums keep the adder busy. Inlined into each
+// clone of the kernel, so it is compiled for that clone's instructions.
+template <typename V, int rows, int width>
 [[gnu::always_inline]] inline void addTile(int c0, int k0, int pairs, int count, const double* __restrict w,
                                            const float* const* __restrict rowsA,
                                            const float* const* __restrict rowsB, double* __restrict outA,
                                            double* __restrict outB) {
     constexpr bool vector = sizeof(V) > sizeof(double);
-    V accA[rows], accB[rows];
-    for (int r = 0; r < rows; ++r) {
-        const std::size_t at = std::size_t(k0 + r) * kClasses + c0;
-        if constexpr (vector) {
-            loadOut(accA[r], outA + at);
-            loadOut(accB[r], outB + at);
-        } else {
-            accA[r] = outA[at];
-            accB[r] = outB[at];
+    constexpr int step = sizeof(V) / sizeof(double);
+    V accA[rows][width], accB[rows][width];
+    for (int r = 0; r < rows; ++r)
+        for (int u = 0; u < width; ++u) {
+            const std::size_t at = std::size_t(k0 + r) * kClasses + c0 + u * step;
+            if constexpr (vector) {
+                loadOut(accA[r][u], outA + at);
+                loadOut(accB[r][u], outB + at);
+            } else {
+                accA[r][u] = outA[at];
+                accB[r][u] = outB[at];
+            }
         }
-    }
     for (int p = 0; p < pairs; ++p) {
-        V ra, rb;
+        V ra[width], rb[width];
+        for (int u = 0; u < width; ++u) {
+            if constexpr (vector) {
+                loadRow(ra[u], rowsA[p] + c0 + u * step);
+                loadRow(rb[u], rowsB[p] + c0 + u * step);
+            } else {
+                ra[u] = rowsA[p][c0 + u];
+                rb[u] = rowsB[p][c0 + u];
+            }
+        }
         if constexpr (vector) {
-            loadRow(ra, rowsA[p] + c0);
-            loadRow(rb, rowsB[p] + c0);
             // The tiles jump from row to row, which the hardware does not
             // foresee: ask for each row's line after next (a prefetch past
             // a row's end is harmless).
             __builtin_prefetch(rowsA[p] + c0 + 32);
             __builtin_prefetch(rowsB[p] + c0 + 32);
-        } else {
-            ra = rowsA[p][c0];
-            rb = rowsB[p][c0];
         }
         const double* __restrict wp = w + std::size_t(p) * count + k0;
-        for (int r = 0; r < rows; ++r) {
-            accA[r] += wp[r] * ra;
-            accB[r] += wp[r] * rb;
-        }
+        for (int r = 0; r < rows; ++r)
+            for (int u = 0; u < width; ++u) {
+                accA[r][u] += wp[r] * ra[u];
+                accB[r][u] += wp[r] * rb[u];
+            }
     }
-    for (int r = 0; r < rows; ++r) {
-        const std::size_t at = std::size_t(k0 + r) * kClasses + c0;
-        if constexpr (vector) {
-            storeOut(outA + at, accA[r]);
-            storeOut(outB + at, accB[r]);
-        } else {
-            outA[at] = accA[r];
-            outB[at] = accB[r];
+    for (int r = 0; r < rows; ++r)
+        for (int u = 0; u < width; ++u) {
+            const std::size_t at = std::size_t(k0 + r) * kClasses + c0 + u * step;
+            if constexpr (vector) {
+                storeOut(outA + at, accA[r][u]);
+                storeOut(outB + at, accB[r][u]);
+            } else {
+                outA[at] = accA[r][u];
+                outB[at] = accB[r][u];
+            }
         }
-    }
 }
 
-// Up to four output rows at a time: 2 x 4 accumulators of four classes, in
-// AVX2's 16 vector registers with room for the row values and weights.
-constexpr int kRows = 4;
-
-template <typename V>
-[[gnu::always_inline]] inline void addColumns(int c0, int pairs, int count, const double* __restrict w,
-                                              const float* const* __restrict rowsA,
-                                              const float* const* __restrict rowsB, double* __restrict outA,
-                                              double* __restrict outB) {
-    int k0 = 0;
-    for (; k0 + kRows <= count; k0 += kRows) addTile<V, kRows>(c0, k0, pairs, count, w, rowsA, rowsB, outA, outB);
-    switch (count - k0) {
-    case 3: addTile<V, 3>(c0, k0, pairs, count, w, rowsA, rowsB, outA, outB); break;
-    case 2: addTile<V, 2>(c0, k0, pairs, count, w, rowsA, rowsB, outA, outB); break;
-    case 1: addTile<V, 1>(c0, k0, pairs, count, w, rowsA, rowsB, outA, outB); break;
-    default: break;
-    }
+// All 169 classes of `rows` output rows from k0: tiles of `width` vectors
+// while they fit, then single vectors, then the last class.
+template <int rows, int width>
+[[gnu::always_inline]] inline void addRows(int k0, int pairs, int count, const double* __restrict w,
+                                           const float* const* __restrict rowsA,
+                                           const float* const* __restrict rowsB, double* __restrict outA,
+                                           double* __restrict outB) {
+    constexpr int full = kClasses / 4 * 4;
+    static_assert(kClasses - full == 1);
+    int c0 = 0;
+    for (; c0 + 4 * width <= full; c0 += 4 * width)
+        addTile<Doubles, rows, width>(c0, k0, pairs, count, w, rowsA, rowsB, outA, outB);
+    for (; c0 < full; c0 += 4) addTile<Doubles, rows, 1>(c0, k0, pairs, count, w, rowsA, rowsB, outA, outB);
+    addTile<double, rows, 1>(full, k0, pairs, count, w, rowsA, rowsB, outA, outB);
 }
 
 }  // namespace
@@ -97,11 +103,18 @@ template <typename V>
 #endif
 
 JAMLET_ROW_CLONES
+void ClassRows::addScaled2(double w, const float* __restrict rowA, const float* __restrict rowB,
+                           double* __restrict outA, double* __restrict outB) {
+    for (int c = 0; c < kClasses; ++c) {
+        outA[c] += w * rowA[c];
+        outB[c] += w * rowB[c];
+    }
+}
+
+JAMLET_ROW_CLONES
 void ClassRows::addScaledBatch(int pairs, int count, const double* __restrict w, const float* const* __restrict rowsA,
                                const float* const* __restrict rowsB, double* __restrict outA,
                                double* __restrict outB) {
-    constexpr int full = kClasses / 4 * 4;
-    static_assert(kClasses - full == 1);
     // A chunk of pairs at a time, so that the lines of their rows stay in
     // the first-level cache from one tile to the next.
     constexpr int chunk = 16;
@@ -115,9 +128,19 @@ void ClassRows::addScaledBatch(int pairs, int count, const double* __restrict w,
                 __builtin_prefetch(rowsA[p] + c);
                 __builtin_prefetch(rowsB[p] + c);
             }
-        for (int c0 = 0; c0 < full; c0 += 4)
-            addColumns<Doubles>(c0, n, count, wp, rowsA + p0, rowsB + p0, outA, outB);
-        addColumns<double>(full, n, count, wp, rowsA + p0, rowsB + p0, outA, outB);
+        // Four output rows at a time (2 x 4 vectors of sums in AVX2's 16
+        // registers, with room for the row values and weights); fewer rows
+        // take wider tiles.
+        const float* const* a = rowsA + p0;
+        const float* const* b = rowsB + p0;
+        int k0 = 0;
+        for (; k0 + 4 <= count; k0 += 4) addRows<4, 1>(k0, n, count, wp, a, b, outA, outB);
+        switch (count - k0) {
+        case 3: addRows<3, 1>(k0, n, count, wp, a, b, outA, outB); break;
+        case 2: addRows<2, 2>(k0, n, count, wp, a, b, outA, outB); break;
+        case 1: addRows<1, 4>(k0, n, count, wp, a, b, outA, outB); break;
+        default: break;
+        }
     }
 }
 

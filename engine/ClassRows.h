@@ -1,6 +1,6 @@
 #pragma once
 // The solver's innermost loops: weighted sums of rows of 169 classes. The
-// kernel is built for AVX2 and for any x86-64 (AVX-512 measured slower on
+// kernels are built for AVX2 and for any x86-64 (AVX-512 measured slower on
 // rows this short), and the processor picks one when the program loads.
 // Both do the same element-wise operations in the same order, and the file
 // is compiled without fused multiply-adds (engine/CMakeLists.txt), so every
@@ -12,6 +12,10 @@
 namespace engine {
 
 struct ClassRows {
+    // outA[c] += w * rowA[c], outB[c] += w * rowB[c]: one weight has
+    // nothing to share, and the rows stream in order.
+    static void addScaled2(double w, const float* rowA, const float* rowB, double* outA, double* outB);
+
     // For every pair p < pairs in order, and k < count:
     //   outA[k * 169 + c] += w[p * count + k] * rowsA[p][c], and the same for B.
     // Each output element gets exactly the additions of adding the pairs one

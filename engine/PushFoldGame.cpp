@@ -211,40 +211,34 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
     };
     std::vector<int> slot(std::size_t(n) * kClasses, -1);
     std::deque<AfterCall> sums;  // a deque: an answer stays where it is while later ones are added
-    ClassVector p, e;  // one overcall range's chance and share, for every hand v
-    std::vector<const float*> chanceRows(kClasses), shareRows(kClasses);
     const auto afterCall = [&](int j, int fixed) -> const AfterCall& {
         int& at = slot[std::size_t(j) * kClasses + fixed];
         if (at >= 0) return sums[at];
         at = int(sums.size());
         AfterCall& entry = sums.emplace_back();
         entry.noOvercall.resize(n - 1 - j);
-        ClassVector none;
+        ClassVector none, p, e;
         none.fill(1.0);
         double* __restrict val = entry.value.data();
         double* __restrict nn = none.data();
+        double* __restrict pp = p.data();
+        double* __restrict ee = e.data();
         const double* __restrict inverse = matchups_.inversePairRow(fixed);
         for (int k = j + 1; k < n; ++k) {
             entry.noOvercall[k - j - 1] = none;
             const OvercallSum& over = overSums[j * n + k];
             if (over.fromTotal) {
-                std::copy_n(t.probabilityTotals(fixed), kClasses, p.data());
-                std::copy_n(t.thirdShareTotals(fixed), kClasses, e.data());
+                std::copy_n(t.probabilityTotals(fixed), kClasses, pp);
+                std::copy_n(t.thirdShareTotals(fixed), kClasses, ee);
             } else {
                 if (over.classes.empty()) continue;
                 p.fill(0.0);
                 e.fill(0.0);
             }
-            const int classes = int(over.classes.size());
-            for (int m = 0; m < classes; ++m) {
-                chanceRows[m] = t.probabilities(fixed, over.classes[m]);
-                shareRows[m] = t.thirdShares(fixed, over.classes[m]);
+            for (std::size_t m = 0; m < over.classes.size(); ++m) {
+                const int x = over.classes[m];
+                ClassRows::addScaled2(over.weights[m], t.probabilities(fixed, x), t.thirdShares(fixed, x), pp, ee);
             }
-            if (classes > 0)
-                ClassRows::addScaledBatch(classes, 1, over.weights.data(), chanceRows.data(), shareRows.data(),
-                                          p.data(), e.data());
-            const double* __restrict pp = p.data();
-            const double* __restrict ee = e.data();
             const double pot = this->pot(i, j, k);
             for (int v = 0; v < kClasses; ++v) {
                 val[v] += nn[v] * (pot * ee[v] - s * pp[v]);
