@@ -94,6 +94,29 @@ template <int rows, int width>
     addTile<double, rows, 1>(full, k0, pairs, count, w, rowsA, rowsB, outA, outB);
 }
 
+// Rows r < count, in order, streamed along the classes: each output value
+// is loaded and stored once for all of them.
+template <int count>
+[[gnu::always_inline]] inline void streamRows(const double* __restrict w, const float* const* __restrict rowsA,
+                                              const float* const* __restrict rowsB, double* __restrict outA,
+                                              double* __restrict outB) {
+    const float* __restrict a[count];
+    const float* __restrict b[count];
+    for (int r = 0; r < count; ++r) {
+        a[r] = rowsA[r];
+        b[r] = rowsB[r];
+    }
+    for (int c = 0; c < kClasses; ++c) {
+        double sumA = outA[c], sumB = outB[c];
+        for (int r = 0; r < count; ++r) {
+            sumA += w[r] * a[r][c];
+            sumB += w[r] * b[r][c];
+        }
+        outA[c] = sumA;
+        outB[c] = sumB;
+    }
+}
+
 }  // namespace
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -103,11 +126,16 @@ template <int rows, int width>
 #endif
 
 JAMLET_ROW_CLONES
-void ClassRows::addScaled2(double w, const float* __restrict rowA, const float* __restrict rowB,
-                           double* __restrict outA, double* __restrict outB) {
-    for (int c = 0; c < kClasses; ++c) {
-        outA[c] += w * rowA[c];
-        outB[c] += w * rowB[c];
+void ClassRows::addScaledRows(int count, const double* __restrict w, const float* const* __restrict rowsA,
+                              const float* const* __restrict rowsB, double* __restrict outA,
+                              double* __restrict outB) {
+    int r = 0;
+    for (; r + 4 <= count; r += 4) streamRows<4>(w + r, rowsA + r, rowsB + r, outA, outB);
+    switch (count - r) {
+    case 3: streamRows<3>(w + r, rowsA + r, rowsB + r, outA, outB); break;
+    case 2: streamRows<2>(w + r, rowsA + r, rowsB + r, outA, outB); break;
+    case 1: streamRows<1>(w + r, rowsA + r, rowsB + r, outA, outB); break;
+    default: break;
     }
 }
 

@@ -12,9 +12,11 @@
 namespace engine {
 
 struct ClassRows {
-    // outA[c] += w * rowA[c], outB[c] += w * rowB[c]: one weight has
-    // nothing to share, and the rows stream in order.
-    static void addScaled2(double w, const float* rowA, const float* rowB, double* outA, double* outB);
+    // For r < count in order: outA[c] += w[r] * rowsA[r][c], and the same
+    // for B. The rows stream along the classes, a few at a time, so each
+    // output value is loaded and stored once per few rows.
+    static void addScaledRows(int count, const double* w, const float* const* rowsA, const float* const* rowsB,
+                              double* outA, double* outB);
 
     // For every pair p < pairs in order, and k < count:
     //   outA[k * 169 + c] += w[p * count + k] * rowsA[p][c], and the same for B.

@@ -211,6 +211,7 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
     };
     std::vector<int> slot(std::size_t(n) * kClasses, -1);
     std::deque<AfterCall> sums;  // a deque: an answer stays where it is while later ones are added
+    std::vector<const float*> chanceRows(kClasses), shareRows(kClasses);
     const auto afterCall = [&](int j, int fixed) -> const AfterCall& {
         int& at = slot[std::size_t(j) * kClasses + fixed];
         if (at >= 0) return sums[at];
@@ -235,10 +236,12 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
                 p.fill(0.0);
                 e.fill(0.0);
             }
-            for (std::size_t m = 0; m < over.classes.size(); ++m) {
-                const int x = over.classes[m];
-                ClassRows::addScaled2(over.weights[m], t.probabilities(fixed, x), t.thirdShares(fixed, x), pp, ee);
+            const int classes = int(over.classes.size());
+            for (int m = 0; m < classes; ++m) {
+                chanceRows[m] = t.probabilities(fixed, over.classes[m]);
+                shareRows[m] = t.thirdShares(fixed, over.classes[m]);
             }
+            ClassRows::addScaledRows(classes, over.weights.data(), chanceRows.data(), shareRows.data(), pp, ee);
             const double pot = this->pot(i, j, k);
             for (int v = 0; v < kClasses; ++v) {
                 val[v] += nn[v] * (pot * ee[v] - s * pp[v]);

@@ -59,14 +59,16 @@ class TestClassRows : public QObject {
     Q_OBJECT
 
 private slots:
-    // Pair counts around the kernel's chunk of 16 and the batch's size, and
-    // output counts around its four rows per tile; the overcall sums start
-    // from zero, the others from what earlier pairs added.
+    // Pair counts around the kernel's chunk of 16, the batch's size and the
+    // four rows streamed together, and output counts around four rows per
+    // tile; the overcall sums start from zero, the others from what earlier
+    // pairs added.
     void batchAddsAsOneByOne_data() {
         QTest::addColumn<int>("pairs");
         QTest::addColumn<int>("count");
         QTest::addColumn<bool>("zeroStart");
         QTest::newRow("one pair, one row") << 1 << 1 << false;
+        QTest::newRow("seven pairs, one row") << 7 << 1 << false;
         QTest::newRow("a chunk and one, three rows") << 17 << 3 << false;
         QTest::newRow("every class, one row, from zero") << 169 << 1 << true;
         QTest::newRow("two batches and some, four rows") << 40 << 4 << false;
@@ -99,6 +101,14 @@ private slots:
         batch.flush();
         QCOMPARE(firstDifference(batchA, expectA), -1);
         QCOMPARE(firstDifference(batchB, expectB), -1);
+
+        // One output row: the rows streamed a few at a time give the same.
+        if (count == 1) {
+            std::vector<double> streamA = f.startA, streamB = f.startB;
+            ClassRows::addScaledRows(pairs, f.w.data(), rowsA.data(), rowsB.data(), streamA.data(), streamB.data());
+            QCOMPARE(firstDifference(streamA, expectA), -1);
+            QCOMPARE(firstDifference(streamB, expectB), -1);
+        }
     }
 };
 
