@@ -7,7 +7,7 @@ namespace engine {
 
 namespace {
 
-// Four classes in double precision and the same four as stored.
+// Four classes in double precision: one AVX2 register (two SSE2 ones).
 typedef double Doubles __attribute__((vector_size(32)));
 
 // Inlined, so the vectors never cross a call (whose convention would differ between the clones).
