@@ -14,9 +14,10 @@ namespace {
 // reached) are not worth a flip, and at most so many are tried per step.
 constexpr double kFlipWorth = 1e-8;
 constexpr std::size_t kFlipCandidates = 40;
-// Pairs of flips are tried only where single flips leave a seat this much to gain.
+// Pairs of flips are tried only where single flips leave a seat this much to
+// gain: each of the most profitable flips with the best answers to it.
 constexpr double kPairFlipsAbove = 0.00005;
-constexpr std::size_t kPairFirsts = 12, kNearTies = 30;
+constexpr std::size_t kPairFirsts = 12, kAnswers = 3, kNearTies = 30;
 // The search minimises the spot's largest gain plus a weight times the sum of
 // its gains (every seat's gains add up over the spots it plays), once for each
 // weight, and keeps the end whose largest gain plus sum is lowest.
@@ -72,10 +73,13 @@ std::vector<HandSet> PureRangeSearch::spotRanges(const StrategyProfile& p) const
     return out;
 }
 
-bool PureRangeSearch::obeysRules(const StrategyProfile& p) const {
-    for (const Decision& d : decisions_)
-        if (!DominanceRules::hold(p.range(shover_, d))) return false;
-    return true;
+void PureRangeSearch::obeyRules(StrategyProfile& p) const {
+    for (const Decision& d : decisions_) {
+        const ClassVector& s = p.at(shover_, d);
+        std::array<double, kClasses> worth;
+        for (int h = 0; h < kClasses; ++h) worth[h] = s[h] - 0.5;
+        p.setRange(shover_, d, DominanceRules::best(worth));
+    }
 }
 
 // Several seats that mix the same hand, rounded one by one, would all drop it
@@ -130,8 +134,10 @@ void PureRangeSearch::bestResponses(StrategyProfile& ranges, StrategyProfile& be
 }
 
 // Flips the hand, among the profitable deviations and the near ties, that
-// lowers the score most, while one does; when none does, a profitable flip
-// together with a near tie, since a class is a coarse step.
+// lowers the score most, while one does. When none does, a profitable flip
+// together with what another decision (or the same one) then gains most by:
+// a class is a coarse step, and one seat's flip often only pays once
+// another seat has answered it.
 void PureRangeSearch::descend(StrategyProfile& ranges, double weight) const {
     Score current = score(ranges, weight);
     const auto flip = [&](const Flip& f) {
@@ -139,6 +145,25 @@ void PureRangeSearch::descend(StrategyProfile& ranges, double weight) const {
         x = 1.0 - x;
     };
     const auto allowed = [&](const Flip& f) { return DominanceRules::hold(ranges.range(shover_, f.d)); };
+    // The most profitable flip of each decision as the ranges stand (other
+    // than undoing `first`), the best few of them.
+    const auto answers = [&](const Flip& first) {
+        const SpotValues v = game_.values(shover_, ranges);
+        std::vector<Flip> out;
+        for (const Decision& d : decisions_) {
+            const ClassVector& s = ranges.at(shover_, d);
+            const ActionValues& av = v.at(d);
+            Flip top{kFlipWorth, d, -1};
+            for (int h = 0; h < kClasses; ++h) {
+                const double g = s[h] >= 0.5 ? av.fold[h] - av.act[h] : av.act[h] - av.fold[h];
+                if (g > top.gain && !(d == first.d && h == first.hand)) top = {g, d, h};
+            }
+            if (top.hand >= 0) out.push_back(top);
+        }
+        std::sort(out.begin(), out.end(), moreGain);
+        if (out.size() > kAnswers) out.resize(kAnswers);
+        return out;
+    };
     for (int step = 0; step < options_.maxFlips && current.second > options_.enough; ++step) {
         const SpotValues v = game_.values(shover_, ranges);
         std::vector<Flip> flips, nearTies;
@@ -171,17 +196,24 @@ void PureRangeSearch::descend(StrategyProfile& ranges, double weight) const {
         };
         for (const std::vector<Flip>* list : {&flips, &nearTies})
             for (const Flip& f : *list) consider({&f});
-        if (chosen.empty() && current.second > kPairFlipsAbove)
-            for (std::size_t f = 0; f < flips.size() && f < kPairFirsts; ++f)
-                for (const Flip& t : nearTies)
-                    if (!(t.d == flips[f].d && t.hand == flips[f].hand)) consider({&flips[f], &t});
+        if (chosen.empty() && current.second > kPairFlipsAbove) {
+            std::vector<std::pair<const Flip*, Flip>> pairs;
+            for (std::size_t f = 0; f < flips.size() && f < kPairFirsts; ++f) {
+                flip(flips[f]);
+                if (allowed(flips[f]))
+                    for (const Flip& a : answers(flips[f])) pairs.emplace_back(&flips[f], a);
+                flip(flips[f]);
+            }
+            for (const auto& [first, answer] : pairs) consider({first, &answer});
+        }
         if (chosen.empty()) return;
         for (const Flip* f : chosen) flip(*f);
         current = chosenScore;
     }
 }
 
-PureRangeSearch::Result PureRangeSearch::improve(StrategyProfile& ranges, const StrategyProfile* mixed) const {
+PureRangeSearch::Result PureRangeSearch::improve(StrategyProfile& ranges, const StrategyProfile* mixed,
+                                                 const StrategyProfile* neighbour) const {
     Result out;
     gains_.clear();
     for (const Decision& d : decisions_) ranges.setRange(shover_, d, ranges.range(shover_, d));
@@ -190,17 +222,26 @@ PureRangeSearch::Result PureRangeSearch::improve(StrategyProfile& ranges, const 
     if (out.equilibrium) return out;
 
     std::vector<StrategyProfile> starts{best};
-    // Descents from the roundings of the equilibrium rarely end lower than
-    // those from the best ranges seen: they run only where those stay stuck.
-    if (mixed && out.gain > options_.enough) {
-        starts.push_back(best);
-        for (const Decision& d : decisions_) starts.back().setRange(shover_, d, mixed->range(shover_, d));
-        starts.push_back(best);
-        roundTogether(*mixed, starts.back());
+    // Every further start costs as much again as the first: they run only
+    // where the best ranges seen are not good enough, and they are searched
+    // only while no end is good enough for pairs of flips to stop.
+    if (out.gain > options_.enough) {
+        if (mixed) {
+            starts.push_back(best);
+            for (const Decision& d : decisions_) starts.back().at(shover_, d) = mixed->at(shover_, d);
+            starts.push_back(best);
+            roundTogether(*mixed, starts.back());
+        }
+        if (neighbour) {
+            starts.push_back(best);
+            for (const Decision& d : decisions_)
+                if (d.caller < 0) starts.back().setRange(shover_, d, neighbour->range(shover_, d));
+        }
+        for (std::size_t k = 1; k < starts.size(); ++k) obeyRules(starts[k]);
     }
     Score bestScore{1e300, 1e300};
     for (const StrategyProfile& start : starts) {
-        if (&start != &starts.front() && (bestScore.second <= kPairFlipsAbove || !obeysRules(start))) continue;
+        if (&start != &starts.front() && bestScore.second <= kPairFlipsAbove) continue;
         for (double weight : kSumWeights) {
             StrategyProfile end = start;
             descend(end, weight);

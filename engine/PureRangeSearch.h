@@ -6,11 +6,12 @@
 //     changes nothing (a pure equilibrium of the class game), a set of ranges
 //     repeats (a cycle) or the pass bound is hit;
 //  2. without a pure equilibrium, unless the best ranges seen are already
-//     good enough, a local search flips single hands, or a profitable hand
-//     with a nearly indifferent one, while that lowers the spot's
-//     exploitability, and keeps the best end. It starts from the best ranges
-//     seen, and only where that stays stuck also from the equilibrium
-//     rounded hand by hand and seat after seat.
+//     good enough, a local search flips single hands while that lowers the
+//     spot's exploitability; where no single flip does, a profitable flip
+//     together with another seat's best answer to it. It keeps the best end.
+//     It starts from the best ranges seen, and only where that stays stuck
+//     also from the equilibrium rounded hand by hand and seat after seat,
+//     and from the shove and call ranges of the neighbouring stack.
 // Every range it tries obeys the dominance rules. The spot alone decides, so
 // a spot that is the same game at two tables gets the same ranges at both.
 #include <cstddef>
@@ -47,8 +48,12 @@ public:
     // Replaces the spot's ranges in `ranges` (rounded at one half first).
     // With `mixed` (the equilibrium) the search also starts from it rounded
     // at one half, and rounded seat after seat with each seat's rounding
-    // error carried to the next seat that meets the same kind of decision.
-    Result improve(StrategyProfile& ranges, const StrategyProfile* mixed = nullptr) const;
+    // error carried to the next seat that meets the same kind of decision,
+    // each moved to the nearest ranges that obey the rules. With `neighbour`
+    // (the ranges of the stack next to this one) it also starts from its
+    // shove and call ranges, the only ones the database keeps.
+    Result improve(StrategyProfile& ranges, const StrategyProfile* mixed = nullptr,
+                   const StrategyProfile* neighbour = nullptr) const;
 
 private:
     // (largest gain plus `weight` times the sum of the gains, largest gain)
@@ -63,7 +68,10 @@ private:
     Score score(const StrategyProfile& p, double weight) const;
     double largestGain(const StrategyProfile& p) const;
     std::vector<HandSet> spotRanges(const StrategyProfile& p) const;
-    bool obeysRules(const StrategyProfile& p) const;
+    // Replaces the spot's strategies in `p` by the ranges that obey the rules
+    // and hold the most of what is above one half (a hand at exactly one
+    // half, as one that never meets the decision is, stays out).
+    void obeyRules(StrategyProfile& p) const;
     void roundTogether(const StrategyProfile& mixed, StrategyProfile& pure) const;
     // Best-response passes on `ranges`; `best` gets the lowest largest gain seen.
     void bestResponses(StrategyProfile& ranges, StrategyProfile& best, Result& out) const;

@@ -73,9 +73,10 @@ public:
     explicit Solver(const PushFoldGame& game, SolverOptions options = {});
 
     // Starts from `warmStart` (typically the ranges of the neighbouring
-    // stack) when given. Only its shove and call strategies are read, since
-    // those are what the database keeps; an overcall starts from the same
-    // seat's call of the same shove.
+    // stack) when given, and its pure ranges are searched from there too.
+    // Only its shove and call strategies are read, since those are what the
+    // database keeps; an overcall starts from the same seat's call of the
+    // same shove.
     SolveResult solve(const StrategyProfile* warmStart = nullptr) const;
 
     // Solves one shover's spot alone, as solve() does, writing only that
