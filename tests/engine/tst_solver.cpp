@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <map>
+#include <numeric>
 #include <random>
 
 #include "DominanceRules.h"
@@ -96,6 +97,7 @@ private slots:
     void pureBestResponsesReachFixedPoint();
     void pureSearchShipsWhatItReports_data();
     void pureSearchShipsWhatItReports();
+    void pureSearchStartsFromTheNeighbour();
 };
 
 void TestSolver::postsAndPots_data() {
@@ -610,6 +612,38 @@ void TestSolver::pureSearchShipsWhatItReports() {
         }
     }
     QVERIFY(searched > 0);
+}
+
+// From ranges far from any equilibrium the search alone ends stuck well
+// above the solver's ranges; given those as the neighbouring stack's, it
+// ends no worse than they are (by its own measure: the largest gain plus
+// the sum of the gains), unless it stopped at a gain good enough to stop.
+void TestSolver::pureSearchStartsFromTheNeighbour() {
+    const PushFoldGame game(matchups(), 6, 0.125, 10.0);
+    const SolveResult r = Solver(game).solve();
+    const auto measure = [&](int i, const StrategyProfile& p) {
+        const std::vector<double> g = game.spotGains(i, p);
+        return std::pair{*std::max_element(g.begin(), g.end()), std::accumulate(g.begin(), g.end(), 0.0)};
+    };
+    HandSet aces;
+    aces.set(classIndexFromName("AA"));
+    StrategyProfile start(game.players());
+    for (int i = 0; i + 1 < game.players(); ++i)
+        for (const Decision& d : game.decisions(i)) start.setRange(i, d, aces);
+    int stuckAlone = 0;
+    for (int i = 0; i + 1 < game.players(); ++i) {
+        const auto [shippedLargest, shippedSum] = measure(i, r.ranges);
+        StrategyProfile alone = start, helped = start;
+        PureRangeSearch(game, i).improve(alone);
+        const PureRangeSearch::Result spot = PureRangeSearch(game, i).improve(helped, nullptr, &r.ranges);
+        const auto [aloneLargest, aloneSum] = measure(i, alone);
+        const auto [largest, sum] = measure(i, helped);
+        QCOMPARE(spot.gain, largest);
+        if (largest > 0.00005) QVERIFY(largest + sum <= shippedLargest + shippedSum + 1e-15);
+        stuckAlone += aloneLargest + aloneSum > 2 * (shippedLargest + shippedSum) + 0.00005;
+        for (const Decision& d : game.decisions(i)) QCOMPARE(broken(helped.range(i, d)), QString());
+    }
+    QVERIFY(stuckAlone > 0);
 }
 
 QTEST_APPLESS_MAIN(TestSolver)
