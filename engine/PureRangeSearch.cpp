@@ -196,8 +196,9 @@ void PureRangeSearch::descend(StrategyProfile& ranges, double weight) const {
         };
         for (const std::vector<Flip>* list : {&flips, &nearTies})
             for (const Flip& f : *list) consider({&f});
+        // `chosen` may point into `pairs`, so it lives as long.
+        std::vector<std::pair<const Flip*, Flip>> pairs;
         if (chosen.empty() && current.second > kPairFlipsAbove) {
-            std::vector<std::pair<const Flip*, Flip>> pairs;
             for (std::size_t f = 0; f < flips.size() && f < kPairFirsts; ++f) {
                 flip(flips[f]);
                 if (allowed(flips[f]))
