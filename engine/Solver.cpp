@@ -157,7 +157,8 @@ void Solver::solveSpot(int shover, const StrategyProfile* warmStart, SolveResult
     for (const Decision& d : game_.decisions(shover))
         into.byValue.setRange(shover, d, v.at(d).bestResponse(into.average.at(shover, d)));
     for (const Decision& d : spotRows(n, shover)) into.ranges.at(shover, d) = into.byValue.at(shover, d);
-    const PureRangeSearch::Result p = PureRangeSearch(game_, shover, options_.pure).improve(into.ranges, &into.average, warmStart);
+    const PureRangeSearch::Result p =
+        PureRangeSearch(game_, shover, options_.pure).improve(into.ranges, &into.average, warmStart);
     record.equilibrium = p.equilibrium;
     record.cycled = p.cycled;
 }
