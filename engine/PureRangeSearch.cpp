@@ -34,6 +34,11 @@ struct Flip {
 
 bool moreGain(const Flip& a, const Flip& b) { return a.gain != b.gain ? a.gain > b.gain : a.hand < b.hand; }
 
+// What flipping hand h in pure strategy s gains its seat (negative: costs it).
+double flipGain(const ClassVector& s, const ActionValues& av, int h) {
+    return s[h] >= 0.5 ? av.fold[h] - av.act[h] : av.act[h] - av.fold[h];
+}
+
 }  // namespace
 
 PureRangeSearch::PureRangeSearch(const PushFoldGame& game, int shover, PureRangeOptions options)
@@ -155,7 +160,7 @@ void PureRangeSearch::descend(StrategyProfile& ranges, double weight) const {
             const ActionValues& av = v.at(d);
             Flip top{kFlipWorth, d, -1};
             for (int h = 0; h < kClasses; ++h) {
-                const double g = s[h] >= 0.5 ? av.fold[h] - av.act[h] : av.act[h] - av.fold[h];
+                const double g = flipGain(s, av, h);
                 if (g > top.gain && !(d == first.d && h == first.hand)) top = {g, d, h};
             }
             if (top.hand >= 0) out.push_back(top);
@@ -171,7 +176,7 @@ void PureRangeSearch::descend(StrategyProfile& ranges, double weight) const {
             const ClassVector& s = ranges.at(shover_, d);
             const ActionValues& av = v.at(d);
             for (int h = 0; h < kClasses; ++h) {
-                const double g = s[h] >= 0.5 ? av.fold[h] - av.act[h] : av.act[h] - av.fold[h];
+                const double g = flipGain(s, av, h);
                 if (g > kFlipWorth) flips.push_back({g, d, h});
                 if (av.act[h] != 0.0 || av.fold[h] != 0.0) nearTies.push_back({std::abs(g), d, h});
             }
