@@ -32,7 +32,24 @@ struct Flip {
     int hand;
 };
 
-bool moreGain(const Flip& a, const Flip& b) { return a.gain != b.gain ? a.gain > b.gain : a.hand < b.hand; }
+// A strict order of all flips, so that the few kept of many are the same
+// whichever way they are sorted.
+bool moreGain(const Flip& a, const Flip& b) {
+    if (a.gain != b.gain) return a.gain > b.gain;
+    if (a.hand != b.hand) return a.hand < b.hand;
+    return a.d.seat != b.d.seat ? a.d.seat < b.d.seat : a.d.caller < b.d.caller;
+}
+
+// The first `count` of `flips` in `better` order, and only those.
+template <typename Better>
+void keepBest(std::vector<Flip>& flips, std::size_t count, Better better) {
+    if (flips.size() > count) {
+        std::partial_sort(flips.begin(), flips.begin() + std::ptrdiff_t(count), flips.end(), better);
+        flips.resize(count);
+    } else {
+        std::sort(flips.begin(), flips.end(), better);
+    }
+}
 
 // What flipping hand h in pure strategy s gains its seat (negative: costs it).
 double flipGain(const ClassVector& s, const ActionValues& av, int h) {
@@ -56,7 +73,7 @@ const std::vector<double>& PureRangeSearch::gains(const StrategyProfile& p) cons
     std::vector<HandSet> key = spotRanges(p);
     if (const auto it = gains_.find(key); it != gains_.end()) return it->second;
     if (gains_.size() >= kRememberedGains) gains_.clear();
-    return gains_.emplace(std::move(key), game_.spotGains(shover_, p)).first->second;
+    return gains_.emplace(std::move(key), game_.spotGains(shover_, p, &sums_)).first->second;
 }
 
 PureRangeSearch::Score PureRangeSearch::score(const StrategyProfile& p, double weight) const {
@@ -119,7 +136,7 @@ void PureRangeSearch::bestResponses(StrategyProfile& ranges, StrategyProfile& be
             if (response == StrategyProfile::range(s)) return;
             StrategyProfile::fill(s, response);
             changed = true;
-        });
+        }, &sums_);
         if (!changed) {
             out.equilibrium = true;
             out.gain = largestGain(ranges);
@@ -153,7 +170,7 @@ void PureRangeSearch::descend(StrategyProfile& ranges, double weight) const {
     // The most profitable flip of each decision as the ranges stand (other
     // than undoing `first`), the best few of them.
     const auto answers = [&](const Flip& first) {
-        const SpotValues v = game_.values(shover_, ranges);
+        const SpotValues v = game_.values(shover_, ranges, &sums_);
         std::vector<Flip> out;
         for (const Decision& d : decisions_) {
             const ClassVector& s = ranges.at(shover_, d);
@@ -165,12 +182,11 @@ void PureRangeSearch::descend(StrategyProfile& ranges, double weight) const {
             }
             if (top.hand >= 0) out.push_back(top);
         }
-        std::sort(out.begin(), out.end(), moreGain);
-        if (out.size() > kAnswers) out.resize(kAnswers);
+        keepBest(out, kAnswers, moreGain);
         return out;
     };
     for (int step = 0; step < options_.maxFlips && current.second > options_.enough; ++step) {
-        const SpotValues v = game_.values(shover_, ranges);
+        const SpotValues v = game_.values(shover_, ranges, &sums_);
         std::vector<Flip> flips, nearTies;
         for (const Decision& d : decisions_) {
             const ClassVector& s = ranges.at(shover_, d);
@@ -181,10 +197,8 @@ void PureRangeSearch::descend(StrategyProfile& ranges, double weight) const {
                 if (av.act[h] != 0.0 || av.fold[h] != 0.0) nearTies.push_back({std::abs(g), d, h});
             }
         }
-        std::sort(flips.begin(), flips.end(), moreGain);
-        if (flips.size() > kFlipCandidates) flips.resize(kFlipCandidates);
-        std::sort(nearTies.begin(), nearTies.end(), [](const Flip& a, const Flip& b) { return moreGain(b, a); });
-        if (nearTies.size() > kNearTies) nearTies.resize(kNearTies);
+        keepBest(flips, kFlipCandidates, moreGain);
+        keepBest(nearTies, kNearTies, [](const Flip& a, const Flip& b) { return moreGain(b, a); });
 
         std::vector<const Flip*> chosen;
         Score chosenScore = current;

@@ -82,6 +82,8 @@ private:
     PureRangeOptions options_;
     std::vector<Decision> decisions_;
     mutable std::unordered_map<std::vector<HandSet>, std::vector<double>, RangesHash> gains_;
+    // Every try changes a hand or two, so most of the sums after a call are those of the try before.
+    mutable AfterCallCache sums_;
 };
 
 }  // namespace engine

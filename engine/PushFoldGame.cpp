@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <stdexcept>
 
+#include "AfterCallCache.h"
 #include "ClassRows.h"
 #include "DominanceRules.h"
 
@@ -82,9 +82,10 @@ double PushFoldGame::pot(int shover, int caller, int overcaller) const {
     return deadMoney_ - posts_[shover] - posts_[caller] - posts_[overcaller] + 3.0 * stack_;
 }
 
-SpotValues PushFoldGame::play(int shover, StrategyProfile& profile, const Update& update) const {
+SpotValues PushFoldGame::play(int shover, StrategyProfile& profile, const Update& update,
+                               AfterCallCache* cache) const {
     // A spot with one seat behind the shover cannot hold three players.
-    if (triples_ && players_ - 1 - shover >= 2) return playThreeWayPots(shover, profile, update);
+    if (triples_ && players_ - 1 - shover >= 2) return playThreeWayPots(shover, profile, update, cache);
     return playHeadsUpPots(shover, profile, update);
 }
 
@@ -160,7 +161,8 @@ SpotValues PushFoldGame::playHeadsUpPots(int shover, StrategyProfile& profile, c
 // before. That lets one pass over the rows of (shove hand, call hand) serve
 // every overcaller, where one pass per overcaller would read the whole
 // three-way table again and again.
-SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, const Update& update) const {
+SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, const Update& update,
+                                          AfterCallCache* cache) const {
     const int n = players_, i = shover;
     const double s = stack_;
     const TripleMatchups& t = *triples_;
@@ -204,29 +206,31 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
     // k behind j the chance that nobody between them overcalled. The
     // overcalls behind j change only after j's own decision, so the
     // shover's values, j's and the overcallers' read the same sums, worked
-    // out once.
-    struct AfterCall {
-        ClassVector value{};
-        std::vector<ClassVector> noOvercall;  // by seat j + 1 + k
-    };
-    std::vector<int> slot(std::size_t(n) * kClasses, -1);
-    std::deque<AfterCall> sums;  // a deque: an answer stays where it is while later ones are added
+    // out once (and, with a cache, once for every play that meets the same
+    // overcalls behind j).
+    AfterCallCache local(false);
+    AfterCallCache& kept = cache ? *cache : local;
+    std::vector<AfterCallCache::Table*> tables(n, nullptr);
+    std::vector<const ClassVector*> behindRows;
+    for (int j = i + 1; j < n; ++j) {
+        behindRows.clear();
+        for (int k = j + 1; k < n; ++k) behindRows.push_back(&strategy({k, j}));
+        tables[j] = &kept.table(i, j, behindRows);
+    }
     std::vector<const float*> chanceRows(kClasses), shareRows(kClasses);
-    const auto afterCall = [&](int j, int fixed) -> const AfterCall& {
-        int& at = slot[std::size_t(j) * kClasses + fixed];
-        if (at >= 0) return sums[at];
-        at = int(sums.size());
-        AfterCall& entry = sums.emplace_back();
-        entry.noOvercall.resize(n - 1 - j);
+    const auto afterCall = [&](int j, int fixed) -> const AfterCallCache::Sums& {
+        const auto [entry, fresh] = tables[j]->entry(fixed);
+        if (!fresh) return *entry;
+        entry->noOvercall.resize(n - 1 - j);
         ClassVector none, p, e;
         none.fill(1.0);
-        double* __restrict val = entry.value.data();
+        double* __restrict val = entry->value.data();
         double* __restrict nn = none.data();
         double* __restrict pp = p.data();
         double* __restrict ee = e.data();
         const double* __restrict inverse = matchups_.inversePairRow(fixed);
         for (int k = j + 1; k < n; ++k) {
-            entry.noOvercall[k - j - 1] = none;
+            entry->noOvercall[k - j - 1] = none;
             const OvercallSum& over = overSums[j * n + k];
             if (over.fromTotal) {
                 std::copy_n(t.probabilityTotals(fixed), kClasses, pp);
@@ -252,7 +256,7 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
         const double* __restrict pair = matchups_.pairRow(fixed);
         const double* __restrict wins = matchups_.equityRow(fixed);
         for (int v = 0; v < kClasses; ++v) val[v] += nn[v] * (pot * wins[v] - s * pair[v]);
-        return entry;
+        return *entry;
     };
 
     ClassVector& push = profile.push(i);
@@ -279,7 +283,6 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
     }
 
     ClassVector reaching = push;  // the shover's hands that nobody has called yet
-    std::vector<ClassVector> reach, share;
     for (int j = i + 1; j < n; ++j) {
         const Decision d{j, -1};
         ActionValues& v = out.callers[j - i - 1];
@@ -303,29 +306,34 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
         // that meet a shove hand a, a call hand b and no overcall between.
         const int behind = n - 1 - j;
         if (behind > 0) {
-            const std::vector<int> calls = support(call);
-            reach.assign(behind, ClassVector{});
-            share.assign(behind, ClassVector{});
-            ClassRows::Batch rows(behind, reach.front().data(), share.front().data());
-            // The rows of (a, b) and (b, a) are the same (the table is
-            // symmetric in the two all-in hands), so a pair met both ways is
-            // read once with both weights.
-            for (int a : shoves) {
-                const AfterCall& after = afterCall(j, a);
-                for (int b : calls) {
-                    const bool mirrored = b != a && reaching[b] != 0.0 && call[a] != 0.0;
-                    if (mirrored && b < a) continue;
-                    double* weights = rows.add(t.probabilities(a, b), t.thirdShares(a, b));
-                    const double w = reaching[a] * call[b];
-                    for (int k = 0; k < behind; ++k) weights[k] = w * after.noOvercall[k][b];
-                    if (mirrored) {
-                        const AfterCall& other = afterCall(j, b);
-                        const double v = reaching[b] * call[a];
-                        for (int k = 0; k < behind; ++k) weights[k] += v * other.noOvercall[k][a];
+            const auto [sums, fresh] = tables[j]->overcallers(reaching, call);
+            std::vector<ClassVector>& reach = sums->reach;
+            std::vector<ClassVector>& share = sums->share;
+            if (fresh) {
+                const std::vector<int> calls = support(call);
+                reach.assign(behind, ClassVector{});
+                share.assign(behind, ClassVector{});
+                ClassRows::Batch rows(behind, reach.front().data(), share.front().data());
+                // The rows of (a, b) and (b, a) are the same (the table is
+                // symmetric in the two all-in hands), so a pair met both ways
+                // is read once with both weights.
+                for (int a : shoves) {
+                    const AfterCallCache::Sums& after = afterCall(j, a);
+                    for (int b : calls) {
+                        const bool mirrored = b != a && reaching[b] != 0.0 && call[a] != 0.0;
+                        if (mirrored && b < a) continue;
+                        double* weights = rows.add(t.probabilities(a, b), t.thirdShares(a, b));
+                        const double w = reaching[a] * call[b];
+                        for (int k = 0; k < behind; ++k) weights[k] = w * after.noOvercall[k][b];
+                        if (mirrored) {
+                            const AfterCallCache::Sums& other = afterCall(j, b);
+                            const double v = reaching[b] * call[a];
+                            for (int k = 0; k < behind; ++k) weights[k] += v * other.noOvercall[k][a];
+                        }
                     }
                 }
+                rows.flush();
             }
-            rows.flush();
             for (int k = 0; k < behind; ++k) {
                 const int seat = j + 1 + k;
                 ActionValues& o = out.overcall(j, seat);
@@ -344,9 +352,9 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
     return out;
 }
 
-SpotValues PushFoldGame::values(int shover, const StrategyProfile& profile) const {
+SpotValues PushFoldGame::values(int shover, const StrategyProfile& profile, AfterCallCache* cache) const {
     StrategyProfile copy = profile;
-    return play(shover, copy, {});
+    return play(shover, copy, {}, cache);
 }
 
 double PushFoldGame::reach(int shover, const StrategyProfile& profile) const {
@@ -359,8 +367,8 @@ double PushFoldGame::reach(int shover, const StrategyProfile& profile) const {
     return r;
 }
 
-std::vector<double> PushFoldGame::spotGains(int shover, const StrategyProfile& profile) const {
-    const SpotValues v = values(shover, profile);
+std::vector<double> PushFoldGame::spotGains(int shover, const StrategyProfile& profile, AfterCallCache* cache) const {
+    const SpotValues v = values(shover, profile, cache);
     std::vector<double> gains(players_ - shover, 0.0);
     for (const Decision& d : decisions(shover)) gains[d.seat - shover] += v.at(d).gain(profile.at(shover, d));
     return gains;

@@ -18,6 +18,7 @@
 #include <functional>
 #include <vector>
 
+#include "AfterCallCache.h"
 #include "MatchupMatrix.h"
 #include "StrategyProfile.h"
 #include "TripleMatchups.h"
@@ -96,16 +97,18 @@ public:
     // change a decision's strategy right after its values are known, and the
     // decisions after it then meet the changed strategy (alternating
     // updates). The overcalls of one call are the exception: their values
-    // are all worked out before any of them is updated.
+    // are all worked out before any of them is updated. With `cache`, sums
+    // worked out in earlier plays of the same spot for the same overcall
+    // strategies are read from it (the values are the same bit for bit).
     using Update = std::function<void(Decision d, const ActionValues& values, ClassVector& strategy)>;
-    SpotValues play(int shover, StrategyProfile& profile, const Update& update) const;
-    SpotValues values(int shover, const StrategyProfile& profile) const;
+    SpotValues play(int shover, StrategyProfile& profile, const Update& update, AfterCallCache* cache = nullptr) const;
+    SpotValues values(int shover, const StrategyProfile& profile, AfterCallCache* cache = nullptr) const;
 
     // Probability that the action folds round to `shover`.
     double reach(int shover, const StrategyProfile& profile) const;
     // Best-response gain of each seat in one spot, given the spot is reached
     // (index 0: the shover, then the callers in order; 0 for a seat that decides nothing).
-    std::vector<double> spotGains(int shover, const StrategyProfile& profile) const;
+    std::vector<double> spotGains(int shover, const StrategyProfile& profile, AfterCallCache* cache = nullptr) const;
 
     Exploitability exploitability(const StrategyProfile& profile) const;
 
@@ -113,7 +116,7 @@ public:
 
 private:
     SpotValues playHeadsUpPots(int shover, StrategyProfile& profile, const Update& update) const;
-    SpotValues playThreeWayPots(int shover, StrategyProfile& profile, const Update& update) const;
+    SpotValues playThreeWayPots(int shover, StrategyProfile& profile, const Update& update, AfterCallCache* cache) const;
 
     const MatchupMatrix& matchups_;
     const TripleMatchups* triples_;

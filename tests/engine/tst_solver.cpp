@@ -2,7 +2,7 @@
 // game's values against a direct sum over the equity tables (with and without
 // overcalls), a three-player spot worked by hand, the heads-up chip-EV Nash
 // chart in both models, the exploitability bound, the pure best-response
-// passes and determinism.
+// passes, the sums a search keeps from play to play, and determinism.
 #include <QtTest>
 
 #include <map>
@@ -82,6 +82,7 @@ private slots:
     void threeWayValuesMatchDirectSum_data();
     void threeWayValuesMatchDirectSum();
     void threeWaySpotByHand();
+    void cachedPlaysMatchFreshOnes();
     void tripleRowsHoldTheTable();
     void headsUpNashChart_data();
     void headsUpNashChart();
@@ -384,6 +385,54 @@ void TestSolver::threeWaySpotByHand() {
     QVERIFY(closeToTable(v.overcall(1, 2).act[aa], kingsThenAces * lastAces * (30 * acesVsKingsAces - 10),
                          kingsThenAces * lastAces));
     QVERIFY(closeToTable(v.overcall(1, 2).fold[aa], -kingsThenAces * lastAces * 1.0, kingsThenAces * lastAces));
+}
+
+// A search plays the same spot again and again with one hand changed, and
+// keeps the sums after each call from play to play. Every change of a
+// shove, a call or an overcall, undone or not, after a play that updated
+// strategies, and a play of another shover, must read exactly what a fresh
+// play works out.
+void TestSolver::cachedPlaysMatchFreshOnes() {
+    const PushFoldGame game(matchups(), 5, 0.1, 8.0, &triples());
+    StrategyProfile p = randomProfile(5, 29).rounded();
+    AfterCallCache cache;
+    int step = 0;
+    const auto same = [&](int shover) {
+        ++step;
+        const SpotValues kept = game.values(shover, p, &cache), fresh = game.values(shover, p);
+        for (const Decision& d : game.decisions(shover)) {
+            const ActionValues &a = kept.at(d), &b = fresh.at(d);
+            QVERIFY2(a.act == b.act && a.fold == b.fold,
+                     qPrintable(QString("step %1, seat %2 after caller %3").arg(step).arg(d.seat).arg(d.caller)));
+        }
+    };
+    const auto flip = [&](int shover, Decision d, const char* hand) {
+        double& x = p.at(shover, d)[classIndexFromName(hand)];
+        x = 1.0 - x;
+    };
+    same(0);
+    for (const char* hand : {"AKo", "T9s", "22"}) {
+        flip(0, {3, 1}, hand);  // an overcall of the first call
+        same(0);
+        flip(0, {3, 1}, hand);
+        same(0);
+    }
+    flip(0, {4, 2}, "KQs");  // the big blind's overcall of the second call
+    same(0);
+    flip(0, {2, -1}, "A5s");  // a call: what reaches the overcallers behind it
+    same(0);
+    flip(0, {0, -1}, "QJo");  // the shove: what reaches every caller
+    same(0);
+    flip(0, {0, -1}, "QJo");
+    flip(0, {2, -1}, "A5s");
+    same(0);
+    game.play(0, p, [](Decision, const ActionValues& v, ClassVector& s) { StrategyProfile::fill(s, v.bestResponse(s)); },
+              &cache);
+    same(0);
+    same(1);
+    flip(1, {4, 2}, "88");
+    same(1);
+    same(0);
 }
 
 void TestSolver::headsUpNashChart_data() {
