@@ -1,14 +1,16 @@
 #pragma once
 // What a play of one shover's spot with three players in a pot works out
-// after each call (PushFoldGame): for a hand of one all-in player, what each
-// hand of the other ends with over the overcalls behind the call, and the
-// chance that no seat before each overcaller overcalled. Those sums depend
-// on the overcall ranges behind the call and on nothing else that a play
-// changes, so a search that changes one decision at a time meets the same
-// sums again and again; kept here, a later play of the same spot with the
-// same overcall ranges behind a caller reads them instead of adding the
-// rows up again. A sum is reused only for overcall strategies equal to the
-// ones it was worked out from, so it is the same bit for bit.
+// after each call (PushFoldGame), kept from play to play:
+//  - for a hand of one all-in player, what each hand of the other ends with
+//    over the overcalls behind the call, and the chance that no seat before
+//    each overcaller overcalled: these depend on the overcall strategies
+//    behind the call alone;
+//  - what each seat behind meets: these depend on those, on the shove hands
+//    that reach the caller and on his call.
+// A search that changes one decision at a time meets the same sums again and
+// again; kept here, a later play reads them instead of adding the rows up
+// again. They are reused only for strategies equal to the ones they were
+// worked out from, so a play gives the same values bit for bit.
 #include <array>
 #include <deque>
 #include <utility>
