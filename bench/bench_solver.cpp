@@ -4,13 +4,17 @@
 // exploitability of the equilibrium and of the shipped pure ranges, and how
 // much of the time the pure ranges' search took (run once more, alone, from
 // the same start). The full build's wall time and worst exploitabilities are
-// printed by `rangegen build-db`.
-//   bench_solver [--stack S] [--ante A] [--max-in-pot 2|3]   (A in percent of the big blind; default 3)
+// printed by `rangegen build-db`. With --busy-memory N, N more threads copy
+// large buffers round and round while it runs: the full build's other
+// threads compete for memory the same way, and a solve that reads the
+// three-way table from memory more often than it needs to slows down most.
+//   bench_solver [--stack S] [--ante A] [--max-in-pot 2|3] [--busy-memory N]   (A in percent of the big blind)
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "EquityTable.h"
@@ -28,8 +32,10 @@ int main(int argc, char** argv) {
     double stack = 10.0;
     std::string ante = "12.5";
     int maxInPot = 3;
+    int busyMemory = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--stack")) stack = std::stod(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--busy-memory")) busyMemory = std::stoi(argv[i + 1]);
         else if (!std::strcmp(argv[i], "--ante")) ante = argv[i + 1];
         else if (!std::strcmp(argv[i], "--max-in-pot")) maxInPot = std::stoi(argv[i + 1]);
     }
@@ -38,8 +44,19 @@ int main(int argc, char** argv) {
     std::unique_ptr<TripleMatchups> triples;
     if (maxInPot == 3) triples = std::make_unique<TripleMatchups>(EquityTable3::load(EquityTable3::defaultPath()));
     const double a = Situations::anteBigBlinds(ante);
-    std::printf("stack %g BB, ante %s%%, at most %d players in a pot; warm: started from the ranges at %g BB\n", stack,
-                ante.c_str(), triples ? 3 : 2, stack - 0.1);
+    std::vector<std::jthread> busy;
+    for (int k = 0; k < busyMemory; ++k)
+        busy.emplace_back([](std::stop_token stop) {
+            // Far larger than the machine's caches.
+            std::vector<char> from(std::size_t{256} << 20, 1), to(from.size());
+            while (!stop.stop_requested()) {
+                std::memcpy(to.data(), from.data(), from.size());
+                from[0] = to.back();
+            }
+        });
+    std::printf("stack %g BB, ante %s%%, at most %d players in a pot; warm: started from the ranges at %g BB; %d threads "
+                "copying memory meanwhile\n",
+                stack, ante.c_str(), triples ? 3 : 2, stack - 0.1, busyMemory);
     std::printf("%-8s %-5s %10s %10s %10s %14s %14s %14s\n", "players", "start", "iterations", "seconds", "search s",
                 "expl mBB/hand", "pure mBB/hand", "pure spot mBB");
     for (int players : triples ? std::vector<int>{3, 6, 10} : std::vector<int>{2, 6, 10}) {

@@ -260,6 +260,16 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
     };
 
     ClassVector& push = profile.push(i);
+    // The sums for one hand of an all-in player read that hand's rows of the
+    // three-way table, the same rows for every caller. Worked out hand by
+    // hand for every caller in turn, the rows are read from memory once and
+    // then from the core's cache; in the order the values below ask for
+    // them, they were read from memory again for every caller, and with
+    // every core of the machine doing the same, memory was the bound. Every
+    // hand that the shove or a call holds now is worked out here.
+    for (int fixed = 0; fixed < kClasses; ++fixed)
+        for (int j = i + 1; j < n; ++j)
+            if (push[fixed] != 0.0 || strategy({j, -1})[fixed] != 0.0) afterCall(j, fixed);
     ClassVector together, equity;
     {
         ActionValues& v = out.shover;
