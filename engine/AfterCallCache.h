@@ -27,7 +27,10 @@ public:
 
     struct Sums {
         ClassVector value{};
-        std::vector<ClassVector> noOvercall;  // by seat behind the caller, in order
+        // By hand of the other all-in player, then by seat behind the
+        // caller in order: [hand * seats behind + seat], so that the seats'
+        // chances for one pair of hands sit side by side.
+        std::vector<double> noOvercall;
     };
 
     // What the seats behind the caller meet, given the shove hands that

@@ -1,7 +1,7 @@
 #pragma once
 // The solver's innermost loops: weighted sums of rows of 169 classes. The
-// kernels are built for AVX2 and for any x86-64 (AVX-512 measured slower on
-// rows this short), and the processor picks one when the program loads.
+// kernels are built for AVX-512, AVX2 and any x86-64, and the processor picks
+// one when the program loads.
 // Both do the same element-wise operations in the same order, and the file
 // is compiled without fused multiply-adds (engine/CMakeLists.txt), so every
 // result is the same bit for bit on any machine.
@@ -17,6 +17,11 @@ struct ClassRows {
     // output value is loaded and stored once per few rows.
     static void addScaledRows(int count, const double* w, const float* const* rowsA, const float* const* rowsB,
                               double* outA, double* outB);
+
+    // For r < count in order: out[c] += w[r] * rows[r][c], and with a
+    // scale, out[c] += scale[c] * w[r] * rows[r][c].
+    static void addScaled(int count, const double* w, const double* const* rows, double* out);
+    static void addScaled(int count, const double* w, const double* const* rows, const double* scale, double* out);
 
     // For every pair p < pairs in order, and k < count:
     //   outA[k * 169 + c] += w[p * count + k] * rowsA[p][c], and the same for B.

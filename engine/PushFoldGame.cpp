@@ -16,6 +16,8 @@ namespace {
 constexpr double kTie = 1e-13;
 // Values this small (big blinds times probability) mean the hand never gets here.
 constexpr double kUnreached = 1e-12;
+// How many pairs ahead the overcall sums ask for a line they will read.
+constexpr int kAhead = 6;
 
 std::vector<int> support(const ClassVector& v) {
     std::vector<int> out;
@@ -221,7 +223,9 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
     const auto afterCall = [&](int j, int fixed) -> const AfterCallCache::Sums& {
         const auto [entry, fresh] = tables[j]->entry(fixed);
         if (!fresh) return *entry;
-        entry->noOvercall.resize(n - 1 - j);
+        const int behind = n - 1 - j;
+        entry->noOvercall.resize(std::size_t(kClasses) * behind);
+        double* __restrict no = entry->noOvercall.data();
         ClassVector none, p, e;
         none.fill(1.0);
         double* __restrict val = entry->value.data();
@@ -230,7 +234,7 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
         double* __restrict ee = e.data();
         const double* __restrict inverse = matchups_.inversePairRow(fixed);
         for (int k = j + 1; k < n; ++k) {
-            entry->noOvercall[k - j - 1] = none;
+            for (int v = 0; v < kClasses; ++v) no[v * behind + k - j - 1] = nn[v];
             const OvercallSum& over = overSums[j * n + k];
             if (over.fromTotal) {
                 std::copy_n(t.probabilityTotals(fixed), kClasses, pp);
@@ -271,17 +275,20 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
         for (int j = i + 1; j < n; ++j)
             if (push[fixed] != 0.0 || strategy({j, -1})[fixed] != 0.0) afterCall(j, fixed);
     ClassVector together, equity;
+    std::array<const double*, kClasses> valueRows;
+    ClassVector weights;
     {
         ActionValues& v = out.shover;
         ClassVector noCall;  // share of the shover's hand that nobody has called yet
         noCall.fill(1.0);
         for (int j = i + 1; j < n; ++j) {
             const ClassVector& call = strategy({j, -1});
+            int count = 0;
             for (int b : support(call)) {
-                const ClassVector& value = afterCall(j, b).value;
-                const double w = call[b];
-                for (int a = 0; a < kClasses; ++a) v.act[a] += noCall[a] * w * value[a];
+                valueRows[count] = afterCall(j, b).value.data();
+                weights[count++] = call[b];
             }
+            ClassRows::addScaled(count, weights.data(), valueRows.data(), noCall.data(), v.act.data());
             matchups_.accumulate(call, together, equity);
             for (int a = 0; a < kClasses; ++a) noCall[a] *= 1.0 - together[a] / matchups_.dealt(a);
         }
@@ -303,11 +310,12 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
             const double pot = this->pot(i, j);
             for (int b = 0; b < kClasses; ++b) v.act[b] = pot * equity[b] - s * together[b];
         } else {
+            int count = 0;
             for (int a : shoves) {
-                const ClassVector& value = afterCall(j, a).value;
-                const double w = reaching[a];
-                for (int b = 0; b < kClasses; ++b) v.act[b] += w * value[b];
+                valueRows[count] = afterCall(j, a).value.data();
+                weights[count++] = reaching[a];
             }
+            ClassRows::addScaled(count, weights.data(), valueRows.data(), v.act.data());
         }
         ClassVector& call = strategy(d);
         if (update && decides(i, j)) update(d, v, call);
@@ -327,18 +335,27 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
                 // The rows of (a, b) and (b, a) are the same (the table is
                 // symmetric in the two all-in hands), so a pair met both ways
                 // is read once with both weights.
+                std::array<const double*, kClasses> noOvercall{};
+                for (int a : shoves) noOvercall[a] = afterCall(j, a).noOvercall.data();
+                const int callCount = int(calls.size());
                 for (int a : shoves) {
-                    const AfterCallCache::Sums& after = afterCall(j, a);
-                    for (int b : calls) {
+                    const std::size_t at = std::size_t(a) * behind;
+                    for (int x = 0; x < callCount; ++x) {
+                        const int b = calls[x];
+                        // The mirrored pairs read a line from another hand's
+                        // sums each: ask for the one a few pairs ahead.
+                        if (x + kAhead < callCount && noOvercall[calls[x + kAhead]])
+                            __builtin_prefetch(noOvercall[calls[x + kAhead]] + at);
                         const bool mirrored = b != a && reaching[b] != 0.0 && call[a] != 0.0;
                         if (mirrored && b < a) continue;
                         double* weights = rows.add(t.probabilities(a, b), t.thirdShares(a, b));
                         const double w = reaching[a] * call[b];
-                        for (int k = 0; k < behind; ++k) weights[k] = w * after.noOvercall[k][b];
+                        const double* no = noOvercall[a] + std::size_t(b) * behind;
+                        for (int k = 0; k < behind; ++k) weights[k] = w * no[k];
                         if (mirrored) {
-                            const AfterCallCache::Sums& other = afterCall(j, b);
                             const double v = reaching[b] * call[a];
-                            for (int k = 0; k < behind; ++k) weights[k] += v * other.noOvercall[k][a];
+                            const double* otherNo = noOvercall[b] + at;
+                            for (int k = 0; k < behind; ++k) weights[k] += v * otherNo[k];
                         }
                     }
                 }

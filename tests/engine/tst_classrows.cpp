@@ -108,6 +108,24 @@ private slots:
             ClassRows::addScaledRows(pairs, f.w.data(), rowsA.data(), rowsB.data(), streamA.data(), streamB.data());
             QCOMPARE(firstDifference(streamA, expectA), -1);
             QCOMPARE(firstDifference(streamB, expectB), -1);
+
+            // Rows already in double precision, with and without a scale per class.
+            std::vector<std::vector<double>> wide;
+            std::vector<const double*> rows;
+            for (int p = 0; p < pairs; ++p) wide.emplace_back(f.rowA(p), f.rowA(p) + kClasses);
+            for (const std::vector<double>& row : wide) rows.push_back(row.data());
+            const std::vector<double> scale = f.startB;
+            std::vector<double> expectPlain = f.startA, expectScaled = f.startA;
+            for (int p = 0; p < pairs; ++p)
+                for (int c = 0; c < kClasses; ++c) {
+                    expectPlain[c] += f.w[p] * rows[p][c];
+                    expectScaled[c] += scale[c] * f.w[p] * rows[p][c];
+                }
+            std::vector<double> plain = f.startA, scaled = f.startA;
+            ClassRows::addScaled(pairs, f.w.data(), rows.data(), plain.data());
+            ClassRows::addScaled(pairs, f.w.data(), rows.data(), scale.data(), scaled.data());
+            QCOMPARE(firstDifference(plain, expectPlain), -1);
+            QCOMPARE(firstDifference(scaled, expectScaled), -1);
         }
     }
 };
