@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "HandClass.h"
+#include "HugePageAllocator.h"
 
 namespace engine {
 
@@ -38,7 +39,8 @@ public:
 private:
     static constexpr int kStride = 176;
     static std::size_t row(int a, int b) { return (std::size_t(a) * kClasses + b) * kStride; }
-    std::vector<float> probability_, third_;
+    // 20 MB each: on huge pages, so that a row read from anywhere finds its address quickly.
+    std::vector<float, HugePageAllocator<float>> probability_, third_;
     std::vector<double> probabilityTotal_, thirdTotal_;
 };
 
