@@ -275,8 +275,8 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
         for (int j = i + 1; j < n; ++j)
             if (push[fixed] != 0.0 || strategy({j, -1})[fixed] != 0.0) afterCall(j, fixed);
     ClassVector together, equity;
-    std::array<const double*, kClasses> valueRows;
-    ClassVector weights;
+    std::array<const double*, kClasses> valueRows;  // sums after a call, with their weights
+    ClassVector valueWeights;
     {
         ActionValues& v = out.shover;
         ClassVector noCall;  // share of the shover's hand that nobody has called yet
@@ -286,9 +286,9 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
             int count = 0;
             for (int b : support(call)) {
                 valueRows[count] = afterCall(j, b).value.data();
-                weights[count++] = call[b];
+                valueWeights[count++] = call[b];
             }
-            ClassRows::addScaled(count, weights.data(), valueRows.data(), noCall.data(), v.act.data());
+            ClassRows::addScaled(count, valueWeights.data(), valueRows.data(), noCall.data(), v.act.data());
             matchups_.accumulate(call, together, equity);
             for (int a = 0; a < kClasses; ++a) noCall[a] *= 1.0 - together[a] / matchups_.dealt(a);
         }
@@ -313,9 +313,9 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
             int count = 0;
             for (int a : shoves) {
                 valueRows[count] = afterCall(j, a).value.data();
-                weights[count++] = reaching[a];
+                valueWeights[count++] = reaching[a];
             }
-            ClassRows::addScaled(count, weights.data(), valueRows.data(), v.act.data());
+            ClassRows::addScaled(count, valueWeights.data(), valueRows.data(), v.act.data());
         }
         ClassVector& call = strategy(d);
         if (update && decides(i, j)) update(d, v, call);
@@ -332,12 +332,12 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
                 reach.assign(behind, ClassVector{});
                 share.assign(behind, ClassVector{});
                 ClassRows::Batch rows(behind, reach.front().data(), share.front().data());
-                // The rows of (a, b) and (b, a) are the same (the table is
-                // symmetric in the two all-in hands), so a pair met both ways
-                // is read once with both weights.
                 std::array<const double*, kClasses> noOvercall{};
                 for (int a : shoves) noOvercall[a] = afterCall(j, a).noOvercall.data();
                 const int callCount = int(calls.size());
+                // The rows of (a, b) and (b, a) are the same (the table is
+                // symmetric in the two all-in hands), so a pair met both ways
+                // is read once with both weights.
                 for (int a : shoves) {
                     const std::size_t at = std::size_t(a) * behind;
                     for (int x = 0; x < callCount; ++x) {
