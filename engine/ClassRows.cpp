@@ -1,7 +1,6 @@
 #include "ClassRows.h"
 
 #include <cstddef>
-#include <cstdlib>
 #include <cstring>
 
 namespace engine {
@@ -26,10 +25,10 @@ template <typename V>
 template <typename V>
 [[gnu::always_inline]] inline void storeOut(double* out, const V& d) { std::memcpy(out, &d, sizeof d); }
 
-// A tile is `width` vectors `V` of classes from c0 (four classes each, or
-// the last class alone) in `rows` output rows k0 ... k0 + rows - 1, held in
-// registers across every pair of the chunk: each pair's row values are
-// converted to double once and serve all of the tile's output rows, and
+// A tile is `width` vectors `V` of classes from c0 (four or eight classes
+// each, or the last class alone) in `rows` output rows k0 ... k0 + rows - 1,
+// held in registers across every pair of the chunk: each pair's row values
+// are converted to double once and serve all of the tile's output rows, and
 // rows x width independent sums keep the adder busy. Inlined into each
 // clone of the kernel, so it is compiled for that clone's instructions.
 template <typename V, int rows, int width>
@@ -230,6 +229,7 @@ template <typename V>
     }
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
 // One version per instruction set, picked when the program loads: the
 // AVX-512 one with vectors of eight classes, which target_clones cannot give.
 [[gnu::target("avx512f")]] void addBatchFor(int pairs, int count, const double* w, const float* const* rowsA,
@@ -244,6 +244,12 @@ template <typename V>
                                             const float* const* rowsB, double* outA, double* outB) {
     addBatch<Doubles>(pairs, count, w, rowsA, rowsB, outA, outB);
 }
+#else
+void addBatchFor(int pairs, int count, const double* w, const float* const* rowsA, const float* const* rowsB,
+                 double* outA, double* outB) {
+    addBatch<Doubles>(pairs, count, w, rowsA, rowsB, outA, outB);
+}
+#endif
 
 }  // namespace
 
