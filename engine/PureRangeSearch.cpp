@@ -76,10 +76,18 @@ const std::vector<double>& PureRangeSearch::gains(const StrategyProfile& p) cons
     return gains_.emplace(std::move(key), game_.spotGains(shover_, p, &sums_)).first->second;
 }
 
-PureRangeSearch::Score PureRangeSearch::score(const StrategyProfile& p, double weight) const {
+PureRangeSearch::Score PureRangeSearch::score(const StrategyProfile& p, double weight, const SeatLoads* loads) const {
     const std::vector<double>& g = gains(p);
     double sum = 0;
     for (double x : g) sum += x;
+    if (loads) {
+        double worst = 0, reach = 0;
+        for (const SeatLoads::Table& t : loads->tables) {
+            reach = std::max(reach, t.reach);
+            for (std::size_t k = 0; k < g.size(); ++k) worst = std::max(worst, t.elsewhere[k] + t.reach * g[k]);
+        }
+        return {worst + weight * reach * sum, worst};
+    }
     const double largest = *std::max_element(g.begin(), g.end());
     return {largest + weight * sum, largest};
 }
@@ -160,8 +168,9 @@ void PureRangeSearch::bestResponses(StrategyProfile& ranges, StrategyProfile& be
 // together with what another decision (or the same one) then gains most by:
 // a class is a coarse step, and one seat's flip often only pays once
 // another seat has answered it.
-void PureRangeSearch::descend(StrategyProfile& ranges, double weight) const {
-    Score current = score(ranges, weight);
+void PureRangeSearch::descend(StrategyProfile& ranges, double weight, const SeatLoads* loads) const {
+    Score current = score(ranges, weight, loads);
+    const double enough = loads ? loads->goal : options_.enough;
     const auto flip = [&](const Flip& f) {
         double& x = ranges.at(shover_, f.d)[f.hand];
         x = 1.0 - x;
@@ -185,7 +194,7 @@ void PureRangeSearch::descend(StrategyProfile& ranges, double weight) const {
         keepBest(out, kAnswers, moreGain);
         return out;
     };
-    for (int step = 0; step < options_.maxFlips && current.second > options_.enough; ++step) {
+    for (int step = 0; step < options_.maxFlips && current.second > enough; ++step) {
         const SpotValues v = game_.values(shover_, ranges, &sums_);
         std::vector<Flip> flips, nearTies;
         for (const Decision& d : decisions_) {
@@ -207,7 +216,7 @@ void PureRangeSearch::descend(StrategyProfile& ranges, double weight) const {
             bool ok = true;
             for (const Flip* f : move) ok = ok && allowed(*f);
             if (ok)
-                if (const Score sc = score(ranges, weight); sc < chosenScore) {
+                if (const Score sc = score(ranges, weight, loads); sc < chosenScore) {
                     chosenScore = sc;
                     chosen.assign(move.begin(), move.end());
                 }
@@ -217,7 +226,7 @@ void PureRangeSearch::descend(StrategyProfile& ranges, double weight) const {
             for (const Flip& f : *list) consider({&f});
         // `chosen` may point into `pairs`, so it lives as long.
         std::vector<std::pair<const Flip*, Flip>> pairs;
-        if (chosen.empty() && current.second > kPairFlipsAbove) {
+        if (chosen.empty() && (loads || current.second > kPairFlipsAbove)) {
             for (std::size_t f = 0; f < flips.size() && f < kPairFirsts; ++f) {
                 flip(flips[f]);
                 if (allowed(flips[f]))
@@ -274,6 +283,26 @@ PureRangeSearch::Result PureRangeSearch::improve(StrategyProfile& ranges, const 
     out.gain = bestScore.second;
     for (const Decision& d : decisions_) ranges.at(shover_, d) = best.at(shover_, d);
     return out;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+double PureRangeSearch::rebalance(StrategyProfile& ranges, const SeatLoads& loads) const {
+    gains_.clear();
+    StrategyProfile best = ranges;
+    Score bestScore = score(ranges, 1.0, &loads);
+    for (double weight : kSumWeights) {
+        StrategyProfile end = ranges;
+        descend(end, weight, &loads);
+        if (const Score sc = score(end, 1.0, &loads); sc.second < bestScore.second) {
+            bestScore = sc;
+            best = std::move(end);
+        }
+    }
+    for (const Decision& d : decisions_) ranges.at(shover_, d) = best.at(shover_, d);
+    return bestScore.second;
 }
 
 }  // namespace engine

@@ -13,7 +13,8 @@
 //     also from the equilibrium rounded hand by hand and seat after seat,
 //     and from the shove and call ranges of the neighbouring stack.
 // Every range it tries obeys the dominance rules. The spot alone decides, so
-// a spot that is the same game at two tables gets the same ranges at both.
+// a spot that is the same game at two tables gets the same ranges at both;
+// only rebalance() also weighs what the spot's seats lose in other spots.
 #include <cstddef>
 #include <unordered_map>
 #include <utility>
@@ -32,6 +33,18 @@ struct PureRangeOptions {
     // seat plays at most nine spots, so this costs it at most 0.18 mBB per
     // hand, and far less where the spots are rarely reached.
     double enough = 0.00002;
+};
+
+// What the seats of one spot already lose in the other spots they play, at
+// every table the spot is played at: a seat's whole-hand gain there is what
+// it gains in this spot, times the spot's reach at that table, plus this.
+struct SeatLoads {
+    struct Table {
+        double reach = 1;                // of the spot, at this table
+        std::vector<double> elsewhere;   // by seat of the spot (0: the shover)
+    };
+    std::vector<Table> tables;
+    double goal = 0;  // whole-hand gains at most this are good enough
 };
 
 class PureRangeSearch {
@@ -54,6 +67,11 @@ public:
     // shove and call ranges, the only ones the database keeps.
     Result improve(StrategyProfile& ranges, const StrategyProfile* mixed = nullptr,
                    const StrategyProfile* neighbour = nullptr) const;
+    // Searches the spot's ranges in `ranges` again, from where they stand,
+    // for the largest whole-hand gain of any seat at any table in `loads`,
+    // and returns that gain: a seat that already loses much in other spots
+    // should lose little here, even if another seat then loses more.
+    double rebalance(StrategyProfile& ranges, const SeatLoads& loads) const;
 
 private:
     // (largest gain plus `weight` times the sum of the gains, largest gain)
@@ -65,7 +83,7 @@ private:
     // ranges first: the descents from two weights and several starts try
     // the same ranges again and again, and every try is a play of the spot.
     const std::vector<double>& gains(const StrategyProfile& p) const;
-    Score score(const StrategyProfile& p, double weight) const;
+    Score score(const StrategyProfile& p, double weight, const SeatLoads* loads = nullptr) const;
     double largestGain(const StrategyProfile& p) const;
     std::vector<HandSet> spotRanges(const StrategyProfile& p) const;
     // Replaces the spot's strategies in `p` by the ranges that obey the rules
@@ -75,7 +93,7 @@ private:
     void roundTogether(const StrategyProfile& mixed, StrategyProfile& pure) const;
     // Best-response passes on `ranges`; `best` gets the lowest largest gain seen.
     void bestResponses(StrategyProfile& ranges, StrategyProfile& best, Result& out) const;
-    void descend(StrategyProfile& ranges, double weight) const;
+    void descend(StrategyProfile& ranges, double weight, const SeatLoads* loads = nullptr) const;
 
     const PushFoldGame& game_;
     int shover_;

@@ -129,6 +129,7 @@ Solver::Solver(const PushFoldGame& game, SolverOptions options) : game_(game), o
 SolveResult Solver::solve(const StrategyProfile* warmStart) const {
     SolveResult result(game_.players());
     for (int i = 0; i + 1 < game_.players(); ++i) solveSpot(i, warmStart, result);
+    rebalance(result);
     summarise(result);
     return result;
 }
@@ -161,6 +162,113 @@ void Solver::solveSpot(int shover, const StrategyProfile* warmStart, SolveResult
         PureRangeSearch(game_, shover, options_.pure).improve(into.ranges, &into.average, warmStart);
     record.equilibrium = p.equilibrium;
     record.cycled = p.cycled;
+    record.gain = p.gain;
+}
+
+namespace {
+
+// Every seat's whole-hand gain at each table made of the spots from a first
+// one on: a seat's gain in each spot it plays there, times the spot's reach.
+class SeatTotals {
+public:
+    SeatTotals(const PushFoldGame& game, const std::vector<int>& firstSpots)
+        : game_(&game), firstSpots_(firstSpots), gains_(std::size_t(game.players() - 1)),
+          rates_(gains_.size()) {}
+
+    void measure(const StrategyProfile& p) {
+        for (int j = 0; j < spots(); ++j) measure(p, j);
+    }
+    void measure(const StrategyProfile& p, int spot) {
+        gains_[spot] = game_->spotGains(spot, p);
+        double rate = 0;
+        for (int h = 0; h < kClasses; ++h) rate += game_->matchups().dealt(h) * p.push(spot)[h];
+        rates_[spot] = rate;
+    }
+    int spots() const { return int(gains_.size()); }
+    double largest(int spot) const { return *std::max_element(gains_[spot].begin(), gains_[spot].end()); }
+    int tables() const { return int(firstSpots_.size()); }
+    int first(int table) const { return firstSpots_[table]; }
+    double reach(int table, int spot) const {
+        double r = 1;
+        for (int l = first(table); l < spot; ++l) r *= 1.0 - rates_[l];
+        return r;
+    }
+    double total(int table, int seat) const {
+        double sum = 0;
+        for (int j = first(table); j <= std::min(seat, spots() - 1); ++j) sum += reach(table, j) * gains_[j][seat - j];
+        return sum;
+    }
+    double worst() const {
+        double w = 0;
+        for (int t = 0; t < tables(); ++t)
+            for (int seat = first(t); seat < game_->players(); ++seat) w = std::max(w, total(t, seat));
+        return w;
+    }
+    // What the seats of `spot` lose elsewhere, at each table that plays it.
+    SeatLoads loads(int spot, double goal) const {
+        SeatLoads out;
+        out.goal = goal;
+        for (int t = 0; t < tables(); ++t) {
+            if (first(t) > spot) continue;
+            SeatLoads::Table& table = out.tables.emplace_back();
+            table.reach = reach(t, spot);
+            for (int k = 0; k < int(gains_[spot].size()); ++k)
+                table.elsewhere.push_back(total(t, spot + k) - table.reach * gains_[spot][k]);
+        }
+        return out;
+    }
+    bool overloaded(int spot, double goal) const {
+        for (int t = 0; t < tables(); ++t)
+            if (first(t) <= spot)
+                for (int k = 0; k < int(gains_[spot].size()); ++k)
+                    if (total(t, spot + k) > goal) return true;
+        return false;
+    }
+
+private:
+    const PushFoldGame* game_;
+    std::vector<int> firstSpots_;
+    std::vector<std::vector<double>> gains_;
+    std::vector<double> rates_;
+};
+
+}  // namespace
+
+void Solver::rebalance(SolveResult& result) const {
+    constexpr int kPasses = 4;
+    // No seat can lose more than every spot's largest gain together, and
+    // that alone settles nearly every situation without playing a spot.
+    double most = 0;
+    for (const SpotRecord& s : result.bySpot) most += s.gain;
+    if (most <= options_.bound) return;
+    const int spots = game_.players() - 1;
+    const bool shared = game_.ante() == 0;
+    std::vector<int> firstSpots{0};
+    for (int f = 1; shared && f < spots; ++f) firstSpots.push_back(f);
+    SeatTotals totals(game_, firstSpots);
+    totals.measure(result.ranges);
+    double worst = totals.worst();
+    const int headsUp = spots - 1;
+    const bool keepHeadsUp = shared || spots == 1;
+    for (int pass = 0; pass < kPasses && worst > options_.bound; ++pass) {
+        bool better = false;
+        for (int spot = 0; spot < totals.spots() && worst > options_.bound; ++spot) {
+            if ((keepHeadsUp && spot == headsUp) || !totals.overloaded(spot, options_.bound)) continue;
+            StrategyProfile trial = result.ranges;
+            PureRangeSearch(game_, spot, options_.pure).rebalance(trial, totals.loads(spot, options_.bound));
+            SeatTotals tried = totals;
+            tried.measure(trial, spot);
+            if (const double w = tried.worst(); w < worst) {
+                worst = w;
+                totals = std::move(tried);
+                result.ranges = std::move(trial);
+                result.bySpot[spot].equilibrium = false;
+                result.bySpot[spot].gain = totals.largest(spot);
+                better = true;
+            }
+        }
+        if (!better) break;
+    }
 }
 
 void Solver::summarise(SolveResult& result) const {

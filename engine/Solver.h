@@ -7,8 +7,12 @@
 // by PureRangeSearch. Every spot is solved on its own and stops on its own
 // gains, so a spot that is the same game at two tables (with no ante, the
 // small blind against the big blind at every table size) gets the same
-// ranges at both. Every step is a fixed sequence of floating-point
-// operations: the same game and warm start give the same result bit for bit.
+// ranges at both. Only where a seat's gains over the spots it plays add up
+// past the bound does rebalance() search a spot again for the whole table
+// (with no ante, for the largest table and every smaller one at once: the
+// build solves such a spot once and copies it). Every step is a fixed
+// sequence of floating-point operations: the same game and warm start give
+// the same result bit for bit.
 #include <vector>
 
 #include "PureRangeSearch.h"
@@ -30,6 +34,9 @@ struct SolverOptions {
     // three-way spot.
     int maxIterations = 3000;
     int warmIterations = 8;  // how many iterations' worth of trust a warm start gets
+    // The most a seat may gain per hand, over every spot it plays, against
+    // the others' shipped ranges.
+    double bound = 0.0005;
     PureRangeOptions pure;
 };
 
@@ -39,6 +46,7 @@ struct SpotRecord {
     bool converged = false;    // target met within maxIterations
     bool equilibrium = false;  // its shipped ranges are a pure equilibrium
     bool cycled = false;       // its best-response passes repeated a range set
+    double gain = 0;           // the largest gain of a seat against its shipped ranges, as if reached
 };
 
 struct SolveResult {
@@ -83,6 +91,13 @@ public:
     // spot's rows of `into` (sized for this game) and its record; the
     // whole-situation figures wait for summarise().
     void solveSpot(int shover, const StrategyProfile* warmStart, SolveResult& into) const;
+    // Where a seat's gains over the spots it plays add up past the bound,
+    // searches single spots again against what their seats lose in the
+    // other spots, while that lowers the largest such gain. With no ante a
+    // spot is also every smaller table's spot with as many seats behind, so
+    // those tables' seats count too, and the last spot, a heads-up table on
+    // its own, keeps its ranges.
+    void rebalance(SolveResult& r) const;
     // The whole-situation figures of `r` once every spot is in it.
     void summarise(SolveResult& r) const;
 

@@ -2,7 +2,8 @@
 // game's values against a direct sum over the equity tables (with and without
 // overcalls), a three-player spot worked by hand, the heads-up chip-EV Nash
 // chart in both models, the exploitability bound, the pure best-response
-// passes, the sums a search keeps from play to play, and determinism.
+// passes, the rebalancing of spots by what their seats lose in the others,
+// the sums a search keeps from play to play, and determinism.
 #include <QtTest>
 
 #include <map>
@@ -99,6 +100,8 @@ private slots:
     void pureSearchShipsWhatItReports_data();
     void pureSearchShipsWhatItReports();
     void pureSearchStartsFromTheNeighbour();
+    void rebalanceLowersTheWorstSeat_data();
+    void rebalanceLowersTheWorstSeat();
 };
 
 void TestSolver::postsAndPots_data() {
@@ -551,6 +554,7 @@ void TestSolver::spotBySpotMatchesWholeSolve() {
     SolveResult bySpot(players);
     const Solver solver(game);
     for (int i = players - 2; i >= 0; --i) solver.solveSpot(i, &neighbour.ranges, bySpot);
+    solver.rebalance(bySpot);
     solver.summarise(bySpot);
     QVERIFY(bySpot.average == whole.average);
     QVERIFY(bySpot.byValue == whole.byValue);
@@ -693,6 +697,63 @@ void TestSolver::pureSearchStartsFromTheNeighbour() {
         for (const Decision& d : game.decisions(i)) QCOMPARE(broken(helped.range(i, d)), QString());
     }
     QVERIFY(stuckAlone > 0);
+}
+
+void TestSolver::rebalanceLowersTheWorstSeat_data() {
+    QTest::addColumn<int>("players");
+    QTest::addColumn<double>("ante");
+    QTest::addColumn<double>("stack");
+    QTest::addColumn<double>("bound");  // mBB per hand
+    QTest::newRow("six, ante") << 6 << 0.125 << 10.0 << 0.02;
+    // Only the four-player table made of its last spots is past this bound.
+    QTest::newRow("five, no ante") << 5 << 0.0 << 22.0 << 0.18;
+}
+
+// Spots searched one by one leave some seat's gains adding up over the spots
+// it plays; rebalanced past a bound, the worst seat at any table the spots
+// are played at (with no ante the smaller tables too, counted here on their
+// own games) gains less, and within the bound nothing moves.
+void TestSolver::rebalanceLowersTheWorstSeat() {
+    QFETCH(int, players);
+    QFETCH(double, ante);
+    QFETCH(double, stack);
+    QFETCH(double, bound);
+    const PushFoldGame game(matchups(), players, ante, stack, &triples());
+    const auto worstSeat = [&](const SolveResult& r) {
+        double worst = game.exploitability(r.ranges).seat;
+        for (int m = 2; ante == 0 && m < players; ++m) {
+            const PushFoldGame small(matchups(), m, 0.0, stack, &triples());
+            SolveResult copy(m);
+            for (int i = 0; i + 1 < m; ++i) copy.copySpot(i, r, i + players - m);
+            worst = std::max(worst, small.exploitability(copy.ranges).seat);
+        }
+        return worst;
+    };
+    SolveResult spots(players);
+    for (int i = 0; i + 1 < players; ++i) Solver(game).solveSpot(i, nullptr, spots);
+    const double before = worstSeat(spots);
+    QVERIFY(before > 0);
+
+    SolverOptions within;
+    within.bound = before;
+    SolveResult kept = spots;
+    Solver(game, within).rebalance(kept);
+    QVERIFY(kept.ranges == spots.ranges);
+
+    QVERIFY(before > bound / 1000);
+    if (ante == 0) QVERIFY(game.exploitability(spots.ranges).seat <= bound / 1000);
+    SolverOptions past;
+    past.bound = bound / 1000;
+    SolveResult moved = spots;
+    Solver(game, past).rebalance(moved);
+    const double after = worstSeat(moved);
+    QVERIFY2(after < before, qPrintable(QStringLiteral("%1 -> %2 mBB").arg(before * 1000).arg(after * 1000)));
+    for (int i = 0; i + 1 < players; ++i)
+        for (const Decision& d : game.decisions(i)) {
+            QCOMPARE(broken(moved.ranges.range(i, d)), QString());
+            // Without an ante the last spot is the heads-up table's whole game.
+            if (ante == 0 && i == players - 2) QVERIFY(moved.ranges.at(i, d) == spots.ranges.at(i, d));
+        }
 }
 
 QTEST_APPLESS_MAIN(TestSolver)

@@ -57,10 +57,6 @@ long spotCost(int behind, bool threeWay) {
     return m * (m + 1) / 2 + (threeWay ? m * (m - 1) * (m + 1) / 6 : 0);
 }
 
-// No seat may gain more than this by deviating from a shipped equilibrium;
-// the solver aims far lower (SolverOptions::target).
-constexpr double kRequired = 0.0005;
-
 struct Worst {
     double value = -1;
     std::string where;
@@ -164,6 +160,43 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
             }
         });
     bar.finish();
+    // A seat's gains add up over the spots it plays, which only the whole
+    // table shows: once every spot is in, each table solved (with no ante
+    // the ten-player one, for every table size) is rebalanced stack by
+    // stack, and a stack that changed is the warm start of the one above,
+    // which is solved again, until a stack comes out as it was.
+    std::vector<std::pair<Chain*, std::vector<const SpotChain*>>> solvedTables;
+    for (const SpotChain& sc : spotChains) {
+        auto it = std::find_if(solvedTables.begin(), solvedTables.end(),
+                               [&](const auto& t) { return t.first == sc.chain; });
+        if (it == solvedTables.end()) it = solvedTables.insert(solvedTables.end(), {sc.chain, {}});
+        it->second.push_back(&sc);
+    }
+    std::atomic<long> rebalanced{0}, solvedAgain{0};
+    runPool(
+        solvedTables.size(),
+        [&](std::size_t k) {
+            Chain& c = *solvedTables[k].first;
+            bool moved = false;  // the stack below holds other ranges than its spots were solved from
+            for (int s = 0; s < Situations::kStacks; ++s) {
+                const PushFoldGame g = game(c, s);
+                const Solver solver(g, options);
+                const StrategyProfile first = c.results[s].ranges;
+                const bool again = moved;
+                if (again)
+                    for (const SpotChain* sc : solvedTables[k].second)
+                        solver.solveSpot(sc->shover, &c.results[s - 1].ranges, c.results[s]);
+                solver.rebalance(c.results[s]);
+                moved = !(c.results[s].ranges == first);
+                rebalanced += moved && !again;
+                solvedAgain += again;
+                if (again || moved)
+                    for (const SpotChain* sc : solvedTables[k].second)
+                        for (const auto& [table, shover] : sc->copies)
+                            table->results[s].copySpot(shover, c.results[s], sc->shover);
+            }
+        },
+        [] {});
     runPool(
         std::size_t(situations),
         [&](std::size_t k) {
@@ -201,7 +234,7 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
                 capped += !r.converged;
                 pureSituations += r.pureEquilibrium();
                 cycledSituations += r.cycledSpots > 0;
-                if (r.mixed.seat > kRequired || r.pure.seat > kRequired) {
+                if (r.mixed.seat > options.bound || r.pure.seat > options.bound) {
                     ++outOfBound;
                     char line[160];
                     std::snprintf(line, sizeof line, "%d players, ante %s, stack %s: %.4f mBB/hand (equilibrium %.4f)",
@@ -251,8 +284,10 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
                 pureSituations, situations, cycledSituations);
     std::printf("worst loss of a seat playing its shipped ranges against the equilibrium: %.4f mBB/hand (%s)\n",
                 rangeLoss.value * 1000, rangeLoss.where.c_str());
+    std::printf("stacks rebalanced across their spots: %ld; stacks above them solved again: %ld\n", long(rebalanced),
+                long(solvedAgain));
     std::printf("stopped at the iteration cap short of the %.4f mBB target: %ld; above %.1f mBB: %ld; empty ranges: %ld\n",
-                options.target * 1000, capped, kRequired * 1000, outOfBound, emptyRanges);
+                options.target * 1000, capped, options.bound * 1000, outOfBound, emptyRanges);
     for (const std::string& o : outside) std::printf("  %s\n", o.c_str());
     std::printf("largest change of a range between neighbouring stacks, by seat:\n");
     for (const std::string& seat : Situations::seats(Situations::kMaxPlayers))
