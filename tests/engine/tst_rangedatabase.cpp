@@ -428,6 +428,8 @@ void TestRangeDatabase::committedAgreesWithFreshSolve_data() {
     QTest::newRow("4 players 18.3 BB") << 4 << "16.666" << 183;
     QTest::newRow("6 players 12.3 BB") << 6 << "10" << 123;
     QTest::newRow("10 players 7.5 BB") << 10 << "0" << 75;
+    // Rebalanced across its spots, weighing the smaller tables' seats too.
+    QTest::newRow("10 players 25 BB") << 10 << "0" << 250;
 }
 
 void TestRangeDatabase::committedAgreesWithFreshSolve() {
