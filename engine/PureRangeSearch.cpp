@@ -285,10 +285,6 @@ PureRangeSearch::Result PureRangeSearch::improve(StrategyProfile& ranges, const 
     return out;
 }
 
-}  // namespace engine
-
-namespace engine {
-
 double PureRangeSearch::rebalance(StrategyProfile& ranges, const SeatLoads& loads) const {
     gains_.clear();
     StrategyProfile best = ranges;

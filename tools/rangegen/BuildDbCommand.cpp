@@ -173,6 +173,7 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
         it->second.push_back(&sc);
     }
     std::atomic<long> rebalanced{0}, solvedAgain{0};
+    const auto rebalanceStart = std::chrono::steady_clock::now();
     runPool(
         solvedTables.size(),
         [&](std::size_t k) {
@@ -183,9 +184,14 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
                 const Solver solver(g, options);
                 const StrategyProfile first = c.results[s].ranges;
                 const bool again = moved;
-                if (again)
+                if (again) {
+                    // The last tables to settle run here alone, so their spots share the idle cores.
+                    std::vector<std::thread> team;
                     for (const SpotChain* sc : solvedTables[k].second)
-                        solver.solveSpot(sc->shover, &c.results[s - 1].ranges, c.results[s]);
+                        team.emplace_back(
+                            [&, sc] { solver.solveSpot(sc->shover, &c.results[s - 1].ranges, c.results[s]); });
+                    for (std::thread& t : team) t.join();
+                }
                 solver.rebalance(c.results[s]);
                 moved = !(c.results[s].ranges == first);
                 rebalanced += moved && !again;
@@ -197,6 +203,8 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
             }
         },
         [] {});
+    const double rebalanceSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - rebalanceStart).count();
     runPool(
         std::size_t(situations),
         [&](std::size_t k) {
@@ -284,8 +292,8 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
                 pureSituations, situations, cycledSituations);
     std::printf("worst loss of a seat playing its shipped ranges against the equilibrium: %.4f mBB/hand (%s)\n",
                 rangeLoss.value * 1000, rangeLoss.where.c_str());
-    std::printf("stacks rebalanced across their spots: %ld; stacks above them solved again: %ld\n", long(rebalanced),
-                long(solvedAgain));
+    std::printf("stacks rebalanced across their spots: %ld; stacks above them solved again: %ld; in %.1f s\n",
+                long(rebalanced), long(solvedAgain), rebalanceSeconds);
     std::printf("stopped at the iteration cap short of the %.4f mBB target: %ld; above %.1f mBB: %ld; empty ranges: %ld\n",
                 options.target * 1000, capped, options.bound * 1000, outOfBound, emptyRanges);
     for (const std::string& o : outside) std::printf("  %s\n", o.c_str());
