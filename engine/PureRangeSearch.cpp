@@ -285,7 +285,7 @@ PureRangeSearch::Result PureRangeSearch::improve(StrategyProfile& ranges, const 
     return out;
 }
 
-double PureRangeSearch::rebalance(StrategyProfile& ranges, const SeatLoads& loads) const {
+void PureRangeSearch::rebalance(StrategyProfile& ranges, const SeatLoads& loads) const {
     gains_.clear();
     StrategyProfile best = ranges;
     Score bestScore = score(ranges, 1.0, &loads);
@@ -298,7 +298,6 @@ double PureRangeSearch::rebalance(StrategyProfile& ranges, const SeatLoads& load
         }
     }
     for (const Decision& d : decisions_) ranges.at(shover_, d) = best.at(shover_, d);
-    return bestScore.second;
 }
 
 }  // namespace engine

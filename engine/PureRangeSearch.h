@@ -68,10 +68,10 @@ public:
     Result improve(StrategyProfile& ranges, const StrategyProfile* mixed = nullptr,
                    const StrategyProfile* neighbour = nullptr) const;
     // Searches the spot's ranges in `ranges` again, from where they stand,
-    // for the largest whole-hand gain of any seat at any table in `loads`,
-    // and returns that gain: a seat that already loses much in other spots
-    // should lose little here, even if another seat then loses more.
-    double rebalance(StrategyProfile& ranges, const SeatLoads& loads) const;
+    // for the lowest largest whole-hand gain of any seat at any table in
+    // `loads`: a seat that already loses much in other spots should lose
+    // little here, even if another seat then loses more.
+    void rebalance(StrategyProfile& ranges, const SeatLoads& loads) const;
 
 private:
     // (largest gain plus `weight` times the sum of the gains, largest gain)

@@ -384,13 +384,15 @@ SpotValues PushFoldGame::values(int shover, const StrategyProfile& profile, Afte
     return play(shover, copy, {}, cache);
 }
 
+double PushFoldGame::shoveRate(int shover, const StrategyProfile& profile) const {
+    double rate = 0;
+    for (int h = 0; h < kClasses; ++h) rate += matchups_.dealt(h) * profile.push(shover)[h];
+    return rate;
+}
+
 double PushFoldGame::reach(int shover, const StrategyProfile& profile) const {
     double r = 1.0;
-    for (int i = 0; i < shover; ++i) {
-        double rate = 0;
-        for (int h = 0; h < kClasses; ++h) rate += matchups_.dealt(h) * profile.push(i)[h];
-        r *= 1.0 - rate;
-    }
+    for (int i = 0; i < shover; ++i) r *= 1.0 - shoveRate(i, profile);
     return r;
 }
 

@@ -104,6 +104,8 @@ public:
     SpotValues play(int shover, StrategyProfile& profile, const Update& update, AfterCallCache* cache = nullptr) const;
     SpotValues values(int shover, const StrategyProfile& profile, AfterCallCache* cache = nullptr) const;
 
+    // Probability that `shover` shoves when the action reaches him.
+    double shoveRate(int shover, const StrategyProfile& profile) const;
     // Probability that the action folds round to `shover`.
     double reach(int shover, const StrategyProfile& profile) const;
     // Best-response gain of each seat in one spot, given the spot is reached

@@ -180,9 +180,7 @@ public:
     }
     void measure(const StrategyProfile& p, int spot) {
         gains_[spot] = game_->spotGains(spot, p);
-        double rate = 0;
-        for (int h = 0; h < kClasses; ++h) rate += game_->matchups().dealt(h) * p.push(spot)[h];
-        rates_[spot] = rate;
+        rates_[spot] = game_->shoveRate(spot, p);
     }
     int spots() const { return int(gains_.size()); }
     double largest(int spot) const { return *std::max_element(gains_[spot].begin(), gains_[spot].end()); }
@@ -234,13 +232,13 @@ private:
 
 }  // namespace
 
-void Solver::rebalance(SolveResult& result) const {
+bool Solver::rebalance(SolveResult& result) const {
     constexpr int kPasses = 4;
     // No seat can lose more than every spot's largest gain together, and
     // that alone settles nearly every situation without playing a spot.
     double most = 0;
     for (const SpotRecord& s : result.bySpot) most += s.gain;
-    if (most <= options_.bound) return;
+    if (most <= options_.bound) return false;
     const int spots = game_.players() - 1;
     const bool shared = game_.ante() == 0;
     std::vector<int> firstSpots{0};
@@ -250,6 +248,7 @@ void Solver::rebalance(SolveResult& result) const {
     double worst = totals.worst();
     const int headsUp = spots - 1;
     const bool keepHeadsUp = shared || spots == 1;
+    bool changed = false;
     for (int pass = 0; pass < kPasses && worst > options_.bound; ++pass) {
         bool better = false;
         for (int spot = 0; spot < totals.spots() && worst > options_.bound; ++spot) {
@@ -264,11 +263,12 @@ void Solver::rebalance(SolveResult& result) const {
                 result.ranges = std::move(trial);
                 result.bySpot[spot].equilibrium = false;
                 result.bySpot[spot].gain = totals.largest(spot);
-                better = true;
+                better = changed = true;
             }
         }
         if (!better) break;
     }
+    return changed;
 }
 
 void Solver::summarise(SolveResult& result) const {

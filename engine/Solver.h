@@ -96,8 +96,8 @@ public:
     // other spots, while that lowers the largest such gain. With no ante a
     // spot is also every smaller table's spot with as many seats behind, so
     // those tables' seats count too, and the last spot, a heads-up table on
-    // its own, keeps its ranges.
-    void rebalance(SolveResult& r) const;
+    // its own, keeps its ranges. True when it changed a range.
+    bool rebalance(SolveResult& r) const;
     // The whole-situation figures of `r` once every spot is in it.
     void summarise(SolveResult& r) const;
 

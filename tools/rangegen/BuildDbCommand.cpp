@@ -182,18 +182,20 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
             for (int s = 0; s < Situations::kStacks; ++s) {
                 const PushFoldGame g = game(c, s);
                 const Solver solver(g, options);
-                const StrategyProfile first = c.results[s].ranges;
                 const bool again = moved;
                 if (again) {
+                    const StrategyProfile first = c.results[s].ranges;
                     // The last tables to settle run here alone, so their spots share the idle cores.
                     std::vector<std::thread> team;
                     for (const SpotChain* sc : solvedTables[k].second)
                         team.emplace_back(
                             [&, sc] { solver.solveSpot(sc->shover, &c.results[s - 1].ranges, c.results[s]); });
                     for (std::thread& t : team) t.join();
+                    solver.rebalance(c.results[s]);
+                    moved = !(c.results[s].ranges == first);
+                } else {
+                    moved = solver.rebalance(c.results[s]);
                 }
-                solver.rebalance(c.results[s]);
-                moved = !(c.results[s].ranges == first);
                 rebalanced += moved && !again;
                 solvedAgain += again;
                 if (again || moved)
