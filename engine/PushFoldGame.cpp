@@ -397,7 +397,10 @@ double PushFoldGame::reach(int shover, const StrategyProfile& profile) const {
 }
 
 std::vector<double> PushFoldGame::spotGains(int shover, const StrategyProfile& profile, AfterCallCache* cache) const {
-    const SpotValues v = values(shover, profile, cache);
+    return spotGains(shover, profile, values(shover, profile, cache));
+}
+
+std::vector<double> PushFoldGame::spotGains(int shover, const StrategyProfile& profile, const SpotValues& v) const {
     std::vector<double> gains(players_ - shover, 0.0);
     for (const Decision& d : decisions(shover)) gains[d.seat - shover] += v.at(d).gain(profile.at(shover, d));
     return gains;

@@ -111,6 +111,8 @@ public:
     // Best-response gain of each seat in one spot, given the spot is reached
     // (index 0: the shover, then the callers in order; 0 for a seat that decides nothing).
     std::vector<double> spotGains(int shover, const StrategyProfile& profile, AfterCallCache* cache = nullptr) const;
+    // The same from the spot's values against `profile`, already worked out.
+    std::vector<double> spotGains(int shover, const StrategyProfile& profile, const SpotValues& values) const;
 
     Exploitability exploitability(const StrategyProfile& profile) const;
 

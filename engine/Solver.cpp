@@ -140,10 +140,12 @@ void Solver::solveSpot(int shover, const StrategyProfile* warmStart, SolveResult
     SpotSolver solver(game_, shover, current, warmStart, options_.warmIterations);
     SpotRecord& record = into.bySpot[shover];
     solver.writeAverage(into.average);
+    SpotValues v;  // against the average as it stands; the ranges by value read them too
     while (true) {
         for (int k = 0; k < options_.checkEvery; ++k) solver.iterate();
         solver.writeAverage(into.average);
-        const std::vector<double> g = game_.spotGains(shover, into.average);
+        v = game_.values(shover, into.average);
+        const std::vector<double> g = game_.spotGains(shover, into.average, v);
         if (*std::max_element(g.begin(), g.end()) <= options_.target) {
             record.converged = true;
             break;
@@ -154,7 +156,6 @@ void Solver::solveSpot(int shover, const StrategyProfile* warmStart, SolveResult
 
     for (const Decision& d : spotRows(n, shover))
         into.byValue.setRange(shover, d, into.average.range(shover, d));
-    const SpotValues v = game_.values(shover, into.average);
     for (const Decision& d : game_.decisions(shover))
         into.byValue.setRange(shover, d, v.at(d).bestResponse(into.average.at(shover, d)));
     for (const Decision& d : spotRows(n, shover)) into.ranges.at(shover, d) = into.byValue.at(shover, d);

@@ -33,7 +33,13 @@ struct SolverOptions {
     // more iterations buy next to nothing and cost minutes in a dense
     // three-way spot.
     int maxIterations = 3000;
-    int warmIterations = 8;  // how many iterations' worth of trust a warm start gets
+    // How many iterations' worth of regret a warm start's hands get for the
+    // action they take. A pure warm start is right for nearly every hand,
+    // and the few it has wrong (where the equilibrium mixes) must outgrow
+    // that regret before they move: with 8, spots took four to five times
+    // as many iterations to the target as with 1. With none, the first
+    // iteration's best response swings every hand and it is slower still.
+    int warmIterations = 1;
     // The most a seat may gain per hand, over every spot it plays, against
     // the others' shipped ranges.
     double bound = 0.0005;
