@@ -28,8 +28,9 @@ public:
             return;
         }
         for (const Decision& d : decisions_) current_.at(shover, d) = warm->at(shover, Decision{d.seat, -1});
-        // The warm strategy stays as it is until the regrets of the hands it
-        // misplays outgrow a few iterations' worth of what it gains elsewhere.
+        // Each hand starts with `warmIterations` times its edge as the regret
+        // of the action the warm strategy takes, so it moves only once its
+        // regret for the other action outgrows that.
         const SpotValues v = game.values(shover, current_);
         for (const Decision& d : decisions_) {
             const ActionValues& av = v.at(d);
