@@ -27,6 +27,11 @@ inline const QString SHOVE_CALCULATION_TIP = QStringLiteral(
     "you can shove that hand as well as every hand better. For example, 44+ includes 55, 66 all "
     "the way up to AA. An \"s\" indicates that a hand is suited and an \"o\" refers to an off "
     "suit hand.");
+inline const QString CALL_CALCULATION_TIP = QStringLiteral(
+    "This is the range of hands you can profitably call the all in with. When a hand is followed by a + "
+    "symbol you can call with that hand as well as every hand better. For example, 44+ includes 55, 66 "
+    "all the way up to AA. An \"s\" indicates that a hand is suited and an \"o\" refers to an off suit "
+    "hand. Tap Villain shoves to see the range of the player who moved all in.");
 inline const QString MUCKLET_TIP = QStringLiteral(
     "Mucklet lets you quickly fold a hand you are unable to play and move onto the next one. "
     "Your stack will lose any antes or blinds and recalculate from the next position.");

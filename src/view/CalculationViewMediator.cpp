@@ -31,6 +31,11 @@ const QString kFailure =
     QStringLiteral("Something went wrong :(\n\nPlease return to the Shove or Call screen and try again.");
 const QString kLookingUp = QStringLiteral("Looking up the range\u2026");
 const QString kNoRanges = QStringLiteral("No ranges found !!!");
+// The big-blind hand's own steps: no shove of the player's in either.
+const QString kFoldedBigBlind =
+    QStringLiteral("You folded your big blind: the blind and your ante are off your stack.");
+const QString kWalkInBigBlind =
+    QStringLiteral("Everyone folded to your big blind: the small blind and the antes are yours.");
 const QString kOver25 = QStringLiteral(
     "Your stack is over 25 Big Blinds. Congratulations!\n\nPlease go back and recalculate if you drop under 25 "
     "big blinds.");
@@ -87,6 +92,8 @@ void CalculationViewMediator::init()
     setShown(m_calc->callView(), !shoveResult);
     setShown(m_calc->foldprompt(), false);
     setShown(m_calc->blindprompt(), false);
+    m_foldPromptText = m_calc->foldprompttext();
+    m_jamletPromptText = m_calc->blindprompttext();
 
     if (ToggleButton *back = m_calc->back())
         connect(back, &ToggleButton::clicked, this, &CalculationViewMediator::backTapped);
@@ -125,7 +132,8 @@ void CalculationViewMediator::init()
     } tips[] = {
         {m_calc->foldtip(), m_calc->foldtipgroup(), TipType::MUCKLET_TIP},
         {m_calc->blindtip(), m_calc->blindtipgroup(), TipType::JAMLET_TIP},
-        {m_calc->infotip(), m_calc->infotipgroup(), TipType::SHOVE_CALCULATION_TIP},
+        {m_calc->infotip(), m_calc->infotipgroup(),
+         shoveResult ? TipType::SHOVE_CALCULATION_TIP : TipType::CALL_CALCULATION_TIP},
     };
     for (const auto &tip : tips) {
         if (!tip.button)
@@ -237,8 +245,10 @@ void CalculationViewMediator::walkAnswered(const RangeRows &rows)
         emptyCurrentGrid();
     }
     // Once over 25 the prompt keeps saying so, whatever later steps bring.
-    if (state.lastBigBlind() > 25)
+    if (state.lastBigBlind() > 25) {
+        m_over25 = true;
         m_calc->setBlindprompttext(kOver25);
+    }
 }
 
 void CalculationViewMediator::callerAnswered(const RangeRows &rows)
@@ -373,6 +383,7 @@ void CalculationViewMediator::walkTapped(bool jamlet)
                 QStringLiteral("You currently have <b>%1</b> Big Blinds in the <b>Big Blind position</b>.").arg(stack));
             if (PageNavigator *pages = m_calc->shoveView())
                 pages->pushPage(ScreenUrls::screen("CalculationBBLabel"));
+            showStepPrompt(jamlet, false);
         } else {
             m_inBB = false;
             walkQuery(jamlet, true);
@@ -380,6 +391,11 @@ void CalculationViewMediator::walkTapped(bool jamlet)
     } else {
         walkQuery(jamlet, false);
     }
+    // Each step shows another seat and stack: the second half of the tap
+    // must not take one more.
+    for (ToggleButton *button : {m_calc->fold(), m_calc->shove()})
+        if (button)
+            button->markRebuilt();
     if (ToggleButton *button = jamlet ? m_calc->shove() : m_calc->fold())
         sendButtonAnalytics(button->label());
 }
@@ -393,6 +409,17 @@ void CalculationViewMediator::walkQuery(bool jamlet, bool bigBlind)
     else
         request(Route::Walk,
                 [this, bigBlind] { DatabaseManager::getInstance().calculateMucklet(&m_responder, bigBlind); });
+    showStepPrompt(jamlet, bigBlind);
+}
+
+// The prompt names the step just taken, also the one into the big-blind
+// report, which asks the database nothing.
+void CalculationViewMediator::showStepPrompt(bool jamlet, bool bigBlindHand)
+{
+    if (jamlet && !m_over25)
+        m_calc->setBlindprompttext(bigBlindHand ? kWalkInBigBlind : m_jamletPromptText);
+    if (!jamlet)
+        m_calc->setFoldprompttext(bigBlindHand ? kFoldedBigBlind : m_foldPromptText);
     setShown(m_calc->foldprompt(), !jamlet);
     setShown(m_calc->blindprompt(), jamlet);
 }

@@ -55,6 +55,7 @@ private:
 
     void walkTapped(bool jamlet);
     void walkQuery(bool jamlet, bool bigBlind);
+    void showStepPrompt(bool jamlet, bool bigBlindHand);
 
     void heroTapped();
     void villainTapped();
@@ -84,6 +85,11 @@ private:
     QVariantList m_lastShownRows;
     bool m_chartFace = false;
     bool m_inBB = false;
+    // The layout's usual prompt texts, and whether the Jamlet prompt holds
+    // the over-25 text for good.
+    QString m_foldPromptText;
+    QString m_jamletPromptText;
+    bool m_over25 = false;
     bool m_walkEnabled = false;
     bool m_heroEnabled = false;
     bool m_callerFailed = false;

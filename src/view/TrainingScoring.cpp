@@ -15,8 +15,10 @@ double TrainingScoring::pot(const QString &kind, int players, double ante, doubl
                             const QString &callPosition)
 {
     const double antes = ante / 100 * players;
+    // The small blind's shove holds its own half blind: only the big blind
+    // comes on top.
     if (kind == kShove)
-        return stack + 0.5 + antes + 1;
+        return shovePosition == QLatin1String("SB") ? stack + antes + 1 : stack + 0.5 + antes + 1;
     // The big blind calling the small blind's shove: its own blind is in the
     // call, and the small blind's half is in the shove.
     if (callPosition == QLatin1String("BB") && shovePosition == QLatin1String("SB"))

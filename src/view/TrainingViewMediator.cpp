@@ -255,13 +255,17 @@ void TrainingViewMediator::setUpInterface()
     if (m_mpanel)
         m_mpanel->setField(QStringLiteral("info"), TrainingScoring::potInfo(pot, m_question.ante));
 
+    // A new question under the finger that tapped Continue: the second half
+    // of that tap must not answer it unseen.
     if (ToggleButton *act = m_training->option1()) {
         act->setLabel(m_question.kind == kShove ? QStringLiteral("Jamlet") : QStringLiteral("Flatlet"));
         act->setVisible(true);
+        act->markRebuilt();
     }
     if (ToggleButton *fold = m_training->option2()) {
         fold->setLabel(QStringLiteral("Mucklet"));
         fold->setVisible(true);
+        fold->markRebuilt();
     }
     setShown(m_training->exit_btn(), true);
 }
@@ -288,8 +292,12 @@ void TrainingViewMediator::correctAnswer(int points, const QString &feedback)
     m_training->setSpotText(spotOf(m_question, m_currentQuestion));
     showRevealChart(true);
     setShown(m_training->option2(), false);
-    if (ToggleButton *next = m_training->option1())
+    // Continue sits where the answer was: the answer's second half must not
+    // skip the reveal.
+    if (ToggleButton *next = m_training->option1()) {
         next->setLabel(QStringLiteral("Continue"));
+        next->markRebuilt();
+    }
     m_state = State::Reveal;
 }
 
@@ -353,6 +361,12 @@ void TrainingViewMediator::againButtonHandler()
     m_currentTime = 0;
     m_currentScore = 0;
     m_correct = 0;
+    // The panel comes back with the first question: nothing of the last run
+    // on it.
+    if (m_panel) {
+        m_panel->setField(QStringLiteral("result"), {});
+        m_panel->setField(QStringLiteral("tcounter"), UtilMethods::convertToMMSS(0));
+    }
     showOnly(m_training->loadingtrainingview());
     m_state = State::Loading;
     getQuestionRange();
@@ -360,6 +374,9 @@ void TrainingViewMediator::againButtonHandler()
 
 void TrainingViewMediator::backButtonHandler()
 {
+    // The results have already offered the run's score to the high score.
+    m_training->setLeaveNote(m_state == State::Results ? QStringLiteral("The all-time high score is already saved.")
+                                                       : QStringLiteral("The points of this run will be lost."));
     m_beforeConfirm = m_state;
     m_state = State::Confirm;
     setShown(m_training->trainingexit(), true);

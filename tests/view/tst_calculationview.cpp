@@ -275,15 +275,14 @@ private slots:
         QVERIFY(view);
         const LocalDataManager &state = LocalDataManager::getInstance();
         QStringList expectedClicks;
-        char lastQuery = 0;
+        char lastStep = 0;
         for (const Step &step : steps) {
             const QByteArray where = QByteArray("at ") + step.seat.toUtf8() + " " + step.stack.toUtf8();
             if (step.tap != ' ') {
                 ToggleButton *button = step.tap == 'M' ? view->fold() : view->shove();
                 Pointer::click(button);
                 expectedClicks << button->label();
-                if (step.seat != "BB")
-                    lastQuery = step.tap;
+                lastStep = step.tap;
             }
             QVERIFY2(settle(view), where);
             QCOMPARE(view->info(), step.sentence);
@@ -302,8 +301,8 @@ private slots:
                                                                situation.ante, step.stack);
                 QCOMPARE(page->list()->items(), range.isEmpty() ? QVariantList() : grouped(range));
             }
-            QCOMPARE(view->foldprompt()->isVisible(), lastQuery == 'M');
-            QCOMPARE(view->blindprompt()->isVisible(), lastQuery == 'J');
+            QCOMPARE(view->foldprompt()->isVisible(), lastStep == 'M');
+            QCOMPARE(view->blindprompt()->isVisible(), lastStep == 'J');
             // Earlier pages have slid out of sight for good.
             for (QQuickItem *page : view->shoveView()->childItems())
                 if (page != view->shoveView()->currentPage())
@@ -311,6 +310,85 @@ private slots:
         }
         QCOMPARE(clicks(m_app->analytics), expectedClicks);
         QVERIFY(m_app->analytics.contains("view:SHOW_CALCULATION"));
+    }
+
+    // The prompt under the range says what the last tap did: a fold or a
+    // shove that nobody called, and in the big blind a folded blind or a
+    // walk (everyone folded to it).
+    void promptNamesTheStepJustTaken_data()
+    {
+        QTest::addColumn<Situation>("situation");
+        QTest::addColumn<QString>("taps");
+        QTest::addColumn<char>("prompt");
+        QTest::addColumn<QString>("text");  // empty: the layout's usual text
+        const Situation headsUp{2, "Shove", "SB", "0", "10"};
+        const QString walk = "Everyone folded to your big blind: the small blind and the antes are yours.";
+        const QString foldedBlind = "You folded your big blind: the blind and your ante are off your stack.";
+        QTest::newRow("a Jamlet into the big-blind report") << headsUp << "J" << 'J' << "";
+        QTest::newRow("a walk in the big blind") << headsUp << "JJ" << 'J' << walk;
+        QTest::newRow("a fold after the walk, into the big-blind report") << headsUp << "JJM" << 'M' << "";
+        QTest::newRow("the big blind folded") << headsUp << "MM" << 'M' << foldedBlind;
+        QTest::newRow("a Jamlet after the folded big blind") << headsUp << "MMJ" << 'J' << "";
+        QTest::newRow("a fold after a Jamlet") << Situation{9, "Shove", "HJ", "10", "10"} << "JM" << 'M' << "";
+    }
+    void promptNamesTheStepJustTaken()
+    {
+        QFETCH(Situation, situation);
+        QFETCH(QString, taps);
+        QFETCH(char, prompt);
+        QFETCH(QString, text);
+        CalculationView *view = showResult(situation);
+        QVERIFY(view);
+        const QString usualFold = view->foldprompttext();
+        const QString usualJamlet = view->blindprompttext();
+        for (const QChar tap : taps) {
+            Pointer::click(tap == 'M' ? view->fold() : view->shove());
+            QVERIFY(settle(view));
+        }
+        QCOMPARE(view->foldprompt()->isVisible(), prompt == 'M');
+        QCOMPARE(view->blindprompt()->isVisible(), prompt == 'J');
+        const QString shown = prompt == 'M' ? view->foldprompttext() : view->blindprompttext();
+        QCOMPARE(shown, text.isEmpty() ? (prompt == 'M' ? usualFold : usualJamlet) : text);
+    }
+
+    // Each walk step puts another seat under the finger: the second half of
+    // a quick double tap takes no step of its own, a tap of its own does.
+    void aDoubleTapTakesOneStep_data()
+    {
+        QTest::addColumn<Situation>("situation");
+        QTest::addColumn<char>("tap");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("thenSentence");  // after one more tap
+        const Situation hijack{9, "Shove", "HJ", "10", "10"};
+        QTest::newRow("Mucklet") << hijack << 'M'
+                                 << "You can shove <b>21.0%</b> from <b>Lojack</b> for <b>9.90</b> Big Blinds"
+                                 << "You can shove <b>22.0%</b> from <b>Under the Gun +2</b> for <b>9.80</b> Big Blinds";
+        QTest::newRow("Jamlet") << hijack << 'J'
+                                << "You can shove <b>29.0%</b> from <b>Lojack</b> for <b>12.30</b> Big Blinds" << kFailure;
+        QTest::newRow("Mucklet into the big-blind report")
+            << Situation{2, "Shove", "SB", "0", "10"} << 'M'
+            << "You currently have <b>9.5</b> Big Blinds in the <b>Big Blind position</b>."
+            << "You can shove <b>9.9%</b> from <b>Small Blind</b> for <b>8.50</b> Big Blinds";
+    }
+    void aDoubleTapTakesOneStep()
+    {
+        QFETCH(Situation, situation);
+        QFETCH(char, tap);
+        QFETCH(QString, sentence);
+        QFETCH(QString, thenSentence);
+        CalculationView *view = showResult(situation);
+        QVERIFY(view);
+        ToggleButton *button = tap == 'M' ? view->fold() : view->shove();
+        // The step's answer arrives between the two taps.
+        Pointer::doubleTap(button, 120, [view] { QVERIFY(settle(view)); });
+        QVERIFY(settle(view));
+        QCOMPARE(view->info(), sentence);
+        QCOMPARE(clicks(m_app->analytics), QStringList{button->label()});
+
+        Pointer::click(button);
+        QVERIFY(settle(view));
+        QCOMPARE(view->info(), thenSentence);
+        QCOMPARE(clicks(m_app->analytics).size(), 2);
     }
 
     void tapsWhileAnAnswerIsOutstandingAreIgnored_data()
@@ -664,26 +742,34 @@ private slots:
     void tipsFollowTheHelpSetting_data()
     {
         QTest::addColumn<bool>("help");
-        QTest::newRow("on") << true;
-        QTest::newRow("off") << false;
+        QTest::addColumn<Situation>("situation");
+        QTest::addColumn<QString>("rangeTip");
+        const Situation shove{9, "Shove", "HJ", "12.5", "10"};
+        QTest::newRow("on") << true << shove << TipType::SHOVE_CALCULATION_TIP;
+        QTest::newRow("off") << false << shove << TipType::SHOVE_CALCULATION_TIP;
+        QTest::newRow("a call result's range is one to call with")
+            << true << Situation{9, "Call", "HJ", "12.5", "7.5", "BB"} << TipType::CALL_CALCULATION_TIP;
     }
     void tipsFollowTheHelpSetting()
     {
         QFETCH(bool, help);
+        QFETCH(Situation, situation);
+        QFETCH(QString, rangeTip);
         SettingsManager::getInstance().cacheSetting(SettingsType::HELP_POSITION, help);
-        CalculationView *view = showResult({9, "Shove", "HJ", "12.5", "10"});
+        CalculationView *view = showResult(situation);
         QVERIFY(view);
-        const struct {
+        struct Tip {
             TipButton *button;
             QQuickItem *target;
             QString tip;
-        } tips[] = {
-            {view->foldtip(), view->foldtipgroup(), TipType::MUCKLET_TIP},
-            {view->blindtip(), view->blindtipgroup(), TipType::JAMLET_TIP},
-            {view->infotip(), view->infotipgroup(), TipType::SHOVE_CALCULATION_TIP},
         };
+        QList<Tip> tips{{view->infotip(), view->infotipgroup(), rangeTip}};
+        const bool shoveResult = situation.action == "Shove";
+        if (shoveResult)
+            tips << Tip{view->foldtip(), view->foldtipgroup(), TipType::MUCKLET_TIP}
+                 << Tip{view->blindtip(), view->blindtipgroup(), TipType::JAMLET_TIP};
         Jamlet *root = m_app->root();
-        for (const auto &tip : tips) {
+        for (const auto &tip : std::as_const(tips)) {
             QCOMPARE(tip.button->isVisible(), help);
             if (!help)
                 continue;
@@ -696,8 +782,9 @@ private slots:
             QVERIFY(!root->quicktipgroup()->isVisible());
         }
         // Hidden tips take no room from the buttons beside them.
-        QCOMPARE(view->fold()->width() == view->foldtipgroup()->width(), !help);
-        QCOMPARE(m_app->notifications.count(ApplicationEvent::SHOW_QUICK_TIP), help ? 3 : 0);
+        if (shoveResult)
+            QCOMPARE(view->fold()->width() == view->foldtipgroup()->width(), !help);
+        QCOMPARE(m_app->notifications.count(ApplicationEvent::SHOW_QUICK_TIP), help ? tips.size() : 0);
     }
 
     void faceToggleSwitchesEveryRangeAndSurvivesARestart()

@@ -11,6 +11,7 @@
 #include "model/managers/LocalDataManager.h"
 #include "model/managers/SettingsManager.h"
 #include "types/SettingsType.h"
+#include "utils/UtilMethods.h"
 #include "view/components/Picture.h"
 #include "view/components/ToggleButton.h"
 #include "view/components/ToggleSwitch.h"
@@ -69,8 +70,9 @@ QString heroHand(TrainingView *quiz)
     return high == low ? high + low : high + low + (card1[1] == card2[1] ? "s" : "o");
 }
 
-// The question's stack as the table shows it: on the shover's chip, or on a
-// seat still to act that is not a blind.
+// The question's stack as the table shows it: on the shover's chip, on a
+// seat still to act that is not a blind, or on the small blind's own pod,
+// which shows the stack less its half blind.
 double shownStack(TrainingView *quiz)
 {
     for (TrainingPods *pod : quiz->playertable()->pods()) {
@@ -79,6 +81,8 @@ double shownStack(TrainingView *quiz)
         const QString seat = pod->data().seat();
         if (pod->kind() == TrainingPods::Kind::ToAct && seat != "SB" && seat != "BB")
             return pod->pod()->field("bb").chopped(3).toDouble();
+        if (pod->kind() == TrainingPods::Kind::Hero && seat == "SB")
+            return pod->pod()->field("bb").chopped(3).toDouble() + 0.5;
     }
     return -1;
 }
@@ -136,6 +140,7 @@ private slots:
     void eachQuestionShowsItsPot_data();
     void eachQuestionShowsItsPot();
     void answersAreJudgedByTheRange();
+    void aDoubleTapActsOnce();
     void leavingAsksFirstAndTurnsBack_data();
     void leavingAsksFirstAndTurnsBack();
     void settingsWithoutRangesStopTheDrawing();
@@ -265,6 +270,9 @@ void TestTrainingView::aRunEndsWithItsResultsAndTheHighScore()
     QVERIFY(view->finalresult1Text().isEmpty());
     QCOMPARE(scorePanel(view)->field("qcounter"), QStringLiteral("1/10"));
     QCOMPARE(scorePanel(view)->field("scounter"), QStringLiteral("0"));
+    // Nothing of the last run on the panel: no verdict, this run's time.
+    QCOMPARE(scorePanel(view)->field("result"), QString());
+    QCOMPARE(scorePanel(view)->field("tcounter"), UtilMethods::convertToMMSS(TrainingRun::mediator()->currentTime()));
     // One page report for the quiz, however many runs it holds.
     QCOMPARE(m_app->analytics.count("view:SHOW_TRAINING_PAGE"), 1);
 }
@@ -346,6 +354,8 @@ void TestTrainingView::eachQuestionShowsItsPot_data()
     QTest::addColumn<QString>("act");
     QTest::addColumn<double>("blindsAndAntes");  // the pot less the stack, six players at 10 %
     QTest::newRow("shove") << "Shove" << "LJ" << "" << "Shove" << "Jamlet" << 2.1;
+    // Its stack already holds its half blind.
+    QTest::newRow("small blind shoves") << "Shove" << "SB" << "" << "Shove" << "Jamlet" << 1.6;
     QTest::newRow("big blind calls the small blind") << "Call" << "SB" << "BB" << "Call" << "Flatlet" << 1.6;
     QTest::newRow("big blind calls the cutoff") << "Call" << "CO" << "BB" << "Call" << "Flatlet" << 2.1;
 }
@@ -391,19 +401,45 @@ void TestTrainingView::answersAreJudgedByTheRange()
     QVERIFY(quiz()->finalresult1Text().startsWith("Correct - 25<br />Incorrect - 0"));
 }
 
+// Continue takes the place of the answer buttons, and the next question
+// theirs: the second half of a quick double tap must not reach either.
+void TestTrainingView::aDoubleTapActsOnce()
+{
+    QVERIFY(boot(sixPlayerRows("Shove", "CO", "", "AA")));
+    QVERIFY(startRun({"players:6"}));
+    TrainingView *view = quiz();
+    for (int question = 1; question <= 2; ++question) {
+        QCOMPARE(scorePanel(view)->field("qcounter"), QStringLiteral("%1/10").arg(question));
+        Pointer::doubleTap(view->option1(), 120);
+        QCOMPARE(TrainingRun::mediator()->state(), State::Reveal);
+        QCOMPARE(view->resultText(), kWrong);
+        // The next question arrives between the two taps on Continue.
+        Pointer::doubleTap(view->option1(), 120, [] { QVERIFY(TrainingRun::waitForState(State::Question)); });
+        QCOMPARE(TrainingRun::mediator()->state(), State::Question);
+    }
+    // Taps of their own still count, on the same spot.
+    QVERIFY(answer(false, kRight));
+    QVERIFY(goOn(State::Question));
+    QCOMPARE(scorePanel(view)->field("qcounter"), QStringLiteral("4/10"));
+    QCOMPARE(scorePanel(view)->field("scounter"), QStringLiteral("200"));
+}
+
 void TestTrainingView::leavingAsksFirstAndTurnsBack_data()
 {
     QTest::addColumn<int>("answers");  // before leaving
     QTest::addColumn<int>("from");     // State
-    QTest::newRow("a question") << 0 << int(State::Question);
-    QTest::newRow("a reveal") << 1 << int(State::Reveal);
-    QTest::newRow("the results") << 10 << int(State::Results);
+    QTest::addColumn<QString>("note");  // what leaving costs
+    const QString lost = "The points of this run will be lost.";
+    QTest::newRow("a question") << 0 << int(State::Question) << lost;
+    QTest::newRow("a reveal") << 1 << int(State::Reveal) << lost;
+    QTest::newRow("the results") << 10 << int(State::Results) << "The all-time high score is already saved.";
 }
 
 void TestTrainingView::leavingAsksFirstAndTurnsBack()
 {
     QFETCH(int, answers);
     QFETCH(int, from);
+    QFETCH(QString, note);
     const auto state = State(from);
     QVERIFY(boot(sixPlayerRows("Call", "CO", "BB", "AA")));
     QVERIFY(startRun({"players:6", "types:Call"}));
@@ -422,6 +458,7 @@ void TestTrainingView::leavingAsksFirstAndTurnsBack()
     Pointer::click(leave);
     QVERIFY(TrainingRun::waitForState(State::Confirm));
     QVERIFY(view->trainingexit()->isVisible());
+    QCOMPARE(view->leaveNote(), note);
     Pointer::click(view->noBtn());
     QVERIFY(TrainingRun::waitForState(state));
     QVERIFY(!view->trainingexit()->isVisible());

@@ -8,6 +8,11 @@ PushButton::PushButton(QQuickItem *parent) : QQuickItem(parent)
         m_builtAfter = TapGuard::stamp(window());
 }
 
+void PushButton::markRebuilt()
+{
+    m_builtAfter = TapGuard::stamp(window());
+}
+
 void PushButton::setPressed(bool pressed)
 {
     if (m_pressed == pressed)

@@ -18,6 +18,11 @@ public:
 
     bool isPressed() const { return m_pressed; }
 
+    // What the button stands for has just changed under the finger (an answer
+    // became Continue, a walk step moved the seat on): it counts as built by
+    // the latest tap, whose second half then does nothing.
+    void markRebuilt();
+
 signals:
     void pressedDown();
     void clicked();

@@ -37,6 +37,11 @@ void TrainingView::setSpotText(const QString &text)
     setText(m_spotText, text);
 }
 
+void TrainingView::setLeaveNote(const QString &text)
+{
+    setText(m_leaveNote, text);
+}
+
 QString TrainingView::withPixelSizes(const QString &html)
 {
     static const QRegularExpression pixelSize(QStringLiteral("size='(\\d+)px'"));

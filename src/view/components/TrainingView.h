@@ -47,6 +47,8 @@ class TrainingView : public ScreenView
     Q_PROPERTY(QString finalresult2Text READ finalresult2Text NOTIFY textsChanged)
     // What the revealed range is for: the seat, the stack, the table.
     Q_PROPERTY(QString spotText READ spotText NOTIFY textsChanged)
+    // What leaving costs, under the confirmation's question.
+    Q_PROPERTY(QString leaveNote READ leaveNote NOTIFY textsChanged)
     // The same HTML with pixel font sizes written so the text engine honours them.
     Q_PROPERTY(QString resultDisplay READ resultDisplay NOTIFY textsChanged)
     Q_PROPERTY(QString finalresult2Display READ finalresult2Display NOTIFY textsChanged)
@@ -84,6 +86,8 @@ public:
     void setFinalresult2Text(const QString &html);
     const QString &spotText() const { return m_spotText; }
     void setSpotText(const QString &text);
+    const QString &leaveNote() const { return m_leaveNote; }
+    void setLeaveNote(const QString &text);
     QString resultDisplay() const { return withPixelSizes(m_resultText); }
     QString finalresult2Display() const { return withPixelSizes(m_finalresult2Text); }
 
@@ -130,4 +134,5 @@ private:
     QString m_finalresult1Text;
     QString m_finalresult2Text;
     QString m_spotText;
+    QString m_leaveNote;
 };

@@ -324,7 +324,7 @@ T.TrainingView {
                     }
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: "The points of this run will be lost."
+                        text: view.leaveNote
                         color: Theme.mutedText
                         font.pixelSize: 28
                     }
