@@ -286,6 +286,44 @@ private slots:
         QCOMPARE(view->blindslider()->endValue(), stored[4].toDouble());
     }
 
+    // The next run finds what the last Start stored: the switch shows it,
+    // and the quiz would draw from it.
+    void theStoredChoicesComeBackAfterARestart_data()
+    {
+        QTest::addColumn<QStringList>("taps");
+        QTest::addColumn<QVariantList>("stored");
+        QTest::newRow("random on") << QStringList{"random"} << QVariantList{true, 10, 0.0, 5.0, 10.0, 1, 10};
+        QTest::newRow("random off, call, 25 %, 50 questions")
+            << QStringList{"types:Call", "ante:25%", "questionnumber:50"}
+            << QVariantList{false, 10, 25.0, 5.0, 10.0, 2, 50};
+    }
+    void theStoredChoicesComeBackAfterARestart()
+    {
+        QFETCH(QStringList, taps);
+        QFETCH(QVariantList, stored);
+        QVERIFY(openTraining());
+        TrainingSettingsView *view = training();
+        const QHash<QString, QQuickItem *> groups{{"types", view->types()},
+                                                  {"questionnumber", view->questionnumber()},
+                                                  {"ante", view->antesizegroup()}};
+        for (const QString &step : taps) {
+            if (step == "random")
+                click(view->randomToggle()->switchButton());
+            else
+                QVERIFY2(tap({groups.value(step.section(':', 0, 0))}, step.section(':', 1)), qPrintable(step));
+        }
+        click(view->startButton());
+        QTRY_VERIFY(ApplicationFacade::getInstance().hasMediator("TrainingViewMediator"));
+
+        QVERIFY(m_app->restart({}));
+        QVariantList cached;
+        for (const QString &key : kTrainingKeys)
+            cached << SettingsManager::getInstance().getCacheSetting(key);
+        QCOMPARE(cached, stored);
+        QVERIFY(openTraining());
+        QCOMPARE(training()->randomToggle()->isSelected(), stored[0].toBool());
+    }
+
 private:
     TrainingSettingsView *training() const { return m_app->screen<TrainingSettingsView>(); }
     bool openTraining()

@@ -9,7 +9,11 @@
 
 void DatabaseReadyCommand::execute(const Notification &)
 {
-    SettingsManager::getInstance().initialiseSettings();
+    SettingsManager &settings = SettingsManager::getInstance();
+    settings.initialiseSettings();
+    // The training choices of the last Start come back too, so the training
+    // settings show what was stored.
+    settings.intialiseTrainingSettings();
     LocalDataManager::getInstance().initialiseData();
     ApplicationFacade &facade = ApplicationFacade::getInstance();
     if (auto *menu = qobject_cast<BaseMediator *>(facade.retrieveMediator(QStringLiteral("NavigationMenuMediator"))))
