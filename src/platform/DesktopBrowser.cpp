@@ -2,9 +2,8 @@
 
 #include <QDesktopServices>
 
-void DesktopBrowser::openInNewWindow(const QUrl &request)
+bool DesktopBrowser::openInNewWindow(const QUrl &request)
 {
-    // Whether a browser came up is not the app's concern: nothing is shown
-    // to the player either way.
-    QDesktopServices::openUrl(request);
+    // False when the desktop has no browser to start (or no way to start one).
+    return QDesktopServices::openUrl(request);
 }

@@ -7,5 +7,5 @@
 class DesktopBrowser : public Browser
 {
 public:
-    void openInNewWindow(const QUrl &request) override;
+    bool openInNewWindow(const QUrl &request) override;
 };

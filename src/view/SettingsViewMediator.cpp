@@ -17,6 +17,10 @@
 #include "view/components/ToggleSwitch.h"
 #include "view/settings/ShareRequests.h"
 
+namespace {
+const QString kNoBrowser = QStringLiteral("No web browser could be opened.");
+}
+
 SettingsViewMediator::SettingsViewMediator(SettingsView *view) : BaseMediator(NAME, view), m_settings(view) {}
 
 void SettingsViewMediator::init()
@@ -101,15 +105,18 @@ void SettingsViewMediator::connectSwitches()
 void SettingsViewMediator::openSheet()
 {
     if (!m_settings->actionsheetopened()) {
-        const auto open = [](QUrl (*request)(const AppConfig &)) {
-            return [request] {
-                ApplicationFacade::getInstance().browser().openInNewWindow(request(AppConfig::shipped()));
+        // A share that no browser takes would otherwise do nothing at all.
+        const auto open = [this](ToggleButton *button, QUrl (*request)(const AppConfig &)) {
+            return [this, button, request] {
+                if (!ApplicationFacade::getInstance().browser().openInNewWindow(request(AppConfig::shipped())))
+                    sendNotification(ApplicationEvent::SHOW_QUICK_TIP,
+                                     QVariant::fromValue(QuickTipRecord{button, kNoBrowser, true}));
             };
         };
         if (ToggleButton *facebook = m_settings->fbBtn())
-            m_sheetTaps << connect(facebook, &ToggleButton::clicked, this, open(&ShareRequests::facebook));
+            m_sheetTaps << connect(facebook, &ToggleButton::clicked, this, open(facebook, &ShareRequests::facebook));
         if (ToggleButton *twitter = m_settings->twitterBtn())
-            m_sheetTaps << connect(twitter, &ToggleButton::clicked, this, open(&ShareRequests::twitter));
+            m_sheetTaps << connect(twitter, &ToggleButton::clicked, this, open(twitter, &ShareRequests::twitter));
         if (TapArea *around = m_settings->socialactionsheetdisable())
             m_sheetTaps << connect(around, &TapArea::tapped, this, &SettingsViewMediator::closeSheet);
     }

@@ -39,7 +39,7 @@ bool AppHarness::start(const Options &options)
     }
     ApplicationFacade &facade = ApplicationFacade::getInstance();
     facade.setAnalyticsService(std::make_unique<RecordingAnalytics>(&analytics));
-    facade.setBrowser(std::make_unique<RecordingBrowser>(&browserRequests));
+    facade.setBrowser(std::make_unique<RecordingBrowser>(&browserRequests, &browserOpens));
     QObject::connect(&facade, &Facade::notificationSent, &facade,
                      [this](const QString &name) { notifications << name; });
     // Opened here, the start-up finds the database on its way and leaves it be.

@@ -55,8 +55,10 @@ public:
     // What went through the facade and what reached analytics, in order.
     QStringList notifications;
     QStringList analytics;
-    // What was opened in the (recording) browser, in order.
+    // What was opened in the (recording) browser, in order, and whether it
+    // says it could open them.
     QList<QUrl> browserRequests;
+    bool browserOpens = true;
 
 private:
     QTemporaryDir m_dir;

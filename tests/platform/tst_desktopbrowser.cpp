@@ -30,10 +30,19 @@ private slots:
         BrowserStandIn standIn;
         QDesktopServices::setUrlHandler("https", &standIn, "open");
         const QUrl request("https://twitter.com/intent/tweet?text=a%2Bb%26c");
-        DesktopBrowser().openInNewWindow(request);
+        const bool opened = DesktopBrowser().openInNewWindow(request);
         QDesktopServices::unsetUrlHandler("https");
+        QVERIFY(opened);
         QCOMPARE(standIn.opened, QList<QUrl>{request});
         QCOMPARE(standIn.opened.first().toEncoded(), request.toEncoded());
+    }
+
+    // The headless platform the tests run on has no browser to start.
+    void saysWhenNoBrowserCouldBeOpened()
+    {
+        QCOMPARE(QGuiApplication::platformName(), QString("offscreen"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("openUrl"));
+        QVERIFY(!DesktopBrowser().openInNewWindow(QUrl("https://twitter.com/intent/tweet?text=x")));
     }
 };
 

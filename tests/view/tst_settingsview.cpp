@@ -1,5 +1,6 @@
 #include "AppHarness.h"
 #include "InputScreenProbe.h"
+#include "Jamlet.h"
 #include "Pointer.h"
 #include "SettingsProbe.h"
 #include "TestEnvironment.h"
@@ -320,6 +321,43 @@ private slots:
                      + " is an app to let you shove, fold and call perfect ranges with a short stack "
                      + config.webAddress());
         QVERIFY(m_view->actionsheetopened());
+        QVERIFY(!m_app->root()->quicktipgroup()->isVisible());
+    }
+
+    // With no browser to open, a share tap says so over the button tapped;
+    // a tap anywhere puts the notice away and leaves the sheet open.
+    void aShareWithoutABrowserSaysSo_data()
+    {
+        QTest::addColumn<bool>("facebook");
+        QTest::newRow("Facebook") << true;
+        QTest::newRow("Twitter") << false;
+    }
+    void aShareWithoutABrowserSaysSo()
+    {
+        QFETCH(bool, facebook);
+        m_app->browserOpens = false;
+        openSheet();
+        ToggleButton *button = facebook ? m_view->fbBtn() : m_view->twitterBtn();
+        InputScreenProbe::click(button);
+        QCOMPARE(m_app->browserRequests.size(), 1);
+        Jamlet *root = m_app->root();
+        QVERIFY(root->quicktipgroup()->isVisible());
+        QCOMPARE(root->tipText(), QString("No web browser could be opened."));
+        QCOMPARE(QRectF(root->quicktiparea()->position(), root->quicktiparea()->size()),
+                 button->mapRectToItem(root, button->boundingRect()));
+        // The notice lies over the window, in sight.
+        QQuickItem *box = root->quicktiptext();
+        QVERIFY(box->isVisible() && box->height() > 0);
+        QVERIFY(QRectF(0, 0, root->width(), root->height()).contains(box->mapRectToItem(root, box->boundingRect())));
+
+        Pointer::click(root->quicktipgroup());
+        QVERIFY(!root->quicktipgroup()->isVisible());
+        QVERIFY(m_view->actionsheetopened());
+        // A browser found later opens the next tap's page without a word.
+        m_app->browserOpens = true;
+        InputScreenProbe::click(button);
+        QCOMPARE(m_app->browserRequests.size(), 2);
+        QVERIFY(!root->quicktipgroup()->isVisible());
     }
 
     // However often the sheet was opened, a share button opens one page per

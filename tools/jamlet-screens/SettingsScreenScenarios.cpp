@@ -82,6 +82,12 @@ QList<ScreenScenario> SettingsScreenScenarios::all()
              SettingsView *settings = settingsScreen(d);
              return settings && d.tap(settings->friendgroup(), "share row");
          }},
+        {"settings-share-no-browser", "the share sheet's notice when no web browser could be opened for Facebook",
+         [](ScreenDriver &d) {
+             SettingsView *settings = settingsScreen(d);
+             d.app().browserOpens = false;
+             return settings && d.tap(settings->friendgroup(), "share row") && d.tap(settings->fbBtn(), "Facebook");
+         }},
         {"about", "the About page",
          [](ScreenDriver &d) {
              return subScreen<AboutView>(d, &SettingsView::aboutgroup, "About row",
