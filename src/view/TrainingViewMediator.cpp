@@ -131,6 +131,8 @@ void TrainingViewMediator::init()
                 panel->setParentItem(nullptr);
     }
 
+    if (ToggleButton *stay = v->noBtn())
+        m_stayCaption = stay->label();
     setShown(v->trainingexit(), false);
     setShown(v->noranges(), false);
     showOnly(v->loadingtrainingview());
@@ -374,9 +376,13 @@ void TrainingViewMediator::againButtonHandler()
 
 void TrainingViewMediator::backButtonHandler()
 {
-    // The results have already offered the run's score to the high score.
-    m_training->setLeaveNote(m_state == State::Results ? QStringLiteral("The all-time high score is already saved.")
-                                                       : QStringLiteral("The points of this run will be lost."));
+    // The results have already offered the run's score to the high score,
+    // and there is no run left to keep playing.
+    const bool results = m_state == State::Results;
+    m_training->setLeaveNote(results ? QStringLiteral("The all-time high score is already saved.")
+                                     : QStringLiteral("The points of this run will be lost."));
+    if (ToggleButton *stay = m_training->noBtn())
+        stay->setLabel(results ? QStringLiteral("Stay") : m_stayCaption);
     m_beforeConfirm = m_state;
     m_state = State::Confirm;
     setShown(m_training->trainingexit(), true);

@@ -86,4 +86,6 @@ private:
     int m_currentTime = 0;
     double m_correct = 0;
     int m_emptyInRow = 0;
+    // The layout's caption for staying in a run.
+    QString m_stayCaption;
 };

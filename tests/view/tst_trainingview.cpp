@@ -429,10 +429,12 @@ void TestTrainingView::leavingAsksFirstAndTurnsBack_data()
     QTest::addColumn<int>("answers");  // before leaving
     QTest::addColumn<int>("from");     // State
     QTest::addColumn<QString>("note");  // what leaving costs
+    QTest::addColumn<QString>("stay");
     const QString lost = "The points of this run will be lost.";
-    QTest::newRow("a question") << 0 << int(State::Question) << lost;
-    QTest::newRow("a reveal") << 1 << int(State::Reveal) << lost;
-    QTest::newRow("the results") << 10 << int(State::Results) << "The all-time high score is already saved.";
+    QTest::newRow("a question") << 0 << int(State::Question) << lost << "Keep Playing";
+    QTest::newRow("a reveal") << 1 << int(State::Reveal) << lost << "Keep Playing";
+    QTest::newRow("the results") << 10 << int(State::Results) << "The all-time high score is already saved."
+                                 << "Stay";
 }
 
 void TestTrainingView::leavingAsksFirstAndTurnsBack()
@@ -440,6 +442,7 @@ void TestTrainingView::leavingAsksFirstAndTurnsBack()
     QFETCH(int, answers);
     QFETCH(int, from);
     QFETCH(QString, note);
+    QFETCH(QString, stay);
     const auto state = State(from);
     QVERIFY(boot(sixPlayerRows("Call", "CO", "BB", "AA")));
     QVERIFY(startRun({"players:6", "types:Call"}));
@@ -459,6 +462,7 @@ void TestTrainingView::leavingAsksFirstAndTurnsBack()
     QVERIFY(TrainingRun::waitForState(State::Confirm));
     QVERIFY(view->trainingexit()->isVisible());
     QCOMPARE(view->leaveNote(), note);
+    QCOMPARE(view->noBtn()->label(), stay);
     Pointer::click(view->noBtn());
     QVERIFY(TrainingRun::waitForState(state));
     QVERIFY(!view->trainingexit()->isVisible());

@@ -63,6 +63,15 @@ QList<ScreenScenario> CalculatorWalkScenarios::all()
     return {
         {"result-walk-2p-sb-bigblind", "two players, Small Blind, 10 BB, no ante, one Mucklet tap: 9.5 in the big blind",
          [](ScreenDriver &d) { return walk(d, shoveFromSmallBlind(d, "2", "0"), "M", "9.5"); }},
+        {"result-walk-2p-sb-fold-bigblind",
+         "two players, Small Blind, 10 BB, no ante: Jamlet, a walk in the big blind, then a fold into the big blind "
+         "with 11 BB; the prompt names the fold",
+         [](ScreenDriver &d) {
+             CalculationView *result = shoveFromSmallBlind(d, "2", "0");
+             return walk(d, result, "JJM", "11")
+                 && ((result->foldprompt()->isVisible() && !result->blindprompt()->isVisible())
+                     || d.fail(QStringLiteral("the prompt does not name the fold")));
+         }},
         {"result-walk-3p-sb-bigblind", "three players, Small Blind, 10 BB, no ante, two Mucklet taps: 9.5 in the big blind",
          [](ScreenDriver &d) { return walk(d, shoveFromSmallBlind(d, "3", "0"), "MM", "9.5"); }},
         {"result-walk-3p-sb-round", "the same and one more tap: the small blind again with 8.5 BB",

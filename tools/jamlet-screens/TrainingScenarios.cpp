@@ -3,9 +3,15 @@
 #include "Jamlet.h"
 #include "ScreenDriver.h"
 #include "TrainingRun.h"
+#include "view/components/BlueHSliderMultipleThumb.h"
+#include "view/components/Picture.h"
 #include "view/components/ToggleButton.h"
+#include "view/components/TrainingPods.h"
 #include "view/components/TrainingSettingsView.h"
+#include "view/components/TrainingTableArea.h"
 #include "view/components/TrainingView.h"
+
+#include <QtMath>
 
 namespace {
 
@@ -18,7 +24,29 @@ struct Run
     QString ante = QStringLiteral("10");  // the ante option's data
     QString questions = QStringLiteral("10");
     quint64 seed = 1;
+    double highStack = 0;  // the stack band's top, dragged there; 0 leaves it
 };
+
+// Drags the top thumb of the stack band to `stack`, a step at a time until
+// the slider shows it.
+bool dragBandTop(ScreenDriver &driver, BlueHSliderMultipleThumb *slider, double stack)
+{
+    QQuickItem *thumb = slider->thumb2();
+    QQuickItem *track = slider->track();
+    if (!thumb || !track)
+        return driver.fail(QStringLiteral("the stack band has no top thumb"));
+    const double range = track->width() - thumb->width();
+    const QPointF trackLeft = track->mapToItem(slider, QPointF(0, 0));
+    double x = trackLeft.x() + (stack - slider->minimum()) / (slider->maximum() - slider->minimum()) * range
+        + thumb->width() / 2;
+    for (int attempt = 0; attempt < 6 && !qFuzzyCompare(slider->endValue(), stack); ++attempt) {
+        if (!driver.dragTo(slider, thumb, x, "the stack band's top"))
+            return false;
+        x += slider->endValue() < stack ? 1 : -1;
+    }
+    return qFuzzyCompare(slider->endValue(), stack)
+        || driver.fail(QStringLiteral("the stack band's top shows %1, not %2").arg(slider->endValue()).arg(stack));
+}
 
 // The Training tab, the run's choices and Start, as a player taps them; ends
 // on the first question.
@@ -37,6 +65,8 @@ TrainingView *firstQuestion(ScreenDriver &driver, const Run &run)
         || !driver.tapOption(settings->antesizegroup(), run.ante, "ante")
         || !driver.tapOption(settings->questionnumber(), run.questions, "number of questions"))
         return nullptr;
+    if (run.highStack > 0 && !dragBandTop(driver, settings->blindslider(), run.highStack))
+        return nullptr;
     driver.app().root()->randomSource().seed(run.seed);
     if (!driver.tap(settings->startButton(), "Start"))
         return nullptr;
@@ -45,6 +75,17 @@ TrainingView *firstQuestion(ScreenDriver &driver, const Run &run)
         return nullptr;
     }
     return TrainingRun::view();
+}
+
+// The hero's seat and the pot panel of the question on the table.
+bool shows(ScreenDriver &driver, TrainingView *quiz, const QString &seat, const QString &potLine)
+{
+    const QList<TrainingPods *> &pods = quiz->playertable()->pods();
+    if (pods.isEmpty() || pods.first()->data().seat() != seat)
+        return driver.fail(QStringLiteral("the hero does not sit in the %1").arg(seat));
+    auto *middle = quiz->playertable()->findChild<Picture *>(QStringLiteral("MiddlePanel"));
+    const QString info = middle ? middle->field(QStringLiteral("info")) : QString();
+    return info.startsWith(potLine) || driver.fail(QStringLiteral("the pot reads %1").arg(info));
 }
 
 bool reach(ScreenDriver &driver, State state, const char *what)
@@ -92,10 +133,21 @@ QList<ScreenScenario> TrainingScenarios::all()
              TrainingView *quiz = firstQuestion(d, {.seed = 4});
              return quiz && playThrough(d, quiz);
          }},
+        {"training-confirm-results", "the question to leave, over the results: the high score is kept",
+         [](ScreenDriver &d) {
+             TrainingView *quiz = firstQuestion(d, {.seed = 4});
+             return quiz && playThrough(d, quiz) && d.tap(quiz->exit_btn1(), "Leave")
+                 && reach(d, State::Confirm, "the confirmation");
+         }},
         {"training-confirm", "the question to leave, over a question",
          [](ScreenDriver &d) {
              TrainingView *quiz = firstQuestion(d, {.players = "7", .seed = 5});
              return quiz && d.tap(quiz->exit_btn(), "Leave") && reach(d, State::Confirm, "the confirmation");
+         }},
+        {"training-question-sb-shove", "a shove question for the small blind: four players, 10.5 BB, no ante, pot 11.5",
+         [](ScreenDriver &d) {
+             TrainingView *quiz = firstQuestion(d, {.players = "4", .ante = "0", .seed = 27, .highStack = 10.5});
+             return quiz && shows(d, quiz, QStringLiteral("SB"), QStringLiteral("11.500 BB"));
          }},
         {"training-table-2", "a heads-up table",
          [](ScreenDriver &d) { return firstQuestion(d, {.players = "2", .seed = 6}) != nullptr; }},
