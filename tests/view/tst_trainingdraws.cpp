@@ -256,7 +256,11 @@ void TestTrainingDraws::thePotOfEachKindOfQuestion_data()
     QTest::addColumn<QString>("caller");
     QTest::addColumn<QString>("info");
     QTest::newRow("shove") << "Shove" << 9 << 12.5 << 8.0 << "HJ" << "" << "10.625 BB\n0.125 BB";
-    QTest::newRow("shove from the small blind") << "Shove" << 9 << 12.5 << 8.0 << "SB" << "" << "10.625 BB\n0.125 BB";
+    // The small blind's stack already holds its half blind.
+    QTest::newRow("shove from the small blind") << "Shove" << 9 << 12.5 << 8.0 << "SB" << "" << "10.125 BB\n0.125 BB";
+    QTest::newRow("small blind, four players, no ante") << "Shove" << 4 << 0.0 << 10.5 << "SB" << ""
+                                                        << "11.500 BB\n0.000 BB";
+    QTest::newRow("small blind heads-up") << "Shove" << 2 << 12.5 << 13.1 << "SB" << "" << "14.350 BB\n0.125 BB";
     QTest::newRow("big blind calls the small blind") << "Call" << 9 << 0.0 << 8.0 << "SB" << "BB" << "9.000 BB\n0.000 BB";
     QTest::newRow("any other call") << "Call" << 6 << 10.0 << 7.5 << "CO" << "BB" << "9.600 BB\n0.100 BB";
     QTest::newRow("a call from the small blind") << "Call" << 3 << 16.666 << 4.0 << "BTN" << "SB"
