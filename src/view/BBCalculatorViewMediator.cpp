@@ -1,9 +1,9 @@
 #include "BBCalculatorViewMediator.h"
 
+#include "QuickTipRecord.h"
 #include "events/ApplicationEvent.h"
 #include "model/managers/LocalDataManager.h"
 #include "model/managers/SettingsManager.h"
-#include "types/QuickTipRecord.h"
 #include "types/SettingsType.h"
 #include "types/TipType.h"
 #include "utils/ChipArithmetic.h"

@@ -1,5 +1,6 @@
 #include "CalculationViewMediator.h"
 
+#include "QuickTipRecord.h"
 #include "ResultClipboardText.h"
 #include "ScreenUrls.h"
 #include "components/CalculationList.h"
@@ -13,7 +14,6 @@
 #include "model/managers/DatabaseManager.h"
 #include "model/managers/LocalDataManager.h"
 #include "model/managers/SettingsManager.h"
-#include "types/QuickTipRecord.h"
 #include "types/SettingsType.h"
 #include "types/TipType.h"
 #include "utils/AppConfig.h"

@@ -1,10 +1,10 @@
 #include "InputScreenMediator.h"
 
+#include "QuickTipRecord.h"
 #include "StackSlider.h"
 #include "events/ApplicationEvent.h"
 #include "model/managers/LocalDataManager.h"
 #include "model/managers/SettingsManager.h"
-#include "types/QuickTipRecord.h"
 #include "types/SettingsType.h"
 #include "view/components/BlueHSlider.h"
 #include "view/components/InputScreenView.h"

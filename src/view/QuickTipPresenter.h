@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Jamlet.h"
-#include "types/QuickTipRecord.h"
+#include "QuickTipRecord.h"
 
 #include <QMetaObject>
 #include <QObject>

@@ -1,10 +1,10 @@
 #include "SettingsViewMediator.h"
 
 #include "ApplicationFacade.h"
+#include "QuickTipRecord.h"
 #include "events/ApplicationEvent.h"
 #include "model/managers/SettingsManager.h"
 #include "platform/Browser.h"
-#include "types/QuickTipRecord.h"
 #include "types/SettingsType.h"
 #include "types/TipType.h"
 #include "utils/AppConfig.h"

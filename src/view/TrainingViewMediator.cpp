@@ -1,10 +1,8 @@
 #include "TrainingViewMediator.h"
 
 #include "ApplicationFacade.h"
-#include "HandDealer.h"
 #include "Jamlet.h"
 #include "TableSeats.h"
-#include "TrainingScoring.h"
 #include "components/Picture.h"
 #include "components/RangeChart.h"
 #include "components/ToggleButton.h"
@@ -14,6 +12,8 @@
 #include "model/managers/DatabaseManager.h"
 #include "model/managers/LocalDataManager.h"
 #include "model/managers/SettingsManager.h"
+#include "model/training/HandDealer.h"
+#include "model/training/TrainingScoring.h"
 #include "utils/RandomSource.h"
 #include "utils/UtilMethods.h"
 

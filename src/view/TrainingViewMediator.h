@@ -1,8 +1,8 @@
 #pragma once
 
 #include "BaseMediator.h"
-#include "TrainingQuestionDraw.h"
 #include "model/Responder.h"
+#include "model/training/TrainingQuestionDraw.h"
 
 #include <QPointer>
 #include <QTimer>

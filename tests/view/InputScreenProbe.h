@@ -5,7 +5,7 @@
 #include "Pointer.h"
 #include "events/ApplicationEvent.h"
 #include "model/managers/LocalDataManager.h"
-#include "types/QuickTipRecord.h"
+#include "view/QuickTipRecord.h"
 #include "view/components/OptionRow.h"
 #include "view/components/ToggleButton.h"
 

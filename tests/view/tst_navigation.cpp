@@ -6,7 +6,7 @@
 #include "framework/Mediator.h"
 #include "model/managers/LocalDataManager.h"
 #include "platform/Orientation.h"
-#include "types/QuickTipRecord.h"
+#include "view/QuickTipRecord.h"
 #include "view/components/ScreenNavigator.h"
 
 #include <QQuickWindow>

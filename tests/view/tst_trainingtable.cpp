@@ -1,8 +1,8 @@
 #include "ControlHost.h"
 #include "TestEnvironment.h"
-#include "utils/PodCards.h"
 #include "view/TableSeats.h"
 #include "view/components/Picture.h"
+#include "view/components/PodCards.h"
 #include "view/components/TrainingPods.h"
 #include "view/components/TrainingTableArea.h"
 

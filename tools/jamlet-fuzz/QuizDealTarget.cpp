@@ -3,8 +3,8 @@
 #include "Mutator.h"
 #include "RandomHands.h"
 #include "RangeNotation.h"
+#include "model/training/HandDealer.h"
 #include "utils/RandomSource.h"
-#include "view/HandDealer.h"
 
 #include <QRegularExpression>
 

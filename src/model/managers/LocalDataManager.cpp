@@ -8,47 +8,6 @@
 
 namespace {
 
-OptionTable tableSizes()
-{
-    OptionTable rows;
-    for (int players = 10; players >= 2; --players)
-        rows.append({QString::number(players), players, QString(), 10 - players});
-    rows.append({QStringLiteral("..."), 0, QString(), -1});
-    return rows;
-}
-
-OptionRecord seat(const char *label, const char *code)
-{
-    const QString data = QString::fromLatin1(code);
-    return {QString::fromLatin1(label), data, data, -1};
-}
-
-OptionTable shoveSeats()
-{
-    return {seat("Under the Gun", "UTG"), seat("Under the Gun +1", "UTG+1"),
-            seat("Under the Gun +2", "UTG+2"), seat("Under the Gun +3", "UTG+3"),
-            seat("Lojack", "LJ"), seat("Hijack", "HJ"), seat("Cut Off", "CO"),
-            seat("Button", "BTN"), seat("Small Blind", "SB")};
-}
-
-OptionTable callerSeats()
-{
-    OptionTable rows = shoveSeats().mid(1);
-    rows.append(seat("Big Blind", "BB"));
-    return rows;
-}
-
-// The antes in per cent of the big blind, shared by the three ways of writing them.
-OptionTable anteTable(const char *none, const char *tenth, const char *eighth, const char *sixth,
-                      const char *quarter)
-{
-    return {{QString::fromLatin1(none), 0, QString(), -1},
-            {QString::fromLatin1(tenth), QStringLiteral("10"), QString(), -1},
-            {QString::fromLatin1(eighth), QStringLiteral("12.5"), QString(), -1},
-            {QString::fromLatin1(sixth), QStringLiteral("16.666"), QString(), -1},
-            {QString::fromLatin1(quarter), QStringLiteral("25"), QString(), -1}};
-}
-
 const QString kBigBlindSeat = QStringLiteral("BB");
 const QString kSmallBlindSeat = QStringLiteral("SB");
 constexpr double kBothBlinds = 1.5;
@@ -63,13 +22,7 @@ double blindPostedIn(const QString &seat)
 }  // namespace
 
 LocalDataManager::LocalDataManager(const Token *token)
-    : BaseManager(token),
-      m_playerfull(tableSizes()),
-      m_shovePositionArray(shoveSeats()),
-      m_callerPositionArray(callerSeats()),
-      m_anteSizePercentileArray(anteTable("None", "10%", "12.5%", "16.67%", "25%")),
-      m_anteSizeFractionBBArray(anteTable("None", "1/10", "1/8", "1/6", "1/4")),
-      m_anteSizeFractionSBArray(anteTable("None", "1/5", "1/4", "1/3", "1/2"))
+    : BaseManager(token)
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseManager.h"
+#include "model/ValueTables.h"
 #include "types/OptionRecord.h"
 
 #include <QString>
@@ -128,10 +129,10 @@ private:
     OptionTable m_playerPositions;
     OptionTable m_playerArraySmall;
 
-    const OptionTable m_playerfull;
-    const OptionTable m_shovePositionArray;
-    const OptionTable m_callerPositionArray;
-    const OptionTable m_anteSizePercentileArray;
-    const OptionTable m_anteSizeFractionBBArray;
-    const OptionTable m_anteSizeFractionSBArray;
+    const OptionTable &m_playerfull = ValueTables::tableSizesAndMore();
+    const OptionTable &m_shovePositionArray = ValueTables::shoveSeats();
+    const OptionTable &m_callerPositionArray = ValueTables::callerSeats();
+    const OptionTable &m_anteSizePercentileArray = ValueTables::antePercentages();
+    const OptionTable &m_anteSizeFractionBBArray = ValueTables::anteFractionsOfBigBlind();
+    const OptionTable &m_anteSizeFractionSBArray = ValueTables::anteFractionsOfSmallBlind();
 };

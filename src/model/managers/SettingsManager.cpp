@@ -1,7 +1,7 @@
 #include "SettingsManager.h"
 
-#include "LocalDataManager.h"
 #include "LocalizationModel.h"
+#include "model/ValueTables.h"
 #include "types/SettingsType.h"
 
 #include <QDir>
@@ -110,36 +110,10 @@ QVariant storeForm(const QString &key, const QVariant &value)
     return numbers;
 }
 
-OptionTable anteTypes()
-{
-    return {{QStringLiteral("% of Big Blind"), ANTE_TYPE_PERCENTAGE, QString(), -1},
-            {QStringLiteral("Fraction of Big Blind"), ANTE_TYPE_FRACTION_BB, QString(), -1},
-            {QStringLiteral("Fraction of Small Blind"), ANTE_TYPE_FRACTION_SB, QString(), -1}};
-}
-
-OptionTable sliderIncrements()
-{
-    return {{QStringLiteral(".1"), BB_SLIDER_INCREMENT_TYPE1, QString(), -1},
-            {QStringLiteral(".2"), BB_SLIDER_INCREMENT_TYPE2, QString(), -1},
-            {QStringLiteral(".5"), BB_SLIDER_INCREMENT_TYPE3, QString(), -1},
-            {QStringLiteral("1"), BB_SLIDER_INCREMENT_TYPE4, QString(), -1}};
-}
-
-OptionTable tableSizes()
-{
-    OptionTable rows;
-    for (int players = 10; players >= 2; --players)
-        rows.append({QString::number(players), players, QString(), 10 - players});
-    return rows;
-}
-
 }  // namespace
 
 SettingsManager::SettingsManager(const Token *token)
-    : BaseManager(token),
-      m_anteSettings(anteTypes()),
-      m_sliderSettings(sliderIncrements()),
-      m_playerfull(tableSizes())
+    : BaseManager(token)
 {
     const QString path = storePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -386,13 +360,7 @@ double SettingsManager::getHighScore(double value)
 
 const OptionTable &SettingsManager::getAnteArray() const
 {
-    const LocalDataManager &data = LocalDataManager::getInstance();
-    const QString type = getCacheSetting(ANTE_TYPE).toString();
-    if (type == ANTE_TYPE_PERCENTAGE)
-        return data.anteSizePercentileArray();
-    if (type == ANTE_TYPE_FRACTION_SB)
-        return data.anteSizeFractionSBArray();
-    return data.anteSizeFractionBBArray();
+    return ValueTables::antesWrittenAs(getCacheSetting(ANTE_TYPE).toString());
 }
 
 QString SettingsManager::getAnteCaption() const

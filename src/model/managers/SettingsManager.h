@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseManager.h"
+#include "model/ValueTables.h"
 #include "types/OptionRecord.h"
 
 #include <QList>
@@ -44,8 +45,7 @@ public:
 
     // Offers a final training score; returns the high score after the offer.
     double getHighScore(double value);
-    // The ante table of LocalDataManager that matches ANTE_TYPE (the table
-    // itself, not a copy).
+    // The ante table that matches ANTE_TYPE (the table itself, not a copy).
     const OptionTable &getAnteArray() const;
     // What the buttons of that table measure, for the caption above them:
     // the small blind for the small-blind fractions, else the big blind.
@@ -89,7 +89,7 @@ private:
     QList<int> m_playerSelectedIndex;
     bool m_storeFailureReported = false;
 
-    const OptionTable m_anteSettings;
-    const OptionTable m_sliderSettings;
-    const OptionTable m_playerfull;
+    const OptionTable &m_anteSettings = ValueTables::anteTypes();
+    const OptionTable &m_sliderSettings = ValueTables::sliderIncrements();
+    const OptionTable &m_playerfull = ValueTables::tableSizes();
 };

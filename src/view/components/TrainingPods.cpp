@@ -1,7 +1,7 @@
 #include "TrainingPods.h"
 
 #include "Picture.h"
-#include "utils/PodCards.h"
+#include "PodCards.h"
 #include "utils/UtilMethods.h"
 
 #include <QQuickWindow>

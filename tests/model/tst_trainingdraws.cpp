@@ -1,10 +1,10 @@
 #include "TestEnvironment.h"
 #include "model/managers/SettingsManager.h"
+#include "model/training/HandDealer.h"
+#include "model/training/TrainingQuestionDraw.h"
+#include "model/training/TrainingScoring.h"
 #include "types/SettingsType.h"
 #include "utils/RandomSource.h"
-#include "view/HandDealer.h"
-#include "view/TrainingQuestionDraw.h"
-#include "view/TrainingScoring.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 #include "PodCards.h"
 
-#include "view/components/Picture.h"
+#include "Picture.h"
 
 namespace {
 const QString kRanks = QStringLiteral("AKQJT98765432");
