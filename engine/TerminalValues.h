@@ -24,38 +24,44 @@
 // Layout: one row of N values (one per seat, in seat order) per outcome, all
 // rows in one array: the N uncontested rows, then 3 rows per pair i < j, then
 // 7 rows per triple i < j < k, pairs and triples in lexicographic order. At
-// ten players that is 985 rows, 77 KB: the rows of one spot lie together, and
-// an outcome's values for every seat share one or two cache lines.
+// ten players that is 985 rows, 77 KB: a spot's pots lie in two runs (its
+// pairs, its triples), and an outcome's values for every seat share one or
+// two cache lines.
 //
-// How the solver reads it (PushFoldGame::playHeadsUpPots and
-// playThreeWayPots, where chip values are formed today):
-//   - An all-in seat's value in a heads-up pot is now pot * share - S *
-//     together: the chance of meeting the other hand times what losing
-//     leaves, plus the chance-weighted share won times what winning adds.
-//     With tournament equity the split is no longer the average of winning
-//     and losing, so a third term enters: headsUpTerms() gives lose * together
-//     + perShare * share + perTie * tie, where tie is the chance of a split
-//     (the heads-up equity table counts ties; the matchup rows would carry
-//     them beside the share). For chips, and for every model heads-up,
-//     perTie is 0 and the form is today's. A three-way pot's value needs the
-//     chances of the seven patterns of winners for the three hands (an
-//     all-in seat who loses is out alone when the other two split, and
-//     shares the last two places when one of them wins alone), where the
-//     three-way table holds only sixths of the pot won: those counts would
-//     have to be added to it.
-//   - A folded seat's value is no longer its posts lost: it depends on who
-//     busts behind it, since every player out below it lifts it a place.
-//     Within a pot its value is the same whichever single player wins (the
-//     stacks are the same up to who holds them), so a seat outside pot (i,
-//     j) is worth the single-winner row plus the chance of a split times the
-//     split's difference. A seat that folds facing shove i is worth what the
-//     rest of spot i gives it after its fold; a seat that folded before (the
-//     shover of an earlier spot) is worth what the later spots give it,
-//     weighted by the chances of reaching them. Since no seat's hand weights
-//     the hands of the seats after it once it has folded, those values are
-//     numbers per seat, not per hand: solving the spots from the last shove
-//     seat backwards gives each shover its fold value from the spots already
-//     solved, and the spots stay games of their own.
+// Rows the game never reaches (a shove nobody calls while the big blind is
+// all in from his posts: he is in every pot that reaches him) are filled all
+// the same.
+//
+// How the solver reads it. PushFoldGame::playHeadsUpPots and
+// playThreeWayPots form every chip value today: an all-in seat's act value
+// is pot * share - S * together (share: the chance-weighted share of the
+// pot won; together: the chance of meeting the other hands), a folding
+// seat's -post * together, and a shove nobody calls is worth uncontested().
+// With a table, given to the game as the three-way matchups are:
+//   - In a heads-up pot the split is no longer the average of winning and
+//     losing, so a third term enters: headsUpTerms() gives lose * together
+//     + perShare * share + perTie * tie, with tie the chance of a split (the
+//     heads-up equity table counts ties; the matchup rows would carry them
+//     beside the shares). For chips, and for every model heads-up, perTie
+//     is 0 and the form is today's. A three-way pot needs the chances of the
+//     seven patterns of winners of the three hands (an all-in seat who
+//     loses is out alone when the other two split, and shares the last two
+//     places when one of them wins alone); the three-way table holds only
+//     the sixths of the pot won, and would have to count the patterns.
+//   - A folded seat's value is no longer its posts lost: every player out
+//     below it lifts it a place. Outside a pot it is worth the same
+//     whichever single player wins (the stacks are the same up to who holds
+//     them), so it is the single-winner row plus the chance of a split times
+//     the split's difference. A seat that folds facing shove i is worth what
+//     the rest of spot i gives it after the fold; that depends on the shove
+//     hand (who calls it behind, how it fares) but not on the folded hand,
+//     which weights nobody's, so the fold values become a sum over the shove
+//     hands as the act values are (and over the pairs of shove and call
+//     hands for an overcall folded). A shover who folds is worth what the
+//     later spots give him, weighted by the chances of reaching them: one
+//     number per seat and spot. Solving the spots from the last shove seat
+//     backwards gives each shover that number from spots already solved,
+//     and every spot stays a game of its own.
 #include <vector>
 
 #include "Payouts.h"
@@ -88,7 +94,10 @@ public:
         return tripleStart_ + 7 * triples_[(shover * players_ + caller) * players_ + overcaller] + int(winners) - 1;
     }
 
-    // Every seat's equity, as a fraction of the prize pool, after `outcome`.
+    // Every seat's equity, as a fraction of the prize pool, after `outcome`:
+    // what the seat holds after the hand, not what it won in it (chip values
+    // count from the start of the hand; the difference is one number per
+    // seat, the same for all its actions, and changes no decision).
     const double* row(int outcome) const { return values_.data() + std::size_t(outcome) * players_; }
     double value(int outcome, int seat) const { return row(outcome)[seat]; }
 
