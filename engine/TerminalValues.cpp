@@ -1,6 +1,8 @@
 #include "TerminalValues.h"
 
 #include <bit>
+#include <initializer_list>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
