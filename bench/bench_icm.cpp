@@ -2,9 +2,14 @@
 // build: every table size in the final-table model (every place paid, the
 // most work), ten players in each model, and the whole grid of situations
 // in the three tournament models, on one thread. Each figure is the best of
-// three rounds.
+// three rounds. Then how far tournament equity moves a hand's values from
+// the chip form, in big blinds at the average chip value: the largest split
+// term of a heads-up pot (what a split is worth above the average of winning
+// and losing it) and the largest climb of a folded seat when a pot busts a
+// player, against the same seat when nobody calls.
 //   bench_icm [--repeat N]   (N builds a round for the per-situation figures; default 200)
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -83,6 +88,29 @@ int main(int argc, char** argv) {
         }
         std::printf("%-10s %6d situations %8.2f s\n", std::string(payoutModelName(model)).c_str(), situations, best);
     }
+
+    std::printf("\nwhat tournament equity changes, ante 12.5 %%, in BB at the average chip value\n");
+    std::printf("%-8s %-6s %-10s %18s %18s\n", "players", "stack", "payouts", "largest split term", "largest climb");
+    for (int players : {3, 6, 10})
+        for (double stack : {3.0, 10.0, 20.0})
+            for (PayoutModel model : kPayoutModels) {
+                if (model == PayoutModel::Chip) continue;
+                const PushFoldGame game(matchups, players, ante, stack);
+                const TerminalValues t = TerminalValues::of(game, model);
+                double split = 0, climb = 0;
+                for (int i = 0; i + 1 < players; ++i)
+                    for (int j = i + 1; j < players; ++j)
+                        for (int seat = 0; seat < players; ++seat) {
+                            if (seat == i || seat == j) {
+                                split = std::max(split, std::abs(t.headsUpTerms(i, j, seat).perTie) / t.chipValue());
+                                continue;
+                            }
+                            const double busted = t.value(t.pot(i, j, TerminalValues::kShover), seat);
+                            climb = std::max(climb, (busted - t.value(t.uncontested(i), seat)) / t.chipValue());
+                        }
+                std::printf("%-8d %-6g %-10s %18.4f %18.4f\n", players, stack,
+                            std::string(payoutModelName(model)).c_str(), split, climb);
+            }
     std::printf("(checksum %.6f)\n", checksum);
     return 0;
 }

@@ -222,10 +222,11 @@ private slots:
                      qPrintable(QString("seat %1: %2").arg(seat).arg(t.value(outcome, seat), 0, 'g', 13)));
     }
 
-    // On the bubble a split pot is worth less than the average of winning
-    // and losing it, so the solver needs the chance of a split apart from
-    // the share won: the button's heads-up pot with the small blind above
-    // (win 0.226, lose 0, split 0.1450385).
+    // On the bubble a split pot is worth more than the average of winning
+    // and losing it (busting costs more than doubling gains), so the solver
+    // needs the chance of a split apart from the share won: the button's
+    // heads-up pot with the small blind above (win 0.226, lose 0, split
+    // 0.1450385, 0.032 above the average).
     void bubbleSplitIsNotTheAverage() {
         const PushFoldGame game(matchups(), 3, 0.0, 10.0);
         const TerminalValues t = TerminalValues::of(game, PayoutModel::Bubble);
@@ -233,6 +234,7 @@ private slots:
         QCOMPARE(terms.lose, 0.0);
         QVERIFY(near(terms.perShare, .17 + .08 * 21 / 30));
         QVERIFY(qAbs(terms.perTie - (0.145038461538 - (.17 + .08 * 21 / 30) / 2)) < 1e-11);
+        QVERIFY(terms.perTie > 0.03);
     }
 
     // What every table must hold, at ten players in every model: each row
