@@ -234,7 +234,6 @@ private slots:
         QCOMPARE(terms.lose, 0.0);
         QVERIFY(near(terms.perShare, .17 + .08 * 21 / 30));
         QVERIFY(qAbs(terms.perTie - (0.145038461538 - (.17 + .08 * 21 / 30) / 2)) < 1e-11);
-        QVERIFY(terms.perTie > 0.03);
     }
 
     // What every table must hold, at ten players in every model: each row
