@@ -18,10 +18,11 @@ struct Run
     QString ante = QStringLiteral("10");  // the ante option's data
     QString questions = QStringLiteral("10");
     quint64 seed = 1;
+    State first = State::Question;
 };
 
 // The Training tab, the run's choices and Start, as a player taps them; ends
-// on the first question.
+// on the first question (or the run's `first` state).
 TrainingView *firstQuestion(ScreenDriver &driver, const Run &run)
 {
     if (!driver.tapTab(QStringLiteral("Training")))
@@ -40,8 +41,9 @@ TrainingView *firstQuestion(ScreenDriver &driver, const Run &run)
     driver.app().root()->randomSource().seed(run.seed);
     if (!driver.tap(settings->startButton(), "Start"))
         return nullptr;
-    if (!TrainingRun::waitForState(State::Question)) {
-        driver.fail(QStringLiteral("the quiz showed no question"));
+    if (!TrainingRun::waitForState(run.first)) {
+        driver.fail(run.first == State::Question ? QStringLiteral("the quiz showed no question")
+                                                 : QStringLiteral("the quiz did not stop"));
         return nullptr;
     }
     return TrainingRun::view();
@@ -101,5 +103,8 @@ QList<ScreenScenario> TrainingScenarios::all()
          [](ScreenDriver &d) { return firstQuestion(d, {.players = "2", .seed = 6}) != nullptr; }},
         {"training-table-10", "a table of ten, calling a shove",
          [](ScreenDriver &d) { return firstQuestion(d, {.players = "10", .type = "Call", .seed = 7}) != nullptr; }},
+        {"training-db-damaged", "the five-player table's first page damaged: the quiz stops at once and says so",
+         [](ScreenDriver &d) { return firstQuestion(d, {.first = State::Unreadable}) != nullptr; },
+         [](ScreenDriver &d) { return d.bootOnDamagedCopy(QStringLiteral("HandedSample5")); }},
     };
 }
