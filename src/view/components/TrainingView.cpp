@@ -37,9 +37,19 @@ void TrainingView::setSpotText(const QString &text)
     setText(m_spotText, text);
 }
 
+<<<<<<< HEAD
 void TrainingView::setLeaveNote(const QString &text)
 {
     setText(m_leaveNote, text);
+=======
+void TrainingView::setNotice(const QString &title, const QString &text)
+{
+    if (m_noticeTitle == title && m_noticeText == text)
+        return;
+    m_noticeTitle = title;
+    m_noticeText = text;
+    emit textsChanged();
+>>>>>>> errors
 }
 
 QString TrainingView::withPixelSizes(const QString &html)

@@ -13,7 +13,8 @@ Q_MOC_INCLUDE("view/components/TrainingTableArea.h")
 // The training quiz, laid over the whole window in landscape: the loading
 // page, the question page with its table and answer buttons, the reveal of
 // the right range, the results page, the leave confirmation, and the notice
-// that the settings have no ranges.
+// that ends a run which cannot go on (the settings have no ranges, or the
+// range database cannot be read).
 class TrainingView : public ScreenView
 {
     Q_OBJECT
@@ -47,8 +48,14 @@ class TrainingView : public ScreenView
     Q_PROPERTY(QString finalresult2Text READ finalresult2Text NOTIFY textsChanged)
     // What the revealed range is for: the seat, the stack, the table.
     Q_PROPERTY(QString spotText READ spotText NOTIFY textsChanged)
+<<<<<<< HEAD
     // What leaving costs, under the confirmation's question.
     Q_PROPERTY(QString leaveNote READ leaveNote NOTIFY textsChanged)
+=======
+    // The notice's heading and what it says below, plain text.
+    Q_PROPERTY(QString noticeTitle READ noticeTitle NOTIFY textsChanged)
+    Q_PROPERTY(QString noticeText READ noticeText NOTIFY textsChanged)
+>>>>>>> errors
     // The same HTML with pixel font sizes written so the text engine honours them.
     Q_PROPERTY(QString resultDisplay READ resultDisplay NOTIFY textsChanged)
     Q_PROPERTY(QString finalresult2Display READ finalresult2Display NOTIFY textsChanged)
@@ -86,8 +93,14 @@ public:
     void setFinalresult2Text(const QString &html);
     const QString &spotText() const { return m_spotText; }
     void setSpotText(const QString &text);
+<<<<<<< HEAD
     const QString &leaveNote() const { return m_leaveNote; }
     void setLeaveNote(const QString &text);
+=======
+    const QString &noticeTitle() const { return m_noticeTitle; }
+    const QString &noticeText() const { return m_noticeText; }
+    void setNotice(const QString &title, const QString &text);
+>>>>>>> errors
     QString resultDisplay() const { return withPixelSizes(m_resultText); }
     QString finalresult2Display() const { return withPixelSizes(m_finalresult2Text); }
 
@@ -134,5 +147,10 @@ private:
     QString m_finalresult1Text;
     QString m_finalresult2Text;
     QString m_spotText;
+<<<<<<< HEAD
     QString m_leaveNote;
+=======
+    QString m_noticeTitle;
+    QString m_noticeText;
+>>>>>>> errors
 };
