@@ -21,10 +21,11 @@ void usage() {
         "       rangegen solve --players N --ante A --stack S [--max-in-pot 2|3] [--target MBB]\n"
         "                      [--equity FILE] [--equity3 FILE]\n"
         "       rangegen build-db [--out FILE] [--config FILE] [--threads N] [--max-in-pot 2|3] [--target MBB]\n"
-        "                         [--equity FILE] [--equity3 FILE]\n"
+        "                         [--equity FILE] [--equity3 FILE] [--players N,...] [--ante A,...]\n"
         "A is the ante in percent of the big blind (0, 10, 12.5, 16.666, 25); S the stack in big blinds;\n"
         "--max-in-pot 2 makes the first call end the betting (default 3, the shipped model: after a shove\n"
         "and a call each seat behind may overcall, and the first overcall ends it);\n"
+        "build-db --players/--ante: only those table sizes and antes, to check a change quickly;\n"
         "MBB the exploitability target of each spot in milli big blinds per hand (default 0.005; the\n"
         "shipped ranges of every situation must be within 0.5 per hand).\n",
         stderr);
