@@ -80,9 +80,13 @@ std::vector<RangeRow> RangeDatabaseReader::query(int players, const std::string&
 }
 
 std::vector<RangeRow> RangeDatabaseReader::rows(int players, const std::string& ante, const std::string& blinds) const {
+    // The actions named, so that the situation index (led by the action) finds the rows without a scan.
     const std::string where = "s.Ante = ?1 AND s.Blinds = ?2";
-    std::vector<RangeRow> out = query(players, select(players, false, where) + " ORDER BY s.rowid", {ante, blinds});
-    for (RangeRow& r : query(players, select(players, true, where) + " ORDER BY s.rowid", {ante, blinds}))
+    std::vector<RangeRow> out = query(
+        players, select(players, false, "lower(s.Action) IN ('shove', 'call') AND " + where) + " ORDER BY s.rowid",
+        {ante, blinds});
+    for (RangeRow& r : query(players, select(players, true, "lower(s.Action) = 'overcall' AND " + where) +
+                                          " ORDER BY s.rowid", {ante, blinds}))
         out.push_back(std::move(r));
     return out;
 }
