@@ -7,12 +7,19 @@
 namespace engine {
 
 std::string MixNotation::format(const ClassVector& frequencies) {
+    HandSet rounded;
+    for (int h = 0; h < kClasses; ++h) rounded[h] = frequencies[h] >= 0.5;
+    return format(frequencies, rounded);
+}
+
+std::string MixNotation::format(const ClassVector& frequencies, const HandSet& hands) {
     std::string out;
     for (int h = 0; h < kClasses; ++h) {
         char value[16];
         std::snprintf(value, sizeof value, "%.3f", frequencies[h]);
-        const std::string_view v = value;
-        if (v == "0.000" || v == "-0.000" || v == "1.000") continue;
+        std::string_view v = value;
+        if (v == "-0.000") v = "0.000";
+        if (v == (hands[h] ? "1.000" : "0.000")) continue;
         if (!out.empty()) out += ' ';
         out += HandClass::fromIndex(h).name();
         out += ':';

@@ -10,8 +10,8 @@ namespace engine {
 
 namespace {
 
-std::string mixOf(const StrategyProfile* equilibrium, int shover, Decision d) {
-    return equilibrium ? MixNotation::format(equilibrium->at(shover, d)) : std::string();
+std::string mixOf(const StrategyProfile& ranges, const StrategyProfile* equilibrium, int shover, Decision d) {
+    return equilibrium ? MixNotation::format(equilibrium->at(shover, d), ranges.range(shover, d)) : std::string();
 }
 
 // Fills a profile from rows, each row's strategy given by `strategy`.
@@ -59,11 +59,11 @@ std::vector<RangeRow> SituationRows::rows(int players, const std::string& ante, 
     const std::vector<std::string> seats = Situations::seats(players);
     std::vector<RangeRow> out;
     for (int i = 0; i + 1 < players; ++i)
-        out.push_back({"Shove", seats[i], "", ante, blinds, ranges.pushRange(i), "", mixOf(equilibrium, i, {i, -1})});
+        out.push_back({"Shove", seats[i], "", ante, blinds, ranges.pushRange(i), "", mixOf(ranges, equilibrium, i, {i, -1})});
     for (int i = 0; i + 1 < players; ++i)
         for (int j = i + 1; j < players; ++j)
             out.push_back({"Call", seats[i], seats[j], ante, blinds, ranges.callRange(i, j), "",
-                           mixOf(equilibrium, i, {j, -1})});
+                           mixOf(ranges, equilibrium, i, {j, -1})});
     return out;
 }
 
@@ -75,7 +75,7 @@ std::vector<RangeRow> SituationRows::overcallRows(int players, const std::string
         for (int j = i + 1; j < players; ++j)
             for (int k = j + 1; k < players; ++k)
                 out.push_back({"Overcall", seats[i], seats[j], ante, blinds, ranges.overcallRange(i, j, k), seats[k],
-                               mixOf(equilibrium, i, {k, j})});
+                               mixOf(ranges, equilibrium, i, {k, j})});
     return out;
 }
 

@@ -65,6 +65,7 @@ private slots:
     void unreadableFilesThrow();
     void mixTexts_data();
     void mixTexts();
+    void mixKeepsClassesTheRangeLeaves();
 
 private:
     QTemporaryDir dir_;
@@ -179,6 +180,23 @@ void TestRangeDatabaseReader::mixTexts() {
     QCOMPARE(QString::fromStdString(MixNotation::format(f)), formatted);
     QCOMPARE(f[cls("QQ")], 1.0);
     QCOMPARE(f[cls("JJ")], 0.0);
+}
+
+// A shipped range may leave the equilibrium's side of a class (the pure
+// search found a better pure hand): the mix keeps such a class at its
+// rounded frequency, so that it reads back as the equilibrium plays it.
+void TestRangeDatabaseReader::mixKeepsClassesTheRangeLeaves() {
+    const HandSet range = RangeNotation::parse("JJ+");
+    ClassVector f{};
+    f[cls("AA")] = f[cls("KK")] = f[cls("QQ")] = 1.0;
+    f[cls("JJ")] = 0.0002;  // in the range, never played
+    f[cls("A9s")] = 0.9996;  // out of it, always played
+    f[cls("72o")] = 0.0004;
+    f[cls("KQs")] = 0.25;
+    const std::string mix = MixNotation::format(f, range);
+    QCOMPARE(QString::fromStdString(mix), QString("A9s:1.000 KQs:0.250 JJ:0.000"));
+    const ClassVector back = MixNotation::frequencies(mix, range);
+    for (int h = 0; h < kClasses; ++h) QVERIFY(std::abs(back[h] - f[h]) <= 0.0005);
 }
 
 QTEST_APPLESS_MAIN(TestRangeDatabaseReader)
