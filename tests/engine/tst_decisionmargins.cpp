@@ -1,12 +1,19 @@
 // Margins of a decision (acting less folding, in big blinds, for every hand
 // class): a three-player spot worked by hand from the equity tables, the
-// hands the cards rule out and the decisions a table does not have.
+// hands the cards rule out, the decisions a table does not have, and the
+// committed database's equilibrium against its own margins.
 #include <QtTest>
+
+#include <random>
 
 #include "DecisionMargins.h"
 #include "EquityTable.h"
 #include "EquityTable3.h"
 #include "HandClass.h"
+#include "IniConfig.h"
+#include "RangeDatabaseReader.h"
+#include "Situations.h"
+#include "Solver.h"
 
 using namespace engine;
 
@@ -56,6 +63,7 @@ private slots:
     void handsTheCardsRuleOut();
     void decisionsTheTableLacks_data();
     void decisionsTheTableLacks();
+    void committedEquilibriumAgreesWithItsMargins();
 };
 
 void TestDecisionMargins::threePlayerSpotByHand_data() {
@@ -147,6 +155,87 @@ void TestDecisionMargins::decisionsTheTableLacks() {
     QFETCH(Decision, decision);
     const StrategyProfile p(profilePlayers);
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, margins().margins(players, 0.1, 10.0, p, shover, decision));
+}
+
+// Over a seeded sample of the committed database's situations (two stacks
+// of every table size and ante), every decision of every spot against the
+// equilibrium the database keeps: a hand it always plays gains by acting, a
+// hand it never plays loses by it, and a hand it mixes is worth about the
+// same either way (within 0.01 BB). JAMLET_MARGINS_DB points the test at
+// another file.
+//
+// The equilibrium is the solver's, which stops a spot once no seat can gain
+// more than its target by a best response. A hand met rarely at a decision
+// adds little to that gain however large its margin, so the solver may
+// leave it mixed where its average drifted, often at 0.001 or 0.999 (an
+// overcall of ATo at 0.001 can lose 7 BB when it is met once in 12,000
+// deals). Such a hand is held to its part of the gain instead: its reach
+// times its margin times the share it plays the losing way.
+void TestDecisionMargins::committedEquilibriumAgreesWithItsMargins() {
+    const QByteArray other = qgetenv("JAMLET_MARGINS_DB");
+    const std::string path =
+        other.isEmpty() ? std::string(JAMLET_ENGINE_DATA_DIR "/../../db/jamletssecure.sqlite") : other.toStdString();
+    const auto key = IniConfig::load(IniConfig::defaultPath()).value("database", "key");
+    QVERIFY(key);
+    const RangeDatabaseReader database(path, *key);
+    try {
+        database.situation(2, "0", "10");
+    } catch (const std::runtime_error& e) {
+        QSKIP(qPrintable(QString("the database keeps no equilibrium to compare with: ") + e.what()));
+    }
+    constexpr double kMixed = 0.01;  // big blinds
+    const double target = SolverOptions().target;
+    std::mt19937 rng(26);
+    std::uniform_int_distribution<int> stack(Situations::kMinStackTenths, Situations::kMaxStackTenths);
+    int situations = 0, clear = 0, mixed = 0, rarelyMet = 0;
+    double worstGain = 0;
+    QStringList wrong;
+    for (int players = Situations::kMinPlayers; players <= Situations::kMaxPlayers; ++players)
+        for (std::string_view ante : Situations::kAnteTexts)
+            for (int k = 0; k < 2; ++k) {
+                const int tenths = stack(rng);
+                const std::string blinds = Situations::stackText(tenths);
+                const std::optional<StoredSituation> s = database.situation(players, std::string(ante), blinds);
+                if (!s) continue;
+                ++situations;
+                const PushFoldGame game(margins().matchups(), players, Situations::anteBigBlinds(ante),
+                                        Situations::stackBigBlinds(tenths), players >= 3 ? &margins().triples() : nullptr);
+                for (int shover = 0; shover + 1 < players; ++shover)
+                    for (const Decision& d : game.decisions(shover)) {
+                        const ClassMargins m = DecisionMargins::of(game, s->equilibrium, shover, d);
+                        const ClassVector& f = s->equilibrium.at(shover, d);
+                        for (int h = 0; h < kClasses; ++h) {
+                            if (!m.reached(h)) continue;
+                            const double margin = m.margin[h];
+                            bool holds;
+                            if (f[h] == 0.0 || f[h] == 1.0) {
+                                ++clear;
+                                holds = f[h] == 1.0 ? margin > 0 : margin < 0;
+                            } else {
+                                ++mixed;
+                                holds = qAbs(margin) <= kMixed;
+                                if (!holds) {
+                                    const double gain = m.reach[h] * qAbs(margin) * (margin > 0 ? 1 - f[h] : f[h]);
+                                    holds = gain <= target;
+                                    ++rarelyMet;
+                                    worstGain = std::max(worstGain, gain);
+                                }
+                            }
+                            if (!holds)
+                                wrong << QString("%1 players, ante %2, %3 BB, spot %4, seat %5 after %6: %7 at %8, "
+                                                 "margin %9 BB, reach %10")
+                                             .arg(players).arg(QString::fromUtf8(ante.data(), int(ante.size())))
+                                             .arg(QString::fromStdString(blinds)).arg(shover).arg(d.seat).arg(d.caller)
+                                             .arg(QString::fromStdString(HandClass::fromIndex(h).name()))
+                                             .arg(f[h], 0, 'f', 3).arg(margin, 0, 'f', 4).arg(m.reach[h], 0, 'g', 3);
+                        }
+                    }
+            }
+    QVERIFY(situations > 0);
+    qInfo("%d situations: %d clear hands, %d mixed, %d of them beyond %.2f BB and met so rarely that they gain at "
+          "most %.4f mBB",
+          situations, clear, mixed, rarelyMet, kMixed, worstGain * 1000);
+    QVERIFY2(wrong.isEmpty(), qPrintable(QString("%1 hands, e.g.\n").arg(wrong.size()) + wrong.mid(0, 20).join('\n')));
 }
 
 QTEST_APPLESS_MAIN(TestDecisionMargins)
