@@ -10,7 +10,9 @@
 //
 // Against a situation's equilibrium, a hand the equilibrium always plays has
 // a margin above zero, one it never plays a margin below zero, and a hand it
-// mixes a margin of about zero.
+// mixes a margin of about zero, unless the hand meets the decision so rarely
+// that it adds next to nothing to what a best response gains there: the
+// solver stops on that gain, and leaves such a hand's mix where it drifted.
 #include <memory>
 #include <string>
 
