@@ -37,11 +37,21 @@ void TrainingView::setSpotText(const QString &text)
     setText(m_spotText, text);
 }
 
-<<<<<<< HEAD
+void TrainingView::setEvText(const QString &text)
+{
+    setText(m_evText, text);
+}
+
+void TrainingView::setEvSummaryText(const QString &text)
+{
+    setText(m_evSummaryText, text);
+}
+
 void TrainingView::setLeaveNote(const QString &text)
 {
     setText(m_leaveNote, text);
-=======
+}
+
 void TrainingView::setNotice(const QString &title, const QString &text)
 {
     if (m_noticeTitle == title && m_noticeText == text)
@@ -49,7 +59,6 @@ void TrainingView::setNotice(const QString &title, const QString &text)
     m_noticeTitle = title;
     m_noticeText = text;
     emit textsChanged();
->>>>>>> errors
 }
 
 QString TrainingView::withPixelSizes(const QString &html)

@@ -48,14 +48,15 @@ class TrainingView : public ScreenView
     Q_PROPERTY(QString finalresult2Text READ finalresult2Text NOTIFY textsChanged)
     // What the revealed range is for: the seat, the stack, the table.
     Q_PROPERTY(QString spotText READ spotText NOTIFY textsChanged)
-<<<<<<< HEAD
+    // What the revealed answer was worth, and what the run gave up; empty
+    // when the range database has no margins for them.
+    Q_PROPERTY(QString evText READ evText NOTIFY textsChanged)
+    Q_PROPERTY(QString evSummaryText READ evSummaryText NOTIFY textsChanged)
     // What leaving costs, under the confirmation's question.
     Q_PROPERTY(QString leaveNote READ leaveNote NOTIFY textsChanged)
-=======
     // The notice's heading and what it says below, plain text.
     Q_PROPERTY(QString noticeTitle READ noticeTitle NOTIFY textsChanged)
     Q_PROPERTY(QString noticeText READ noticeText NOTIFY textsChanged)
->>>>>>> errors
     // The same HTML with pixel font sizes written so the text engine honours them.
     Q_PROPERTY(QString resultDisplay READ resultDisplay NOTIFY textsChanged)
     Q_PROPERTY(QString finalresult2Display READ finalresult2Display NOTIFY textsChanged)
@@ -93,14 +94,15 @@ public:
     void setFinalresult2Text(const QString &html);
     const QString &spotText() const { return m_spotText; }
     void setSpotText(const QString &text);
-<<<<<<< HEAD
+    const QString &evText() const { return m_evText; }
+    void setEvText(const QString &text);
+    const QString &evSummaryText() const { return m_evSummaryText; }
+    void setEvSummaryText(const QString &text);
     const QString &leaveNote() const { return m_leaveNote; }
     void setLeaveNote(const QString &text);
-=======
     const QString &noticeTitle() const { return m_noticeTitle; }
     const QString &noticeText() const { return m_noticeText; }
     void setNotice(const QString &title, const QString &text);
->>>>>>> errors
     QString resultDisplay() const { return withPixelSizes(m_resultText); }
     QString finalresult2Display() const { return withPixelSizes(m_finalresult2Text); }
 
@@ -147,10 +149,9 @@ private:
     QString m_finalresult1Text;
     QString m_finalresult2Text;
     QString m_spotText;
-<<<<<<< HEAD
+    QString m_evText;
+    QString m_evSummaryText;
     QString m_leaveNote;
-=======
     QString m_noticeTitle;
     QString m_noticeText;
->>>>>>> errors
 };
