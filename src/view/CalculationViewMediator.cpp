@@ -31,6 +31,9 @@ const QString kFailure =
     QStringLiteral("Something went wrong :(\n\nPlease return to the Shove or Call screen and try again.");
 const QString kLookingUp = QStringLiteral("Looking up the range\u2026");
 const QString kNoRanges = QStringLiteral("No ranges found !!!");
+const QString kNoOvercall = QStringLiteral("No hand is worth an overcall here.");
+const QString kNoOvercallTables =
+    QStringLiteral("This range database holds no overcall ranges, so this answer is unavailable.");
 // The big-blind hand's own steps: no shove of the player's in either.
 const QString kFoldedBigBlind =
     QStringLiteral("You folded your big blind: the blind and your ante are off your stack.");
@@ -143,6 +146,8 @@ void CalculationViewMediator::init()
             &CalculationViewMediator::runPendingRequest);
     if (shoveResult)
         request(Route::Shove, [this] { DatabaseManager::getInstance().calculateShove(&m_responder); });
+    else if (overcall())
+        request(Route::Caller, [this] { DatabaseManager::getInstance().calculateOvercall(&m_responder); });
     else
         request(Route::Caller, [this] { DatabaseManager::getInstance().calculateCaller(&m_responder); });
 
@@ -190,10 +195,16 @@ void CalculationViewMediator::answered(const RangeRows &rows)
         walkAnswered(rows);
         break;
     case Route::Caller:
-        callerAnswered(rows);
+        if (overcall())
+            overcallAnswered(rows);
+        else
+            callerAnswered(rows);
         break;
     case Route::Shover:
-        shoverAnswered(rows);
+        if (overcall())
+            otherCallerAnswered(rows);
+        else
+            shoverAnswered(rows);
         break;
     case Route::None:
         break;
@@ -315,6 +326,78 @@ void CalculationViewMediator::shoverAnswered(const RangeRows &rows)
     }
     // Once answered, even without a range, the villain button leads to the
     // shover's grid.
+    m_villainEnabled = true;
+}
+
+bool CalculationViewMediator::overcall() const
+{
+    const LocalDataManager &state = LocalDataManager::getInstance();
+    return state.action() != kShove && !state.otherCallerPosition().isEmpty();
+}
+
+QString CalculationViewMediator::otherCallerFullLabel() const
+{
+    const LocalDataManager &state = LocalDataManager::getInstance();
+    for (const OptionRecord &row : state.playerPositions())
+        if (row.data.toString() == state.otherCallerPosition())
+            return row.label;
+    return state.otherCallerPosition();
+}
+
+void CalculationViewMediator::overcallAnswered(const RangeRows &rows)
+{
+    m_route = Route::None;
+    const LocalDataManager &state = LocalDataManager::getInstance();
+    ToggleButton *hero = m_calc->heroCallButton();
+    CalculationList *grid = m_calc->herocall();
+    const QString percentage = percentageOf(rows);
+    const std::optional<QVariantList> grouped = UtilMethods::prepareData(rows);
+    // A row with an empty range is an answer too: no hand overcalls there.
+    if (grouped || !percentage.isEmpty()) {
+        m_callRows = grouped.value_or(QVariantList{});
+        if (grid)
+            grid->setItems(grouped ? m_callRows : QVariantList{kNoOvercall});
+        if (hero)
+            hero->setLabel(QStringLiteral("Hero Overcall %1 from %2").arg(percentage, state.callPosition()));
+        m_calc->setRichInfo(ResultClipboardText::overcallSentence(
+            bold(percentage), bold(state.getCallPositionFullLabel()), bold(state.bigblind()),
+            bold(state.getShovePositionFullLabel()), bold(otherCallerFullLabel())));
+        if (SettingsManager::getInstance().isOn(SettingsType::COPY_CLIPBOARD))
+            QGuiApplication::clipboard()->setText(ResultClipboardText::overcallText(
+                percentage, state.getCallPositionFullLabel(), state.bigblind(), state.getShovePositionFullLabel(),
+                otherCallerFullLabel(), state.anteSize(), m_callRows, AppConfig::shipped().bareWebDomain()));
+    } else {
+        m_callRows.clear();
+        const bool held = DatabaseManager::getInstance().hasOvercallRanges();
+        if (grid)
+            grid->setItems({held ? kNoRanges : kNoOvercallTables});
+        if (!held)
+            m_calc->setPlainInfo(kNoOvercallTables);
+        if (hero)
+            hero->setLabel(QStringLiteral("Hero Overcall from %1").arg(state.callPosition()));
+    }
+    m_heroEnabled = true;
+    // The other caller's own call of the same shove.
+    request(Route::Shover, [this] { DatabaseManager::getInstance().calculateOtherCaller(&m_responder); });
+}
+
+void CalculationViewMediator::otherCallerAnswered(const RangeRows &rows)
+{
+    m_route = Route::None;
+    CalculationList *grid = m_calc->villainShove();
+    ToggleButton *villain = m_calc->villainShoveButton();
+    const QString seat = LocalDataManager::getInstance().otherCallerPosition();
+    if (const std::optional<QVariantList> callRows = UtilMethods::prepareData(rows)) {
+        if (grid)
+            grid->setItems(*callRows);
+        if (villain)
+            villain->setLabel(QStringLiteral("Villain calls %1 from %2").arg(percentageOf(rows), seat));
+    } else {
+        if (grid)
+            grid->setItems({kNoRanges});
+        if (villain)
+            villain->setLabel(QStringLiteral("Villain calls from %1").arg(seat));
+    }
     m_villainEnabled = true;
 }
 

@@ -56,6 +56,13 @@ private:
     void copyShoveText(const QString &percentage, const QVariantList &rows) const;
     void copyCallText(const QString &percentage, const QVariantList &rows) const;
 
+    // A call after another player's call: the caller's overcall range, and
+    // the other caller's call as the villain's range.
+    bool overcall() const;
+    void overcallAnswered(const RangeRows &rows);
+    void otherCallerAnswered(const RangeRows &rows);
+    QString otherCallerFullLabel() const;
+
     void walkTapped(bool jamlet);
     void walkQuery(bool jamlet, bool bigBlind);
     void showStepPrompt(bool jamlet, bool bigBlindHand);

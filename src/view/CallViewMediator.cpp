@@ -1,6 +1,7 @@
 #include "CallViewMediator.h"
 
 #include "events/ApplicationEvent.h"
+#include "model/managers/DatabaseManager.h"
 #include "model/managers/LocalDataManager.h"
 #include "model/managers/LocalizationModel.h"
 #include "types/TipType.h"
@@ -14,6 +15,12 @@ int callerRowCount(qsizetype seats)
         return 3;
     return seats > 3 ? 2 : 1;
 }
+
+// The other caller's first choice: nobody called before the caller.
+OptionRecord nobody()
+{
+    return {QStringLiteral("None"), QString(), QStringLiteral("None")};
+}
 }  // namespace
 
 CallViewMediator::CallViewMediator(CallView *view)
@@ -21,6 +28,13 @@ CallViewMediator::CallViewMediator(CallView *view)
       m_call(view),
       m_callers([this](ToggleButton *button) {
           sendButtonAnalytics(QStringLiteral("Caller Position ") + button->label());
+          buildOtherCallerRows();
+      }),
+      // Reported on taps only: a screen that appears reports what the
+      // player chose, and "None" is nobody's choice.
+      m_otherCallers({}, [this](ToggleButton *button) {
+          m_otherCallers.choose(button);
+          sendButtonAnalytics(QStringLiteral("Other Caller Position ") + button->label());
       })
 {
 }
@@ -53,6 +67,17 @@ OptionTable CallViewMediator::callerSeats(const OptionTable &seatList, const QSt
     return callers;
 }
 
+OptionTable CallViewMediator::otherCallerSeats(const OptionTable &callerList, const QString &caller)
+{
+    OptionTable seats;
+    for (const OptionRecord &record : callerList) {
+        if (record.data.toString() == caller)
+            break;
+        seats.append(record);
+    }
+    return seats;
+}
+
 void CallViewMediator::seatChosen()
 {
     buildCallerRows();
@@ -74,6 +99,28 @@ void CallViewMediator::buildCallerRows()
     m_callers.selectFirstIfNone();
 }
 
+void CallViewMediator::buildOtherCallerRows()
+{
+    const LocalDataManager &state = LocalDataManager::getInstance();
+    const OptionTable callers = callerSeats(state.playerPositions(), seats().currentRecord().data.toString(),
+                                            state.callerPositionArray().last());
+    OptionTable records{nobody()};
+    QString note;
+    if (!DatabaseManager::getInstance().hasOvercallRanges())
+        note = QStringLiteral("This range database holds no overcall ranges, so the answer for a second caller "
+                              "is unavailable.");
+    else if (const OptionTable between = otherCallerSeats(callers, m_callers.currentRecord().data.toString());
+             between.isEmpty())
+        note = QStringLiteral("Nobody sits between the shover and the caller.");
+    else
+        records += between;
+    m_otherCallers.build(m_call->othercallerpositions(), records, callerRowCount(records.size()),
+                         state.otherCallerPosition(), abbreviatedSeats());
+    if (!m_otherCallers.current() && !m_otherCallers.buttons().isEmpty())
+        m_otherCallers.select(m_otherCallers.buttons().first());
+    m_call->setOtherCallerNote(note);
+}
+
 void CallViewMediator::storeDescription()
 {
     LocalDataManager &state = LocalDataManager::getInstance();
@@ -83,4 +130,5 @@ void CallViewMediator::storeDescription()
     state.setAnteSize(ante().data.toString());
     state.setPlayerPosition(seats().currentRecord().data.toString());
     state.setCallPosition(m_callers.currentRecord().data.toString());
+    state.setOtherCallerPosition(m_otherCallers.currentRecord().data.toString());
 }

@@ -19,6 +19,9 @@ public:
 
     // The seats of `seatList` after `shover`, then `bigBlind`.
     static OptionTable callerSeats(const OptionTable &seatList, const QString &shover, const OptionRecord &bigBlind);
+    // The seats of `callerList` before `caller`: those that may have called
+    // the shove before him.
+    static OptionTable otherCallerSeats(const OptionTable &callerList, const QString &caller);
 
 protected:
     void storeDescription() override;
@@ -27,7 +30,9 @@ protected:
 
 private:
     void buildCallerRows();
+    void buildOtherCallerRows();
 
     CallView *m_call;
     ChoiceRows m_callers;
+    ChoiceRows m_otherCallers;
 };

@@ -35,6 +35,20 @@ QString ResultClipboardText::callSentence(const QString &percentage, const QStri
         .arg(percentage, callerSeat, stack, shoverSeat);
 }
 
+QString ResultClipboardText::overcallSentence(const QString &percentage, const QString &seat, const QString &stack,
+                                              const QString &shoverSeat, const QString &callerSeat)
+{
+    return QStringLiteral("You can overcall %1 from the %2 against a %3 Big Blinds shove from %4 and a call from the %5")
+        .arg(percentage, seat, stack, shoverSeat, callerSeat);
+}
+
+QString ResultClipboardText::overcallText(const QString &percentage, const QString &seat, const QString &stack,
+                                          const QString &shoverSeat, const QString &callerSeat, const QString &ante,
+                                          const QVariantList &rows, const QString &webDomain)
+{
+    return withAnteAndRows(overcallSentence(percentage, seat, stack, shoverSeat, callerSeat), ante, rows, webDomain);
+}
+
 QString ResultClipboardText::rowsText(const QVariantList &rows)
 {
     QStringList items;

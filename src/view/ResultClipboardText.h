@@ -25,6 +25,15 @@ public:
     static QString callSentence(const QString &percentage, const QString &callerSeat, const QString &stack,
                                 const QString &shoverSeat);
 
+    // "You can overcall <percentage> from the <seat> against a <stack> Big
+    // Blinds shove from <shoverSeat> and a call from the <callerSeat>": the
+    // overcall result's header and the start of its clipboard text.
+    static QString overcallSentence(const QString &percentage, const QString &seat, const QString &stack,
+                                    const QString &shoverSeat, const QString &callerSeat);
+    static QString overcallText(const QString &percentage, const QString &seat, const QString &stack,
+                                const QString &shoverSeat, const QString &callerSeat, const QString &ante,
+                                const QVariantList &rows, const QString &webDomain);
+
     // The grid rows as one comma-separated list; an empty row gives an empty
     // item.
     static QString rowsText(const QVariantList &rows);

@@ -68,6 +68,11 @@ TrainingViewMediator::TrainingViewMediator(TrainingView *view) : BaseMediator(NA
 {
     connect(&m_dbResponder, &Responder::result, this, &TrainingViewMediator::resultEventHandler);
     connect(&m_dbResponder, &Responder::failed, this, &TrainingViewMediator::readFailed);
+    connect(&m_marginResponder, &Responder::result, this, &TrainingViewMediator::marginsAnswered);
+    connect(&DatabaseManager::getInstance(), &DatabaseManager::becameIdle, this, [this] {
+        if (std::exchange(m_drawWhenIdle, false))
+            getQuestionRange();
+    });
     m_timer.setInterval(1000);
     connect(&m_timer, &QTimer::timeout, this, &TrainingViewMediator::tick);
     m_firstQuestion.setSingleShot(true);
@@ -149,6 +154,8 @@ void TrainingViewMediator::onRemove()
     m_timer.stop();
     m_firstQuestion.stop();
     disconnect(&m_dbResponder, nullptr, this, nullptr);
+    disconnect(&m_marginResponder, nullptr, this, nullptr);
+    m_drawWhenIdle = false;
 }
 
 void TrainingViewMediator::showOnly(QQuickItem *page)
@@ -160,6 +167,10 @@ void TrainingViewMediator::showOnly(QQuickItem *page)
 
 void TrainingViewMediator::getQuestionRange()
 {
+    if (DatabaseManager::getInstance().busy()) {
+        m_drawWhenIdle = true;
+        return;
+    }
     m_question = TrainingQuestionDraw::draw(SettingsManager::getInstance(), random());
     try {
         DatabaseManager::getInstance().getAllRanges(&m_dbResponder, m_question.players, m_question.kind,
@@ -215,6 +226,50 @@ void TrainingViewMediator::resultEventHandler(const RangeRows &rows)
         m_timer.start();
     showOnly(m_training->maintrainingview());
     moveTo(State::Question);
+    askMargins();
+}
+
+void TrainingViewMediator::askMargins()
+{
+    const bool shove = m_question.kind == kShove;
+    m_worth = {m_run, m_question.kind, DecisionWorth::handName(m_dealtHand)};
+    DatabaseManager &database = DatabaseManager::getInstance();
+    if (!database.hasMargins())
+        return;
+    const QString shover = m_currentQuestion.value(kShovePosition).toString();
+    try {
+        database.calculateMargins(&m_marginResponder, m_question.players, UtilMethods::numberText(m_question.ante),
+                                  UtilMethods::numberText(m_question.stack),
+                                  shove ? shover : m_currentQuestion.value(kCallPosition).toString(),
+                                  shove ? QString() : shover);
+    } catch (const DatabaseError &) {
+        // Without its margins the question simply has no line on its worth.
+    }
+}
+
+void TrainingViewMediator::marginsAnswered(const RangeRows &rows)
+{
+    // The rows come in grid order.
+    const int hand = m_dealtHand;
+    if (hand < 0 || hand >= rows.size() || rows[hand].value(QStringLiteral("hand")).toString() != m_worth.hand)
+        return;
+    m_worth.margin = rows[hand].value(QStringLiteral("margin")).toDouble();
+    m_worth.frequency = rows[hand].value(QStringLiteral("frequency")).toDouble();
+    countWorth();
+}
+
+void TrainingViewMediator::countWorth()
+{
+    if (!m_worth.answered || !m_worth.margin || m_worth.counted || m_worth.run != m_run)
+        return;
+    m_worth.counted = true;
+    m_runWorth.add(m_worth.kind, m_worth.hand, m_worth.acted, *m_worth.margin);
+    if (m_worth.revealed)
+        m_training->setEvText(
+            DecisionWorth::line(m_worth.kind, m_worth.hand, m_worth.acted, *m_worth.margin, m_worth.frequency));
+    // Margins that arrive after the last reveal still count in the results.
+    if (m_training->trainingresultview() && m_training->trainingresultview()->isVisible())
+        m_training->setEvSummaryText(m_runWorth.summary(int(m_question.total)));
 }
 
 void TrainingViewMediator::moveTo(State state)
@@ -290,6 +345,10 @@ void TrainingViewMediator::answer(bool act)
 {
     const bool right = act == m_inside;
     correctAnswer(right ? TrainingScoring::kPointsPerAnswer : 0, TrainingScoring::feedback(right));
+    m_worth.answered = true;
+    m_worth.acted = act;
+    m_worth.revealed = true;
+    countWorth();
 }
 
 void TrainingViewMediator::correctAnswer(int points, const QString &feedback)
@@ -320,6 +379,8 @@ void TrainingViewMediator::correctAnswer(int points, const QString &feedback)
 void TrainingViewMediator::continueButtonHandler()
 {
     m_training->setRangeText({});
+    m_training->setEvText({});
+    m_worth.revealed = false;
     showRevealChart(false);
     setShown(m_training->middlerangegroup(), false);
     ++m_currentQuestionIndex;
@@ -366,6 +427,7 @@ void TrainingViewMediator::nextQuestion()
     m_training->setFinalresult1Text(
         TrainingScoring::results(m_correct, m_question.total, m_currentScore, m_currentTime));
     m_training->setFinalresult2Text(TrainingScoring::finalScore(final, high));
+    m_training->setEvSummaryText(m_runWorth.summary(int(m_question.total)));
     m_state = State::Results;
 }
 
@@ -373,6 +435,9 @@ void TrainingViewMediator::againButtonHandler()
 {
     m_training->setFinalresult1Text({});
     m_training->setFinalresult2Text({});
+    m_training->setEvSummaryText({});
+    m_runWorth = {};
+    ++m_run;
     m_currentQuestionIndex = 0;
     m_currentTime = 0;
     m_currentScore = 0;

@@ -2,11 +2,14 @@
 
 #include "BaseMediator.h"
 #include "model/Responder.h"
+#include "model/training/DecisionWorth.h"
 #include "model/training/TrainingQuestionDraw.h"
 
 #include <QPointer>
 #include <QTimer>
 #include <QVariantMap>
+
+#include <optional>
 
 class Picture;
 class RandomSource;
@@ -48,6 +51,11 @@ public:
 
 private:
     void getQuestionRange();
+    // The dealt hand's margin is asked for as soon as its question shows,
+    // and counted once the question is answered too.
+    void askMargins();
+    void marginsAnswered(const RangeRows &rows);
+    void countWorth();
     void resultEventHandler(const RangeRows &rows);
     void readFailed();
     void emptyAnswer();
@@ -89,6 +97,27 @@ private:
     int m_currentTime = 0;
     double m_correct = 0;
     int m_emptyInRow = 0;
+    // A draw waits for the database to finish the margins still under way.
+    bool m_drawWhenIdle = false;
+
+    // The question whose margins were asked for last. The next question is
+    // only drawn once they have arrived, so they are never another's.
+    struct Worth
+    {
+        int run = 0;
+        QString kind;
+        QString hand;
+        bool answered = false;
+        bool acted = false;
+        bool counted = false;
+        bool revealed = false;  // its reveal is still up
+        std::optional<double> margin;
+        double frequency = 0;
+    };
+    Responder m_marginResponder;
+    Worth m_worth;
+    DecisionWorth m_runWorth;
+    int m_run = 0;
     // The layout's caption for staying in a run.
     QString m_stayCaption;
 };

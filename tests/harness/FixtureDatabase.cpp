@@ -1,5 +1,10 @@
 #include "FixtureDatabase.h"
 
+#include "HandClass.h"
+#include "RangeDatabaseWriter.h"
+#include "RangeNotation.h"
+#include "SituationRows.h"
+
 #include <sqlite3.h>
 
 #include <QDir>
@@ -163,6 +168,53 @@ void FixtureDatabase::create(const QString &path, const QByteArray &key, const Q
                 "(lower(Action), Ante, Blinds, lower(ShovePosition), lower(CallPosition))");
     }
     db.exec("COMMIT");
+}
+
+engine::StrategyProfile FixtureDatabase::marginRanges(const QString &ante)
+{
+    using engine::Decision;
+    engine::StrategyProfile ranges(3);
+    const auto set = [&](int shover, Decision d, const char *text) {
+        ranges.setRange(shover, d, engine::RangeNotation::parse(text));
+    };
+    set(0, {0, -1}, "22+,A2s+,K9s+,A8o+,KTo+");
+    set(0, {1, -1}, "55+,A9s+,ATo+");
+    set(0, {2, -1}, "66+,ATs+,AJo+");
+    if (ante == QLatin1String("0"))
+        set(0, {2, 1}, "TT+,AKs");
+    set(1, {1, -1}, "22+,A2s+,K5s+,A2o+,K9o+");
+    set(1, {2, -1}, "44+,A8s+,A9o+");
+    return ranges;
+}
+
+engine::StrategyProfile FixtureDatabase::marginEquilibrium(const QString &ante)
+{
+    engine::StrategyProfile equilibrium = marginRanges(ante);
+    equilibrium.push(0)[engine::classIndexFromName("K9s")] = 0.402;
+    equilibrium.call(0, 1)[engine::classIndexFromName("A8s")] = 0.125;
+    equilibrium.push(1)[engine::classIndexFromName("K4s")] = 0.5;
+    equilibrium.call(1, 2)[engine::classIndexFromName("A7s")] = 0.3;
+    return equilibrium;
+}
+
+void FixtureDatabase::createWithMargins(const QString &path, const QByteArray &key)
+{
+    engine::RangeDatabaseWriter writer(key.toStdString());
+    const auto addSituation = [&](const QString &ante, const QString &stack) {
+        const engine::StrategyProfile ranges = marginRanges(ante);
+        const engine::StrategyProfile equilibrium = marginEquilibrium(ante);
+        const std::string a = ante.toStdString(), b = stack.toStdString();
+        for (const engine::RangeRow &row : engine::SituationRows::rows(3, a, b, ranges, &equilibrium))
+            writer.add(3, row);
+        for (const engine::RangeRow &row : engine::SituationRows::overcallRows(3, a, b, ranges, &equilibrium))
+            writer.add(3, row);
+    };
+    for (int tenths = 50; tenths <= 100; ++tenths)
+        addSituation(QStringLiteral("0"), QString::number(tenths / 10.0));
+    addSituation(QStringLiteral("10"), QStringLiteral("10"));
+    QFile::remove(path);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    writer.write(QFile::encodeName(path).toStdString());
 }
 
 void FixtureDatabase::damageTable(const QString &path, const QByteArray &key, const QString &table)

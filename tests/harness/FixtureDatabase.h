@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include "StrategyProfile.h"
+
 // Builds a small encrypted range database with the shipped file's schema
 // (SQLCipher 3 format, page size 1024, the same tables and index), so that a
 // test knows every row the app can find. Add rows by appending to
@@ -49,6 +51,22 @@ public:
     // std::runtime_error when it cannot.
     static void create(const QString &path, const QByteArray &key = defaultKey(),
                        const QList<Row> &rows = defaultRows());
+
+    // A database in the shipped schema with the overcall and equilibrium
+    // (mix) tables, written by the engine's own writer: three players
+    // (BTN, SB, BB) at ante "0" for every stack from 5 to 10 big blinds in
+    // tenths, and at ante "10" with 10 big blinds. Each situation holds
+    // marginRanges() and, as its equilibrium, marginEquilibrium().
+    static void createWithMargins(const QString &path, const QByteArray &key = defaultKey());
+    // The pure ranges: BTN shoves 22+,A2s+,K9s+,A8o+,KTo+, SB calls
+    // 55+,A9s+,ATo+ and BB 66+,ATs+,AJo+; BB overcalls BTN and SB with
+    // TT+,AKs at ante "0" and with nothing at ante "10"; SB shoves
+    // 22+,A2s+,K5s+,A2o+,K9o+ and BB calls it with 44+,A8s+,A9o+.
+    static engine::StrategyProfile marginRanges(const QString &ante);
+    // The same with one class at the edge of each of four decisions mixed:
+    // BTN's K9s at 0.402, SB's call of A8s at 0.125, SB's shove of K4s at
+    // 0.5 and BB's call of SB with A7s at 0.3.
+    static engine::StrategyProfile marginEquilibrium(const QString &ante);
 
     // Overwrites the root page of `table` in the database at `path` (a copy:
     // the shipped file or one made by create()) with noise, so that the file

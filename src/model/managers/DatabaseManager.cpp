@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QtDebug>
 
 namespace {
@@ -24,6 +25,10 @@ const char *const kAllRangesQuery =
     "s.Ante AS Ante, s.Blinds AS Blinds, r.range AS Range, r.percentage AS percentage "
     "FROM %1 s LEFT JOIN range r ON r.rowid = s.Range "
     "WHERE lower(s.Action) = lower(?1) AND s.Ante = ?2 AND s.Blinds = ?3";
+const char *const kOvercallQuery =
+    "SELECT r.range AS range, r.percentage AS percentage FROM %1 s LEFT JOIN range r ON r.rowid = s.Range "
+    "WHERE lower(s.Action) = lower(?1) AND s.Ante = ?2 AND s.Blinds = ?3 AND lower(s.ShovePosition) = lower(?4) "
+    "AND lower(s.CallPosition) = lower(?5) AND lower(s.OvercallPosition) = lower(?6)";
 
 }  // namespace
 
@@ -35,6 +40,10 @@ DatabaseManager::DatabaseManager(const Token *token)
     connect(m_worker.get(), &RangeQueryWorker::opened, this, &DatabaseManager::openFinished);
     connect(m_worker.get(), &RangeQueryWorker::answered, this, &DatabaseManager::answered);
     connect(m_worker.get(), &RangeQueryWorker::failed, this, &DatabaseManager::queryFailed);
+    connect(m_worker.get(), &RangeQueryWorker::tablesFound, this, [this](bool overcalls, bool mixes) {
+        m_hasOvercalls = overcalls;
+        m_hasMixes = mixes;
+    });
 }
 
 DatabaseManager::~DatabaseManager()
@@ -55,6 +64,18 @@ QString DatabaseManager::sampleTable(int players)
     if (players < 2 || players > 10)
         return {};
     return QStringLiteral("HandedSample%1").arg(players);
+}
+
+QString DatabaseManager::overcallTable(int players)
+{
+    if (players < 3 || players > 10)
+        return {};
+    return QStringLiteral("OvercallSample%1").arg(players);
+}
+
+QString DatabaseManager::equityTablesFolder()
+{
+    return QFileInfo(shippedDatabasePath()).absolutePath();
 }
 
 void DatabaseManager::initialiseDB()
@@ -106,9 +127,14 @@ void DatabaseManager::checkCanRequest() const
 
 void DatabaseManager::send(Responder *responder, int players, const char *sqlTemplate, const QStringList &values)
 {
+    sendTo(responder, sampleTable(players), sqlTemplate, values);
+}
+
+void DatabaseManager::sendTo(Responder *responder, const QString &table, const char *sqlTemplate,
+                             const QStringList &values)
+{
     m_responder = responder;
     m_busy = true;
-    const QString table = sampleTable(players);
     if (table.isEmpty()) {
         // No table holds that size; answer as for a situation the file does not hold.
         QMetaObject::invokeMethod(this, [this] { answered({}); }, Qt::QueuedConnection);
@@ -195,4 +221,37 @@ void DatabaseManager::getAllRanges(Responder *responder, int player, const QStri
     checkCanRequest();
     send(responder, player, kAllRangesQuery,
          {action, UtilMethods::numberText(ante), UtilMethods::numberText(bigblind)});
+}
+
+void DatabaseManager::calculateOvercall(Responder *responder)
+{
+    checkCanRequest();
+    const LocalDataManager &state = LocalDataManager::getInstance();
+    sendTo(responder, m_hasOvercalls ? overcallTable(state.totalPlayers()) : QString(), kOvercallQuery,
+           {QStringLiteral("Overcall"), state.anteSize(), state.bigblind(), state.playerPosition(),
+            state.otherCallerPosition(), state.callPosition()});
+}
+
+void DatabaseManager::calculateOtherCaller(Responder *responder)
+{
+    checkCanRequest();
+    const LocalDataManager &state = LocalDataManager::getInstance();
+    send(responder, state.totalPlayers(), kCallQuery,
+         {QStringLiteral("Call"), state.playerPosition(), state.anteSize(), state.bigblind(),
+          state.otherCallerPosition()});
+}
+
+void DatabaseManager::calculateMargins(Responder *responder, int players, const QString &ante, const QString &stack,
+                                       const QString &seat, const QString &shover, const QString &caller)
+{
+    checkCanRequest();
+    m_responder = responder;
+    m_busy = true;
+    RangeQueryWorker *worker = m_worker.get();
+    QMetaObject::invokeMethod(
+        worker,
+        [worker, folder = equityTablesFolder(), players, spot = QStringList{ante, stack, seat, shover, caller}] {
+            worker->margins(folder, players, spot);
+        },
+        Qt::QueuedConnection);
 }

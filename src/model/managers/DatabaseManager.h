@@ -66,10 +66,31 @@ public:
     void calculateJamlet(Responder *responder, bool value = false);
     void getAllRanges(Responder *responder, int player, const QString &action, double ante, double bigblind);
 
+    // Whether the open file holds overcall rows and the equilibrium's mixes
+    // (margins need both the mixes and the equity tables); files written
+    // before them hold neither, and every other request works as before.
+    bool hasOvercallRanges() const { return m_hasOvercalls; }
+    bool hasMargins() const { return m_hasMixes; }
+    // The stored caller's overcall of the stored shove and the other
+    // caller's call (`otherCallerPosition`); no rows from a file without
+    // overcall rows.
+    void calculateOvercall(Responder *responder);
+    // The other caller's own call of the stored shove.
+    void calculateOtherCaller(Responder *responder);
+    // One decision's margins, computed on the database thread
+    // (MarginSource::margins gives the rows): `seat`'s shove, or with
+    // `shover` his call, or with `caller` too his overcall.
+    void calculateMargins(Responder *responder, int players, const QString &ante, const QString &stack,
+                          const QString &seat, const QString &shover = {}, const QString &caller = {});
+
     // "db/jamletssecure.sqlite" in the application's directory.
     static QString shippedDatabasePath();
     // "HandedSample<N>" for 2 to 10 players, empty otherwise.
     static QString sampleTable(int players);
+    // "OvercallSample<N>" for 3 to 10 players, empty otherwise.
+    static QString overcallTable(int players);
+    // Where the equity tables ship: beside the database.
+    static QString equityTablesFolder();
 
 signals:
     // Once, when the file is open and its tables are there; ready() is true from then on.
@@ -88,6 +109,7 @@ private:
     void shoveQuery(Responder *responder, int players, const QString &action, const QString &seat,
                     const QString &ante, const QString &blinds);
     void send(Responder *responder, int players, const char *sqlTemplate, const QStringList &values);
+    void sendTo(Responder *responder, const QString &table, const char *sqlTemplate, const QStringList &values);
     void openFinished(const QString &problem);
     void answered(const RangeRows &rows);
     void queryFailed(const QString &problem);
@@ -100,4 +122,6 @@ private:
     bool m_ready = false;
     bool m_busy = false;
     QString m_openError;
+    bool m_hasOvercalls = false;
+    bool m_hasMixes = false;
 };

@@ -21,6 +21,10 @@ public:
     void setPlayerPosition(const QString &seat) { m_playerPosition = seat; }
     const QString &callPosition() const { return m_callPosition; }
     void setCallPosition(const QString &seat) { m_callPosition = seat; }
+    // The seat of a player who called the shove before the caller; empty
+    // when nobody did (the caller then simply calls).
+    const QString &otherCallerPosition() const { return m_otherCallerPosition; }
+    void setOtherCallerPosition(const QString &seat) { m_otherCallerPosition = seat; }
     // The stack in big blinds as the screens wrote it ("10", "7.5").
     const QString &bigblind() const { return m_bigblind; }
     void setBigblind(const QString &stack) { m_bigblind = stack; }
@@ -112,6 +116,7 @@ private:
     int m_totalPlayers = 9;
     QString m_playerPosition = QStringLiteral("UTG");
     QString m_callPosition;
+    QString m_otherCallerPosition;
     QString m_bigblind = QStringLiteral("10.0");
     QString m_anteSize = QStringLiteral("0");
     QString m_action;

@@ -1,5 +1,7 @@
 #include "RangeQueryWorker.h"
 
+#include "MarginSource.h"
+
 #include <sqlite3.h>
 
 #include <QDir>
@@ -45,6 +47,7 @@ void RangeQueryWorker::open(const QString &file, const QByteArray &key)
     } else {
         m_file = file;
         m_key = key;
+        emit tablesFound(m_hasOvercalls, m_hasMixes);
     }
     emit opened(problem);
 }
@@ -117,11 +120,15 @@ QString RangeQueryWorker::checkTables(const QString &file)
     bool hasSamples = false;
     static const QRegularExpression sampleTable(QStringLiteral("^HandedSample([2-9]|10)$"),
                                                 QRegularExpression::CaseInsensitiveOption);
+    // A file written before overcalls and mixes were kept has neither table.
+    m_hasOvercalls = m_hasMixes = false;
     if (rc == SQLITE_OK) {
         while ((rc = sqlite3_step(names)) == SQLITE_ROW) {
             const QString name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(names, 0)));
             hasRanges = hasRanges || name.compare(QLatin1String("range"), Qt::CaseInsensitive) == 0;
             hasSamples = hasSamples || sampleTable.match(name).hasMatch();
+            m_hasOvercalls = m_hasOvercalls || name.compare(QLatin1String("OvercallSample3"), Qt::CaseInsensitive) == 0;
+            m_hasMixes = m_hasMixes || name.compare(QLatin1String("MixSample2"), Qt::CaseInsensitive) == 0;
         }
         if (rc == SQLITE_DONE)
             rc = SQLITE_OK;
@@ -192,4 +199,15 @@ void RangeQueryWorker::run(const QString &sql, const QStringList &values)
         return;
     }
     emit answered(rows);
+}
+
+void RangeQueryWorker::margins(const QString &equityFolder, int players, const QStringList &spot)
+{
+    if (!m_hasMixes || spot.size() != 5) {
+        emit answered({});
+        return;
+    }
+    if (!m_marginSource)
+        m_marginSource = std::make_unique<MarginSource>(m_file, m_key, equityFolder);
+    emit answered(m_marginSource->margins(players, spot[0], spot[1], spot[2], spot[3], spot[4]));
 }

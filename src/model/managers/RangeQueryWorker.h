@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class MarginSource;
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -27,11 +30,18 @@ public:
     // After a query has failed the next one opens the file afresh: a file that
     // was changed under the app and is whole again answers again.
     void run(const QString &sql, const QStringList &values);
+    // One decision's margins (MarginSource::margins), with the equity tables
+    // from `equityFolder`; it ends in `answered`, with no rows when the file
+    // holds no margins for it.
+    void margins(const QString &equityFolder, int players, const QStringList &spot);
 
 signals:
     // `problem` is empty when the database is open, else a message for the
     // player saying what is wrong with the file.
     void opened(const QString &problem);
+    // Just before a successful `opened`: whether the file holds the overcall
+    // rows and the equilibrium's mixes, which older files lack.
+    void tablesFound(bool overcalls, bool mixes);
     void answered(const RangeRows &rows);
     void failed(const QString &problem);
 
@@ -48,4 +58,7 @@ private:
     QByteArray m_key;  // never logged
     bool m_stale = false;
     QHash<QString, sqlite3_stmt *> m_statements;
+    bool m_hasOvercalls = false;
+    bool m_hasMixes = false;
+    std::unique_ptr<MarginSource> m_marginSource;
 };

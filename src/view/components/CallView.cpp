@@ -10,6 +10,14 @@ void CallView::setStackCaption(const QString &caption)
     emit captionsChanged();
 }
 
+void CallView::setOtherCallerNote(const QString &note)
+{
+    if (m_otherCallerNote == note)
+        return;
+    m_otherCallerNote = note;
+    emit captionsChanged();
+}
+
 std::unique_ptr<BaseMediator> CallView::createMediator()
 {
     return std::make_unique<CallViewMediator>(this);

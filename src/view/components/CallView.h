@@ -14,6 +14,11 @@ class CallView : public InputScreenView
     Q_PROPERTY(TipButton *callingpositiontip MEMBER m_callingpositiontip NOTIFY partsChanged)
     Q_PROPERTY(QQuickItem *callingpositiontipgroup MEMBER m_callingpositiontipgroup NOTIFY partsChanged)
     Q_PROPERTY(QString stackCaption READ stackCaption NOTIFY captionsChanged)
+    // The optional seat of a player who called before the caller.
+    Q_PROPERTY(QQuickItem *othercallerpositions MEMBER m_othercallerpositions NOTIFY partsChanged)
+    Q_PROPERTY(QQuickItem *othercallergroup MEMBER m_othercallergroup NOTIFY partsChanged)
+    // Why no seat is on offer there; empty when seats are.
+    Q_PROPERTY(QString otherCallerNote READ otherCallerNote NOTIFY captionsChanged)
 public:
     using InputScreenView::InputScreenView;
 
@@ -22,6 +27,10 @@ public:
     QQuickItem *callerpositions() const { return m_callerpositions; }
     TipButton *callingpositiontip() const { return m_callingpositiontip; }
     QQuickItem *callingpositiontipgroup() const { return m_callingpositiontipgroup; }
+    QQuickItem *othercallerpositions() const { return m_othercallerpositions; }
+    QQuickItem *othercallergroup() const { return m_othercallergroup; }
+    QString otherCallerNote() const { return m_otherCallerNote; }
+    void setOtherCallerNote(const QString &note);
 
     QString stackCaption() const { return m_stackCaption; }
     void setStackCaption(const QString &caption);
@@ -35,5 +44,8 @@ private:
     QQuickItem *m_callerpositions = nullptr;
     TipButton *m_callingpositiontip = nullptr;
     QQuickItem *m_callingpositiontipgroup = nullptr;
+    QQuickItem *m_othercallerpositions = nullptr;
+    QQuickItem *m_othercallergroup = nullptr;
     QString m_stackCaption;
+    QString m_otherCallerNote;
 };

@@ -3,8 +3,9 @@ import Jamlet
 import Jamlet.Templates as T
 
 // The Call screen: table size, ante and the shover's stack above, then the
-// shover's seat and the caller's seat, Calculate below. The caller rows come
-// last, so a change of their count moves nothing else.
+// shover's seat, the caller's seat and, optionally, a player who called
+// before him, Calculate below. The seat rows come last, so a change of their
+// count moves nothing above them.
 T.CallView {
     id: view
 
@@ -24,6 +25,8 @@ T.CallView {
     callerpositions: callerGroup
     callingpositiontip: callerHeader.tip
     callingpositiontipgroup: callerSection
+    othercallerpositions: otherCallerGroup
+    othercallergroup: otherCallerSection
     calculate: calculateButton
     scroller: scroller
 
@@ -124,6 +127,29 @@ T.CallView {
                 Column {
                     id: callerGroup
                     width: parent.width
+                }
+            }
+
+            Column {
+                id: otherCallerSection
+                width: parent.width
+
+                InputSectionHeader {
+                    caption: "Another player called from"
+                }
+                Column {
+                    id: otherCallerGroup
+                    width: parent.width
+                }
+                Text {
+                    width: parent.width
+                    visible: view.otherCallerNote !== ""
+                    topPadding: 4
+                    text: view.otherCallerNote
+                    color: Theme.text
+                    opacity: 0.7
+                    font.pixelSize: Theme.bodySize - 2
+                    wrapMode: Text.WordWrap
                 }
             }
         }

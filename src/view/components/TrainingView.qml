@@ -154,11 +154,25 @@ T.TrainingView {
                         id: rangeLines
                         anchors.top: rangeHeading.bottom
                         anchors.topMargin: 14
-                        anchors.bottom: dealtKey.top
+                        anchors.bottom: evLine.top
                         anchors.bottomMargin: 10
                         anchors.left: parent.left
                         anchors.right: parent.right
                         range: view.rangeText
+                    }
+                    // What the answer was worth; no room is kept without it.
+                    Text {
+                        id: evLine
+                        anchors.bottom: dealtKey.top
+                        anchors.bottomMargin: evLine.visible ? 12 : 0
+                        width: parent.width
+                        height: evLine.visible ? implicitHeight : 0
+                        visible: view.evText !== ""
+                        horizontalAlignment: Text.AlignHCenter
+                        text: view.evText
+                        color: Theme.text
+                        font.pixelSize: 26
+                        wrapMode: Text.WordWrap
                     }
                     Row {
                         id: dealtKey
@@ -268,6 +282,17 @@ T.TrainingView {
                     color: Theme.text
                     font.pixelSize: 34
                 }
+            }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 570
+                width: 1034
+                horizontalAlignment: Text.AlignHCenter
+                visible: view.evSummaryText !== ""
+                text: view.evSummaryText
+                color: Theme.text
+                font.pixelSize: 24
+                elide: Text.ElideRight
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
