@@ -48,6 +48,7 @@ public:
     State state() const { return m_state; }
     int currentTime() const { return m_currentTime; }
     int emptyAnswersInRow() const { return m_emptyInRow; }
+    const TrainingQuestion &question() const { return m_question; }
 
 private:
     void getQuestionRange();

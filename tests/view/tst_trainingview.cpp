@@ -20,6 +20,11 @@
 #include "view/components/TrainingTableArea.h"
 #include "view/components/TrainingView.h"
 
+#include "DecisionMargins.h"
+#include "EquityTable.h"
+#include "EquityTable3.h"
+#include "HandClass.h"
+
 #include <QElapsedTimer>
 #include <QtTest>
 
@@ -144,12 +149,15 @@ private slots:
     void leavingAsksFirstAndTurnsBack_data();
     void leavingAsksFirstAndTurnsBack();
     void settingsWithoutRangesStopTheDrawing();
+    void revealSaysWhatEachAnswerWasWorth_data();
+    void revealSaysWhatEachAnswerWasWorth();
     void unreadableDatabaseEndsTheRunWithItsMessage();
 
 private:
     // The quiz's wait before its first question is left out unless given;
     // `damagedTable` names a table whose root page the copy has overwritten.
     bool boot(const QList<FixtureDatabase::Row> &rows, int firstQuestionDelay = 0, const QString &damagedTable = {});
+    bool bootOn(const QString &file);
     // Taps "group:caption" (or "random" for the switch) on the training
     // settings, seeds the quiz and taps Start; waits for the first question.
     bool startRun(const QStringList &taps, quint64 seed = 1, State first = State::Question);
@@ -174,6 +182,14 @@ bool TestTrainingView::boot(const QList<FixtureDatabase::Row> &rows, int firstQu
     AppHarness::Options options;
     options.databaseFile = file;
     options.firstQuestionDelay = firstQuestionDelay;
+    return m_app->start(options);
+}
+
+bool TestTrainingView::bootOn(const QString &file)
+{
+    m_app = std::make_unique<AppHarness>();
+    AppHarness::Options options;
+    options.databaseFile = file;
     return m_app->start(options);
 }
 
@@ -235,6 +251,8 @@ void TestTrainingView::aRunEndsWithItsResultsAndTheHighScore()
         QCOMPARE(scorePanel(view)->field("scounter"), QString::number(question < 3 ? 0 : (question - 3) * 200));
         const bool wrong = question < 3;
         QVERIFY(answer(wrong, wrong ? kWrong : kRight));
+        // A database without the equilibrium's mixes has no margins to tell.
+        QCOMPARE(view->evText(), QString());
         QVERIFY(!view->option2()->isVisible());
         QCOMPARE(view->option1()->label(), QStringLiteral("Continue"));
         // The score panel leaves with the table and brings the verdict back
@@ -249,6 +267,7 @@ void TestTrainingView::aRunEndsWithItsResultsAndTheHighScore()
 
     QVERIFY(view->trainingresultview()->isVisible());
     QVERIFY(!view->maintrainingview()->isVisible());
+    QCOMPARE(view->evSummaryText(), QString());
     const int seconds = TrainingRun::mediator()->currentTime();
     QVERIFY(seconds < 200);
     const int finalScore = 1400 + 200 - seconds;
@@ -519,6 +538,78 @@ void TestTrainingView::settingsWithoutRangesStopTheDrawing()
 
 // The file opens, and the quiz's first query cannot read the six-player
 // table: the run ends there, saying so, rather than draw spot after spot.
+void TestTrainingView::revealSaysWhatEachAnswerWasWorth_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<quint64>("seed");
+    QTest::newRow("shove questions") << "Shove" << quint64(5);
+    QTest::newRow("call questions") << "Call" << quint64(6);
+}
+
+// Each reveal's line against the margins the engine computes for the dealt
+// hand from the fixture's own equilibrium, and the results' sum over the
+// run: answering act, fold, act, ... gives up value on some hands.
+void TestTrainingView::revealSaysWhatEachAnswerWasWorth()
+{
+    QFETCH(QString, type);
+    QFETCH(quint64, seed);
+    const QString file = m_dir.filePath(QStringLiteral("margins.sqlite"));
+    FixtureDatabase::createWithMargins(file, AppHarness::fixtureKey());
+    QVERIFY(bootOn(file));
+    QVERIFY(startRun({"players:...", "players:3", "types:" + type}, seed));
+
+    const engine::DecisionMargins margins(engine::EquityTable::load(engine::EquityTable::defaultPath()),
+                                          engine::EquityTable3::load(engine::EquityTable3::defaultPath()));
+    const engine::StrategyProfile equilibrium = FixtureDatabase::marginEquilibrium(QStringLiteral("0"));
+    const QStringList seats{"BTN", "SB", "BB"};
+    const QString acting = type == "Shove" ? QStringLiteral("Shoving") : QStringLiteral("Calling");
+    double sum = 0;
+    double costliest = 0;
+    QString costliestAnswer;
+    for (int question = 0; question < 10; ++question) {
+        TrainingView *view = quiz();
+        const QString hand = heroHand(view);
+        const int h = engine::classIndexFromName(hand.toStdString());
+        QVERIFY2(h >= 0, qPrintable(hand));
+        const int seat = seats.indexOf(view->playertable()->pods().first()->data().seat());
+        int shover = seat;
+        for (TrainingPods *pod : view->playertable()->pods())
+            if (pod->kind() == TrainingPods::Kind::Shover)
+                shover = seats.indexOf(pod->data().seat());
+        const double stack = TrainingRun::mediator()->question().stack;
+        QVERIFY(seat >= 0 && shover >= 0);
+        const engine::Decision decision{seat, -1};
+        const double margin = margins.margins(3, 0, stack, equilibrium, shover, decision).margin[h];
+        const double frequency = equilibrium.at(shover, decision)[h];
+
+        const bool act = question % 2 == 0;
+        QVERIFY(answer(act));
+        QTRY_VERIFY(!view->evText().isEmpty());
+        const QString line = view->evText();
+        const QString size = QString::number(std::abs(margin), 'f', 2) + " BB";
+        const double lost = std::max(0.0, act ? -margin : margin);
+        const QString done = (act ? acting : QStringLiteral("Folding")) + " " + hand;
+        if (frequency > 0 && frequency < 1) {
+            QCOMPARE(line, hand + " is a mix here: either answer loses almost nothing (" + size + ").");
+        } else if (lost > 0) {
+            QCOMPARE(line, done + " gave up " + size + " against these ranges.");
+        } else {
+            QVERIFY2(line.startsWith(done + " was worth " + size + " more than "), qPrintable(line));
+        }
+        sum += lost;
+        if (lost > costliest) {
+            costliest = lost;
+            costliestAnswer = done.toLower().replace(hand.toLower(), hand);
+        }
+        QVERIFY(goOn(question < 9 ? State::Question : State::Results));
+        QCOMPARE(view->evText(), QString());
+    }
+    QVERIFY(costliest > 0);
+    QTRY_COMPARE(quiz()->evSummaryText(), QStringLiteral("EV given up: %1 BB in 10 hands; costliest: %2, %3 BB")
+                                              .arg(QString::number(sum, 'f', 2), costliestAnswer,
+                                                   QString::number(costliest, 'f', 2)));
+}
+
 void TestTrainingView::unreadableDatabaseEndsTheRunWithItsMessage()
 {
     QVERIFY(boot(sixPlayerRows("Shove", "CO", "", "AA"), 0, QStringLiteral("HandedSample6")));

@@ -154,19 +154,18 @@ T.TrainingView {
                         id: rangeLines
                         anchors.top: rangeHeading.bottom
                         anchors.topMargin: 14
-                        anchors.bottom: evLine.top
+                        anchors.bottom: evLine.visible ? evLine.top : dealtKey.top
                         anchors.bottomMargin: 10
                         anchors.left: parent.left
                         anchors.right: parent.right
                         range: view.rangeText
                     }
-                    // What the answer was worth; no room is kept without it.
+                    // What the answer was worth; the range takes its room without it.
                     Text {
                         id: evLine
                         anchors.bottom: dealtKey.top
-                        anchors.bottomMargin: evLine.visible ? 12 : 0
+                        anchors.bottomMargin: 12
                         width: parent.width
-                        height: evLine.visible ? implicitHeight : 0
                         visible: view.evText !== ""
                         horizontalAlignment: Text.AlignHCenter
                         text: view.evText
