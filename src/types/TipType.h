@@ -19,6 +19,9 @@ inline const QString CALL_SHOVE_POSITION_TIP = QStringLiteral(
     "Choose the position of the player who moved all in.");
 inline const QString CALL_CALLING_POSITION_TIP = QStringLiteral(
     "Choose the position of the player who is calling the all in.");
+inline const QString CALL_OTHER_CALLER_TIP = QStringLiteral(
+    "If another player has already called the all in, choose his position: the result is then the range you can "
+    "overcall with.");
 inline const QString CALL_BIG_BLIND_TIP = QStringLiteral(
     "Enter the number of big blinds for the shoving player. if unsure, use the big blind "
     "calculator.");

@@ -26,10 +26,16 @@ OptionRecord nobody()
 CallViewMediator::CallViewMediator(CallView *view)
     : InputScreenMediator(NAME, view),
       m_call(view),
-      m_callers([this](ToggleButton *button) {
-          sendButtonAnalytics(QStringLiteral("Caller Position ") + button->label());
-          buildOtherCallerRows();
-      }),
+      m_callers(
+          [this](ToggleButton *button) {
+              sendButtonAnalytics(QStringLiteral("Caller Position ") + button->label());
+              buildOtherCallerRows();
+          },
+          // The optional row below follows the caller and may lie below the fold.
+          [this](ToggleButton *button) {
+              m_callers.choose(button);
+              m_call->bringIntoView(m_call->othercallergroup());
+          }),
       // Reported on taps only: a screen that appears reports what the
       // player chose, and "None" is nobody's choice.
       m_otherCallers({}, [this](ToggleButton *button) {
@@ -54,6 +60,7 @@ void CallViewMediator::init()
     offerTip(m_call->antetip(), m_call->antetipgroup(), TipType::getAnteTip());
     offerTip(m_call->shovingpositiontip(), m_call->shovepositiontipgroup(), TipType::CALL_SHOVE_POSITION_TIP);
     offerTip(m_call->callingpositiontip(), m_call->callingpositiontipgroup(), TipType::CALL_CALLING_POSITION_TIP);
+    offerTip(m_call->othercallertip(), m_call->othercallergroup(), TipType::CALL_OTHER_CALLER_TIP);
     sendPageAnalytics(ApplicationEvent::SHOW_CALCULATION);
 }
 

@@ -284,6 +284,8 @@ private slots:
                                 << TipType::CALL_SHOVE_POSITION_TIP;
         QTest::newRow("caller") << QByteArray("callingpositiontip") << QByteArray("callingpositiontipgroup")
                                 << TipType::CALL_CALLING_POSITION_TIP;
+        QTest::newRow("other caller") << QByteArray("othercallertip") << QByteArray("othercallergroup")
+                                      << TipType::CALL_OTHER_CALLER_TIP;
     }
     void tipButtonsShowTheirTips()
     {
@@ -306,7 +308,7 @@ private slots:
         QVERIFY(openCall());
         CallView *view = call();
         for (TipButton *tipButton : {view->playertip(), view->antetip(), view->blindtip(), view->shovingpositiontip(),
-                                     view->callingpositiontip()})
+                                     view->callingpositiontip(), view->othercallertip()})
             QVERIFY(!tipButton->isVisible());
     }
 

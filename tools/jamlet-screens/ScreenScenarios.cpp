@@ -91,6 +91,21 @@ CalculationView *callResult(ScreenDriver &driver)
     return described ? calculate(driver, call->calculate()) : nullptr;
 }
 
+// Ten players, ante 10 %: the Cut Off shoves 10 BB, the Button has called
+// and the Big Blind is to act.
+CallView *overcallScreen(ScreenDriver &driver)
+{
+    CallView *call = callScreen(driver);
+    if (!call)
+        return nullptr;
+    const bool described = driver.tapOption(call->players(), "10", "table size")
+        && driver.tapOption(call->antesizegroup(), "10", "ante")
+        && driver.tapOption(call->positions(), "CO", "shover's seat")
+        && driver.tapOption(call->callerpositions(), "BB", "caller's seat")
+        && driver.tapOption(call->othercallerpositions(), "BTN", "other caller's seat");
+    return described ? call : nullptr;
+}
+
 BBCalculatorView *calculatorFromShove(ScreenDriver &driver)
 {
     ShoveView *shove = shoveScreen(driver);
@@ -184,6 +199,13 @@ const QList<ScreenScenario> &ScreenScenarios::all()
          [](ScreenDriver &d) {
              CalculationView *result = callResult(d);
              return result && d.tap(result->villainShoveButton(), "villain button") && d.waitForAnswers();
+         }},
+        {"call-overcall-BB-CO-BTN", "the Call screen asking for an overcall: Cut Off shoves, Button called, Big Blind",
+         [](ScreenDriver &d) { return overcallScreen(d) != nullptr; }},
+        {"result-overcall-BB-CO-BTN", "the Big Blind's overcall range against the Cut Off's shove and the Button's call",
+         [](ScreenDriver &d) {
+             CallView *call = overcallScreen(d);
+             return call && calculate(d, call->calculate()) != nullptr;
          }},
         {"bbcalc-from-shove", "the big blind calculator from the Shove screen, ante 12.5 %",
          [](ScreenDriver &d) {

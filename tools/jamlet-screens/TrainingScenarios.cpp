@@ -11,7 +11,10 @@
 #include "view/components/TrainingTableArea.h"
 #include "view/components/TrainingView.h"
 
+#include <QTest>
 #include <QtMath>
+
+#include <functional>
 
 namespace {
 
@@ -110,6 +113,15 @@ bool playThrough(ScreenDriver &driver, TrainingView *quiz)
     return reach(driver, State::Results, "the results");
 }
 
+// Waits for the line on what the answer (or the run) was worth; a database
+// without the equilibrium's mixes has none to show.
+bool worthShown(ScreenDriver &driver, const std::function<QString()> &text)
+{
+    return QTest::qWaitFor([&] { return !text().isEmpty(); }, 15000)
+        || driver.fail(QStringLiteral("no line on what the answers were worth: does the range database hold the "
+                                      "equilibrium's mixes?"));
+}
+
 }  // namespace
 
 QList<ScreenScenario> TrainingScenarios::all()
@@ -123,6 +135,17 @@ QList<ScreenScenario> TrainingScenarios::all()
          [](ScreenDriver &d) {
              TrainingView *quiz = firstQuestion(d, {.seed = 2});
              return quiz && d.tap(quiz->option1(), "Jamlet") && reach(d, State::Reveal, "the reveal");
+         }},
+        {"training-reveal-ev", "the reveal with what the answer was worth",
+         [](ScreenDriver &d) {
+             TrainingView *quiz = firstQuestion(d, {.seed = 2});
+             return quiz && d.tap(quiz->option2(), "Mucklet") && reach(d, State::Reveal, "the reveal")
+                 && worthShown(d, [quiz] { return quiz->evText(); });
+         }},
+        {"training-results-ev", "the results of a run with the value its answers gave up",
+         [](ScreenDriver &d) {
+             TrainingView *quiz = firstQuestion(d, {.seed = 4});
+             return quiz && playThrough(d, quiz) && worthShown(d, [quiz] { return quiz->evSummaryText(); });
          }},
         {"training-next-question", "the second of a hundred questions, the score panel telling the first answer",
          [](ScreenDriver &d) {

@@ -17,6 +17,7 @@ class CallView : public InputScreenView
     // The optional seat of a player who called before the caller.
     Q_PROPERTY(QQuickItem *othercallerpositions MEMBER m_othercallerpositions NOTIFY partsChanged)
     Q_PROPERTY(QQuickItem *othercallergroup MEMBER m_othercallergroup NOTIFY partsChanged)
+    Q_PROPERTY(TipButton *othercallertip MEMBER m_othercallertip NOTIFY partsChanged)
     // Why no seat is on offer there; empty when seats are.
     Q_PROPERTY(QString otherCallerNote READ otherCallerNote NOTIFY captionsChanged)
 public:
@@ -29,6 +30,7 @@ public:
     QQuickItem *callingpositiontipgroup() const { return m_callingpositiontipgroup; }
     QQuickItem *othercallerpositions() const { return m_othercallerpositions; }
     QQuickItem *othercallergroup() const { return m_othercallergroup; }
+    TipButton *othercallertip() const { return m_othercallertip; }
     QString otherCallerNote() const { return m_otherCallerNote; }
     void setOtherCallerNote(const QString &note);
 
@@ -46,6 +48,7 @@ private:
     QQuickItem *m_callingpositiontipgroup = nullptr;
     QQuickItem *m_othercallerpositions = nullptr;
     QQuickItem *m_othercallergroup = nullptr;
+    TipButton *m_othercallertip = nullptr;
     QString m_stackCaption;
     QString m_otherCallerNote;
 };

@@ -27,6 +27,7 @@ T.CallView {
     callingpositiontipgroup: callerSection
     othercallerpositions: otherCallerGroup
     othercallergroup: otherCallerSection
+    othercallertip: otherCallerHeader.tip
     calculate: calculateButton
     scroller: scroller
 
@@ -135,6 +136,7 @@ T.CallView {
                 width: parent.width
 
                 InputSectionHeader {
+                    id: otherCallerHeader
                     caption: "Another player called from"
                 }
                 Column {
