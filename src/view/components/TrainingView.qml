@@ -246,7 +246,7 @@ T.TrainingView {
                 x: 150
                 y: 140
                 width: 500
-                height: 420
+                height: 396
                 radius: 24
                 color: "#cc0b1f14"
                 border.color: "#6fae8a"
@@ -266,7 +266,7 @@ T.TrainingView {
                 x: 684
                 y: 140
                 width: 500
-                height: 420
+                height: 396
                 radius: 24
                 color: "#cc0b1f14"
                 border.color: Theme.accent
@@ -284,13 +284,13 @@ T.TrainingView {
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 570
+                y: 548
                 width: 1034
                 horizontalAlignment: Text.AlignHCenter
                 visible: view.evSummaryText !== ""
                 text: view.evSummaryText
                 color: Theme.text
-                font.pixelSize: 24
+                font.pixelSize: 30
                 elide: Text.ElideRight
             }
             Row {
