@@ -80,6 +80,8 @@ QList<ScreenScenario> ChartScreenScenarios::addedTo(QList<ScreenScenario> scenar
          after("result-walk-mucklet-3", {showChart})},
         {"result-call-chart-villain", "the shover's range of result-call-villain as a chart",
          after("result-call-villain", {showChart})},
+        {"result-overcall-chart-BB-CO-BTN", "the overcall range of result-overcall-BB-CO-BTN as a chart",
+         after("result-overcall-BB-CO-BTN", {showChart})},
         {"result-chart-tip", "the quick tip of a tapped chart cell, KTo of result-chart-9-HJ-10-12.5",
          after("result-9-HJ-10-12.5", {showChart, tapCell(QStringLiteral("KTo"))})},
         {"training-reveal-chart", "the reveal of a folded call question: the range's chart, the dealt hand ringed",
