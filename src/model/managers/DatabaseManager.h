@@ -67,8 +67,9 @@ public:
     void getAllRanges(Responder *responder, int player, const QString &action, double ante, double bigblind);
 
     // Whether the open file holds overcall rows and the equilibrium's mixes
-    // (margins need both the mixes and the equity tables); files written
-    // before them hold neither, and every other request works as before.
+    // that margins are computed against (with the equity tables shipped
+    // beside it); files written before them hold neither, and every other
+    // request works as before.
     bool hasOvercallRanges() const { return m_hasOvercalls; }
     bool hasMargins() const { return m_hasMixes; }
     // The stored caller's overcall of the stored shove and the other
