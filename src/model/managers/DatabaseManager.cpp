@@ -4,10 +4,9 @@
 #include "RangeQueryWorker.h"
 #include "model/Responder.h"
 #include "utils/AppConfig.h"
+#include "utils/ShippedFiles.h"
 #include "utils/UtilMethods.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QtDebug>
 
 namespace {
@@ -46,7 +45,7 @@ DatabaseManager::~DatabaseManager()
 
 QString DatabaseManager::shippedDatabasePath()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("db/jamletssecure.sqlite"));
+    return ShippedFiles::filePath(QStringLiteral("jamletssecure.sqlite"));
 }
 
 QString DatabaseManager::sampleTable(int players)

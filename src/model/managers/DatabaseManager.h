@@ -64,7 +64,7 @@ public:
     void calculateJamlet(Responder *responder, bool value = false);
     void getAllRanges(Responder *responder, int player, const QString &action, double ante, double bigblind);
 
-    // "db/jamletssecure.sqlite" in the application's directory.
+    // "jamletssecure.sqlite" among the files shipped with the app.
     static QString shippedDatabasePath();
     // "HandedSample<N>" for 2 to 10 players, empty otherwise.
     static QString sampleTable(int players);
