@@ -56,7 +56,8 @@ int main(int argc, char *argv[])
     }
 
     auto window = std::make_unique<AppWindow>();
-    if (window->status() == QQuickView::Error)
+    // The check reports a window that did not load itself.
+    if (window->status() == QQuickView::Error && !check)
         return 1;
     window->show();
     if (check)
