@@ -16,6 +16,7 @@
 #include "EquityTable.h"
 #include "EquityTable3.h"
 #include "IniConfig.h"
+#include "ProjectFiles.h"
 #include "MarginQuery.h"
 #include "RangeDatabaseReader.h"
 #include "Situations.h"
@@ -51,7 +52,7 @@ void print(const Timings& t) {
 int main(int argc, char** argv) {
     int requests = 300, players = 10;
     unsigned seed = 1;
-    std::string db = JAMLET_ENGINE_DATA_DIR "/../../db/jamletssecure.sqlite", onlyAnte;
+    std::string db = projectFile("db/jamletssecure.sqlite"), onlyAnte;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--requests")) requests = std::stoi(argv[i + 1]);
         else if (!std::strcmp(argv[i], "--seed")) seed = unsigned(std::stoul(argv[i + 1]));

@@ -33,6 +33,7 @@ std::map<Key, std::string> readRows(const std::string& path, const std::string& 
         return rows;
     }
     sqlite3_key(db, key.data(), int(key.size()));
+    sqlite3_exec(db, "PRAGMA cipher_compatibility = 3", nullptr, nullptr, nullptr);
     sqlite3_exec(db, "PRAGMA cipher_page_size = 1024", nullptr, nullptr, nullptr);
     for (int n = Situations::kMinPlayers; n <= Situations::kMaxPlayers; ++n) {
         const std::string sql = "SELECT s.Action, s.ShovePosition, s.CallPosition, s.Ante, s.Blinds, r.range FROM "

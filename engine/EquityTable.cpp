@@ -3,6 +3,7 @@
 #include "ClassShowdowns.h"
 #include "Evaluator.h"
 #include "HandClass.h"
+#include "ProjectFiles.h"
 
 #include <algorithm>
 #include <array>
@@ -176,6 +177,6 @@ EquityTable EquityTable::load(const std::string& path) {
     return table;
 }
 
-std::string EquityTable::defaultPath() { return std::string(JAMLET_ENGINE_DATA_DIR) + "/equity169.bin"; }
+std::string EquityTable::defaultPath() { return projectFile("engine/data/equity169.bin"); }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "EquityTable3.h"
 
 #include "Evaluator.h"
+#include "ProjectFiles.h"
 
 #include <algorithm>
 #include <atomic>
@@ -184,6 +185,6 @@ EquityTable3 EquityTable3::load(const std::string& path) {
     return table;
 }
 
-std::string EquityTable3::defaultPath() { return std::string(JAMLET_ENGINE_DATA_DIR) + "/equity3.bin"; }
+std::string EquityTable3::defaultPath() { return projectFile("engine/data/equity3.bin"); }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "IniConfig.h"
 
+#include "ProjectFiles.h"
+
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -51,6 +53,6 @@ std::optional<std::string> IniConfig::value(const std::string& section, const st
     return it->second;
 }
 
-std::string IniConfig::defaultPath() { return JAMLET_ENGINE_DATA_DIR "/../../config/jamlet.ini"; }
+std::string IniConfig::defaultPath() { return projectFile("config/jamlet.ini"); }
 
 }  // namespace engine

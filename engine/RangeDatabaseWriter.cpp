@@ -106,6 +106,7 @@ void RangeDatabaseWriter::write(const std::string& path) const {
     try {
         Connection db(partial);
         if (sqlite3_key(db.handle(), key_.data(), int(key_.size())) != SQLITE_OK) db.fail("key");
+        db.exec("PRAGMA cipher_compatibility = 3");
         db.exec("PRAGMA cipher_page_size = 1024");
         db.exec("PRAGMA auto_vacuum = NONE");
         db.exec("BEGIN");

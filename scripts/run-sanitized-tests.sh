@@ -16,4 +16,5 @@ cmake --build "$build" --parallel
 export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$here/scripts/lsan-suppressions.txt"
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"

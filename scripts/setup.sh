@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks to build Jamlet, then configures
-# and builds it in build/. Used by run-app.sh and run-tests.sh.
+# build/ and builds the targets named, or everything when none is: run-app.sh
+# and package.sh build the app alone (`jamlet`), run-tests.sh everything.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -11,6 +12,7 @@ packages=(
   qml6-module-qtquick-layouts
   libsqlcipher-dev
   xvfb xauth
+  dpkg-dev file
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -24,4 +26,4 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$here/build" --parallel
+cmake --build "$here/build" --parallel ${1:+--target "$@"}

@@ -1,6 +1,7 @@
 #include "AppConfig.h"
 
-#include <QCoreApplication>
+#include "ShippedFiles.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -8,8 +9,7 @@
 
 const AppConfig &AppConfig::shipped()
 {
-    static const AppConfig config =
-        load(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("config/jamlet.ini")));
+    static const AppConfig config = load(ShippedFiles::filePath(QStringLiteral("jamlet.ini")));
     return config;
 }
 

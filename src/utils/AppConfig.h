@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
-// The values the app is configured with, from the settings file shipped beside
-// it (config/jamlet.ini). Read once, on first use.
+// The values the app is configured with, from the settings file shipped with
+// it (jamlet.ini, see ShippedFiles). Read once, on first use.
 class AppConfig
 {
 public:

@@ -11,6 +11,7 @@
 #include "EquityTable3.h"
 #include "HandClass.h"
 #include "IniConfig.h"
+#include "ProjectFiles.h"
 #include "RangeDatabaseReader.h"
 #include "Situations.h"
 #include "Solver.h"
@@ -207,7 +208,7 @@ void TestDecisionMargins::decisionsTheTableLacks() {
 void TestDecisionMargins::committedEquilibriumAgreesWithItsMargins() {
     const QByteArray other = qgetenv("JAMLET_MARGINS_DB");
     const std::string path =
-        other.isEmpty() ? std::string(JAMLET_ENGINE_DATA_DIR "/../../db/jamletssecure.sqlite") : other.toStdString();
+        other.isEmpty() ? projectFile("db/jamletssecure.sqlite") : other.toStdString();
     const auto key = IniConfig::load(IniConfig::defaultPath()).value("database", "key");
     QVERIFY(key);
     const RangeDatabaseReader database(path, *key);

@@ -18,6 +18,7 @@
 #include "EquityTable3.h"
 #include "IniConfig.h"
 #include "MatchupMatrix.h"
+#include "ProjectFiles.h"
 #include "PushFoldGame.h"
 #include "RangeDatabaseWriter.h"
 #include "RangeNotation.h"
@@ -30,17 +31,22 @@ using namespace engine;
 
 namespace {
 
-const std::string kCommitted = JAMLET_ENGINE_DATA_DIR "/../../db/jamletssecure.sqlite";
+const std::string kCommitted = projectFile("db/jamletssecure.sqlite");
 const std::string kTestKey = "0123456789abcdef";
 
 std::string configKey() { return IniConfig::load(IniConfig::defaultPath()).value("database", "key").value_or(""); }
 
 class Db {
 public:
+    // The file is read as the app reads it: SQLCipher 3's settings, with the
+    // page size given again unless `pageSize` is 0.
     Db(const std::string& path, const std::string& key, int pageSize = 1024) {
         sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
         sqlite3_key(db_, key.data(), int(key.size()));
-        sqlite3_exec(db_, ("PRAGMA cipher_page_size = " + std::to_string(pageSize)).c_str(), nullptr, nullptr, nullptr);
+        sqlite3_exec(db_, "PRAGMA cipher_compatibility = 3", nullptr, nullptr, nullptr);
+        if (pageSize)
+            sqlite3_exec(db_, ("PRAGMA cipher_page_size = " + std::to_string(pageSize)).c_str(), nullptr, nullptr,
+                         nullptr);
     }
     ~Db() { sqlite3_close(db_); }
     Db(const Db&) = delete;
@@ -158,6 +164,8 @@ private slots:
     void seatsPerTableSize();
     void stackAndAnteTexts();
     void fileIsEncryptedWithTheKey();
+    void filesOpenWithSqlcipher3Settings_data();
+    void filesOpenWithSqlcipher3Settings();
     void rowsAndDeduplicatedRanges();
     void sameRowsSameDatabase();
     void failedWriteLeavesNoFile();
@@ -229,6 +237,24 @@ void TestRangeDatabase::fileIsEncryptedWithTheKey() {
     QCOMPARE(right.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table'"), std::string("28"));
 
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, RangeDatabaseWriter("too short"));
+}
+
+// What a newer SQLCipher needs to read the files: the written and the
+// committed database open with SQLCipher 3's settings named by the one pragma.
+void TestRangeDatabase::filesOpenWithSqlcipher3Settings_data() {
+    QTest::addColumn<bool>("committed");
+    QTest::newRow("written") << false;
+    QTest::newRow("committed") << true;
+}
+
+void TestRangeDatabase::filesOpenWithSqlcipher3Settings() {
+    QFETCH(bool, committed);
+    QTemporaryDir dir;
+    const Db db(committed ? kCommitted : writeFixture(dir), committed ? configKey() : kTestKey, 0);
+    QCOMPARE(db.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('range', 'HandedSample3')"),
+             std::string("2"));
+    const std::string rows = db.scalar("SELECT count(*) FROM HandedSample3");
+    QVERIFY(!rows.empty() && rows != "0");
 }
 
 void TestRangeDatabase::rowsAndDeduplicatedRanges() {

@@ -138,6 +138,7 @@ void FixtureDatabase::create(const QString &path, const QByteArray &key, const Q
     Connection db(path);
     if (sqlite3_key(db.handle(), key.constData(), int(key.size())) != SQLITE_OK)
         db.fail("key");
+    db.exec("PRAGMA cipher_compatibility = 3");
     db.exec("PRAGMA cipher_page_size = 1024");
     db.exec("PRAGMA auto_vacuum = NONE");
     db.exec("BEGIN");

@@ -121,7 +121,8 @@ void TestDatabaseManager::initTestCase()
                      "CREATE TABLE HandedSample9 (Action TEXT, ShovePosition TEXT, CallPosition TEXT, Ante TEXT,"
                      " Blinds TEXT, Range INTEGER);");
     writeRawDatabase(path("noranges.sqlite"), FixtureDatabase::defaultKey(),
-                     "PRAGMA cipher_page_size = 1024; CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('x');");
+                     "PRAGMA cipher_compatibility = 3; PRAGMA cipher_page_size = 1024;"
+                     "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('x');");
     writeBytes(path("garbage.bin"), 8192);
     writeBytes(path("short.bin"), 100);
     QVERIFY(QDir().mkpath(path("folder.sqlite")));

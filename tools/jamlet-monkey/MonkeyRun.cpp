@@ -59,6 +59,7 @@ std::optional<QPair<QString, QString>> storedRange(const QString &file, const Kn
     const QByteArray key = AppConfig::shipped().databaseKey();
     if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
         && sqlite3_key(db, key.constData(), int(key.size())) == SQLITE_OK
+        && sqlite3_exec(db, "PRAGMA cipher_compatibility = 3", nullptr, nullptr, nullptr) == SQLITE_OK
         && sqlite3_exec(db, "PRAGMA cipher_page_size = 1024", nullptr, nullptr, nullptr) == SQLITE_OK) {
         const QByteArray sql = QStringLiteral("SELECT r.range, r.percentage FROM HandedSample%1 s JOIN range r "
                                               "ON r.rowid = s.Range WHERE lower(s.Action) = 'shove' AND "

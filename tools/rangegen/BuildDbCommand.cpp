@@ -17,6 +17,7 @@
 #include "EquityTable.h"
 #include "IniConfig.h"
 #include "MatchupMatrix.h"
+#include "ProjectFiles.h"
 #include "ProgressBar.h"
 #include "PushFoldGame.h"
 #include "RangeDatabaseWriter.h"
@@ -86,7 +87,7 @@ std::vector<std::string> listOption(const CommandLine& cl, const std::string& na
 int runBuildDbCommand(const std::vector<std::string>& args) {
     const CommandLine cl(args,
                          {"out", "config", "equity", "equity3", "threads", "target", "max-in-pot", "players", "ante"});
-    const std::string out = cl.value("out", JAMLET_ENGINE_DATA_DIR "/../../db/jamletssecure.sqlite");
+    const std::string out = cl.value("out", projectFile("db/jamletssecure.sqlite"));
     const std::string configPath = cl.value("config", IniConfig::defaultPath());
     const auto key = IniConfig::load(configPath).value("database", "key");
     if (!key) throw std::runtime_error("no [database] key in " + configPath);

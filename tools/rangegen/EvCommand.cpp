@@ -7,6 +7,7 @@
 #include "EquityTable.h"
 #include "EquityTable3.h"
 #include "IniConfig.h"
+#include "ProjectFiles.h"
 #include "MarginQuery.h"
 #include "RangeDatabaseReader.h"
 
@@ -28,7 +29,7 @@ int runEvCommand(const std::vector<std::string>& args) {
     const std::string configPath = cl.value("config", IniConfig::defaultPath());
     const auto key = IniConfig::load(configPath).value("database", "key");
     if (!key) throw std::runtime_error("no [database] key in " + configPath);
-    const RangeDatabaseReader database(cl.value("db", JAMLET_ENGINE_DATA_DIR "/../../db/jamletssecure.sqlite"), *key);
+    const RangeDatabaseReader database(cl.value("db", projectFile("db/jamletssecure.sqlite")), *key);
     const auto margins = DecisionMargins::load(cl.value("equity", EquityTable::defaultPath()),
                                                cl.value("equity3", EquityTable3::defaultPath()));
     const std::optional<MarginAnswer> answer = MarginQuery(database, *margins).answer(request);

@@ -4,6 +4,7 @@
 #include "RangeQueryWorker.h"
 #include "model/Responder.h"
 #include "utils/AppConfig.h"
+#include "utils/ShippedFiles.h"
 #include "utils/UtilMethods.h"
 
 #include <QCoreApplication>
@@ -56,7 +57,7 @@ DatabaseManager::~DatabaseManager()
 
 QString DatabaseManager::shippedDatabasePath()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("db/jamletssecure.sqlite"));
+    return ShippedFiles::filePath(QStringLiteral("jamletssecure.sqlite"));
 }
 
 QString DatabaseManager::sampleTable(int players)

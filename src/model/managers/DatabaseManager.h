@@ -84,7 +84,7 @@ public:
     void calculateMargins(Responder *responder, int players, const QString &ante, const QString &stack,
                           const QString &seat, const QString &shover = {}, const QString &caller = {});
 
-    // "db/jamletssecure.sqlite" in the application's directory.
+    // "jamletssecure.sqlite" among the files shipped with the app.
     static QString shippedDatabasePath();
     // "HandedSample<N>" for 2 to 10 players, empty otherwise.
     static QString sampleTable(int players);

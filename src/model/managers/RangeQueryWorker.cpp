@@ -92,8 +92,10 @@ QString RangeQueryWorker::openProblem(const QString &file, const QByteArray &key
     if (sqlite3_key(m_db, key.constData(), int(key.size())) != SQLITE_OK)
         return QStringLiteral("The range database %1 cannot be opened: %2.")
             .arg(shown(file), QString::fromUtf8(sqlite3_errmsg(m_db)));
-    // The file is in SQLCipher 3's format and is never compacted.
-    for (const char *pragma : {"PRAGMA cipher_page_size = 1024", "PRAGMA auto_vacuum = NONE"}) {
+    // The file is in SQLCipher 3's format (which SQLCipher 4 reads only when
+    // told so; 3.x ignores the pragma) and is never compacted.
+    for (const char *pragma :
+         {"PRAGMA cipher_compatibility = 3", "PRAGMA cipher_page_size = 1024", "PRAGMA auto_vacuum = NONE"}) {
         const int rc = sqlite3_exec(m_db, pragma, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK)
             return readProblem(file, rc);
