@@ -101,5 +101,7 @@ QList<ScreenScenario> TrainingScenarios::all()
          [](ScreenDriver &d) { return firstQuestion(d, {.players = "2", .seed = 6}) != nullptr; }},
         {"training-table-10", "a table of ten, calling a shove",
          [](ScreenDriver &d) { return firstQuestion(d, {.players = "10", .type = "Call", .seed = 7}) != nullptr; }},
+        {"training-question-btn-shove", "the button has shoved: its stack chip beside the dealer button",
+         [](ScreenDriver &d) { return firstQuestion(d, {.players = "9", .type = "Call", .seed = 5}) != nullptr; }},
     };
 }

@@ -16,8 +16,9 @@ class Picture : public QQuickItem
 public:
     explicit Picture(QQuickItem *parent = nullptr);
 
-    // The picture `name` (its look's file name), owned by `parent`, at its
-    // own size; null, with a warning, when there is no such look.
+    // The picture `name` (its look's file name), owned by `parent`; its size
+    // follows the look's own (a chip grows with its label) until it is set.
+    // Null, with a warning, when there is no such look.
     static Picture *create(const QString &name, QQuickItem *parent);
 
     QString name() const { return objectName(); }
