@@ -60,7 +60,6 @@ T.CalculationView {
         }
         // Rows or chart: one small switch of two segments.
         Column {
-            Layout.alignment: Qt.AlignVCenter
             spacing: 0
 
             ToggleButton {
@@ -80,7 +79,6 @@ T.CalculationView {
         }
         TipButton {
             id: infoTipButton
-            Layout.alignment: Qt.AlignVCenter
         }
     }
 
@@ -216,8 +214,7 @@ T.CalculationView {
             }
             TipButton {
                 id: foldTipButton
-                Layout.alignment: Qt.AlignVCenter
-            }
+                }
         }
         RowLayout {
             id: blindGroup
@@ -234,8 +231,7 @@ T.CalculationView {
             }
             TipButton {
                 id: blindTipButton
-                Layout.alignment: Qt.AlignVCenter
-            }
+                }
         }
     }
 }

@@ -10,7 +10,9 @@ class Picture : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantMap fields READ fields NOTIFY fieldsChanged)
+    // A plain value to QML, whose linter takes a QVariantMap for an object
+    // without properties: a look reads fields.name.
+    Q_PROPERTY(QVariant fields READ fieldValues NOTIFY fieldsChanged)
     // Invalid until colorChip: the look then keeps its own colour.
     Q_PROPERTY(QColor tint READ tint NOTIFY tintChanged)
 public:
@@ -23,6 +25,7 @@ public:
 
     QString name() const { return objectName(); }
     const QVariantMap &fields() const { return m_fields; }
+    QVariant fieldValues() const { return m_fields; }
     QString field(const QString &name) const { return m_fields.value(name).toString(); }
     void setField(const QString &name, const QString &text);
 

@@ -45,7 +45,6 @@ T.BlueHSliderMultipleThumb {
     }
 
     component Thumb: Rectangle {
-        y: trackPart.y + trackPart.height / 2 - height / 2
         width: 28
         height: 28
         radius: 14
@@ -65,10 +64,12 @@ T.BlueHSliderMultipleThumb {
 
     Thumb {
         id: thumbPart
+        y: trackPart.y + trackPart.height / 2 - height / 2
     }
 
     Thumb {
         id: thumb2Part
+        y: trackPart.y + trackPart.height / 2 - height / 2
     }
 
     ValueLabel {

@@ -26,19 +26,26 @@ T.Picture {
         spacing: 0
 
         Repeater {
-            model: ["Pot", "Ante"]
+            model: [
+                { caption: "Pot", value: panel.figures[0] || "" },
+                { caption: "Ante", value: panel.figures[1] || "" }
+            ]
             delegate: Column {
+                id: figure
+
+                required property var modelData
+
                 width: parent.width
 
                 Text {
-                    text: modelData
+                    text: figure.modelData.caption
                     color: Theme.mutedText
                     font.pixelSize: 18
                 }
                 Text {
                     width: parent.width
                     horizontalAlignment: Text.AlignRight
-                    text: panel.figures[index] || ""
+                    text: figure.modelData.value
                     color: Theme.accent
                     font.pixelSize: 25
                     font.bold: true

@@ -1,5 +1,4 @@
 import QtQuick
-import Jamlet
 import Jamlet.Templates as T
 
 // The quiz's buttons: large captions for the landscape frame, painted in the
