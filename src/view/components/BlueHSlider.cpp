@@ -23,7 +23,6 @@ int decimalsOf(double number)
 BlueHSlider::BlueHSlider(QQuickItem *parent) : QQuickItem(parent)
 {
     setAcceptedMouseButtons(Qt::LeftButton);
-    connect(this, &QQuickItem::enabledChanged, this, &BlueHSlider::skinStateChanged);
 }
 
 void BlueHSlider::setMinimum(double minimum)
@@ -157,11 +156,6 @@ void BlueHSlider::updatePolish()
         emit stylesCommitted();
     }
     layoutParts();
-}
-
-QString BlueHSlider::skinState() const
-{
-    return isEnabled() ? QStringLiteral("normal") : QStringLiteral("disabled");
 }
 
 void BlueHSlider::setTrack(QQuickItem *track)

@@ -40,8 +40,6 @@ class BlueHSlider : public QQuickItem
     Q_PROPERTY(bool trackHighlightVisible READ trackHighlightVisible NOTIFY stylesCommitted)
     Q_PROPERTY(bool dragging READ isDragging NOTIFY draggingChanged)
     Q_PROPERTY(QString dataLabelText READ dataLabelText NOTIFY dataLabelTextChanged)
-    // "normal" or "disabled".
-    Q_PROPERTY(QString skinState READ skinState NOTIFY skinStateChanged)
     Q_PROPERTY(QQuickItem *track READ track WRITE setTrack NOTIFY partsChanged)
     Q_PROPERTY(QQuickItem *trackHighLight READ trackHighLight WRITE setTrackHighLight NOTIFY partsChanged)
     Q_PROPERTY(QQuickItem *thumb READ thumb WRITE setThumb NOTIFY partsChanged)
@@ -74,7 +72,6 @@ public:
 
     bool isDragging() const { return m_dragging; }
     QString dataLabelText() const { return m_dataLabelText; }
-    QString skinState() const;
 
     QQuickItem *track() const { return m_track; }
     void setTrack(QQuickItem *track);
@@ -103,7 +100,6 @@ signals:
     void stylesCommitted();
     void draggingChanged();
     void dataLabelTextChanged();
-    void skinStateChanged();
     void partsChanged();
 
 protected:

@@ -15,7 +15,7 @@ T.BlueHSlider {
 
     implicitWidth: 200
     implicitHeight: 28 + 44
-    opacity: control.skinState === "disabled" ? 0.5 : 1
+    opacity: control.enabled ? 1 : 0.5
 
     Rectangle {
         id: trackPart

@@ -25,7 +25,7 @@ T.ToggleButton {
         radius: control.cornerRadius
         color: "#000000"
         opacity: 0.15
-        visible: control.skinState === "down"
+        visible: control.down
     }
 
     Row {

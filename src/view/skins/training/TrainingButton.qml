@@ -22,7 +22,7 @@ T.ToggleButton {
         radius: control.cornerRadius
         color: "#000000"
         opacity: 0.2
-        visible: control.skinState === "down"
+        visible: control.down
     }
     Text {
         id: caption
