@@ -7,6 +7,9 @@ import Jamlet.Templates as T
 T.Picture {
     id: panel
 
+    // Centred across the table, in its frame scaled with it.
+    x: parent ? (parent.width - width * scale) / 2 : 0
+    y: 115 * scale
     implicitWidth: 150
     implicitHeight: 124
 

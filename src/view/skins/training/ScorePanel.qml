@@ -7,6 +7,9 @@ import Jamlet.Templates as T
 T.Picture {
     id: panel
 
+    // In the table's frame, scaled with it.
+    x: 1160 * scale
+    y: 15 * scale
     implicitWidth: 168
     implicitHeight: 248
 
