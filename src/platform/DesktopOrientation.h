@@ -7,7 +7,8 @@
 #include <QWindow>
 
 // On a desktop the window turns by swapping its width and height (360x640
-// becomes 640x360); the change is reported once the window has the new size.
+// becomes 640x360), and those of its minimum size with them; the change is
+// reported once the window has the new size.
 class DesktopOrientation : public Orientation
 {
     Q_OBJECT

@@ -8,6 +8,7 @@ AppWindow::AppWindow(const QVariantMap &initialProperties)
 {
     engine()->addImportPath(QStringLiteral("qrc:/"));
     setResizeMode(QQuickView::SizeRootObjectToView);
+    setMinimumSize(kPortraitSize);
     resize(kPortraitSize);
     setTitle(QStringLiteral("Jamlet"));
     setInitialProperties(initialProperties);

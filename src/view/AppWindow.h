@@ -5,7 +5,9 @@
 class Jamlet;
 
 // The window the app runs in: a phone-sized portrait view of the root object
-// from the app's QML module.
+// from the app's QML module. It is never smaller than the phone's screen
+// (the landscape quiz turns the minimum with the window); larger, the
+// screens scale up with it.
 class AppWindow : public QQuickView
 {
     Q_OBJECT

@@ -43,10 +43,6 @@ const QString kOver25 = QStringLiteral(
     "Your stack is over 25 Big Blinds. Congratulations!\n\nPlease go back and recalculate if you drop under 25 "
     "big blinds.");
 
-constexpr qreal kHeadingHeight = 30;
-constexpr qreal kOfferHeight = 50;
-constexpr qreal kOfferWidthShare = 0.8;
-
 QString bold(const QString &text)
 {
     return QStringLiteral("<b>%1</b>").arg(text);
@@ -55,13 +51,6 @@ QString bold(const QString &text)
 QString percentageOf(const RangeRows &rows)
 {
     return rows.isEmpty() ? QString() : rows.first().value(QStringLiteral("percentage")).toString();
-}
-
-void stackInOrder(const QList<QQuickItem *> &order)
-{
-    for (qsizetype i = 1; i < order.size(); ++i)
-        if (order[i] && order[i - 1])
-            order[i]->stackAfter(order[i - 1]);
 }
 
 void setShown(QQuickItem *item, bool shown)
@@ -105,8 +94,6 @@ void CalculationViewMediator::init()
         connect(hero, &ToggleButton::clicked, this, &CalculationViewMediator::heroTapped);
     if (ToggleButton *villain = m_calc->villainShoveButton())
         connect(villain, &ToggleButton::clicked, this, &CalculationViewMediator::villainTapped);
-    if (QQuickItem *panel = m_calc->callView())
-        connect(panel, &QQuickItem::widthChanged, this, &CalculationViewMediator::sizeCallButtons);
     showCallRange(true);
     m_calc->setPlainInfo(kLookingUp);
 
@@ -540,39 +527,16 @@ void CalculationViewMediator::showCallRange(bool hero)
     ToggleButton *villainButton = m_calc->villainShoveButton();
     CalculationList *heroGrid = m_calc->herocall();
     CalculationList *villainGrid = m_calc->villainShove();
-    QQuickItem *spacer = m_calc->spacer();
 
     setShown(heroGrid, hero);
     setShown(villainGrid, !hero);
     setShown(heroButton, !hero);
     setShown(villainButton, true);
-    if (hero)
-        stackInOrder({heroGrid, spacer, villainButton, heroButton, villainGrid});
-    else
-        stackInOrder({villainButton, villainGrid, spacer, heroButton, heroGrid});
 
     if (heroButton)
         heroButton->setSelected(hero);
     if (villainButton)
         villainButton->setSelected(!hero);
-    sizeCallButtons();
-}
-
-// The selected button heads the range below it; the other offers the other
-// range.
-void CalculationViewMediator::sizeCallButtons()
-{
-    QQuickItem *panel = m_calc->callView();
-    if (!panel)
-        return;
-    for (ToggleButton *button : {m_calc->heroCallButton(), m_calc->villainShoveButton()}) {
-        if (!button)
-            continue;
-        const bool heading = button->isSelected();
-        const qreal width = panel->width() * (heading ? 1.0 : kOfferWidthShare);
-        button->setSize({width, heading ? kHeadingHeight : kOfferHeight});
-        button->setX((panel->width() - width) / 2);
-    }
 }
 
 void CalculationViewMediator::chooseFace(bool chart)

@@ -70,7 +70,6 @@ private:
     void heroTapped();
     void villainTapped();
     void showCallRange(bool hero);
-    void sizeCallButtons();
 
     // Rows or chart, for every range of the screen; the choice is a setting.
     void chooseFace(bool chart);

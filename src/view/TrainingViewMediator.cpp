@@ -310,11 +310,9 @@ void TrainingViewMediator::showNotice(State state, const QString &title, const Q
 void TrainingViewMediator::setUpInterface()
 {
     TrainingTableArea *area = m_training->playertable();
-    if (area && m_panel)
-        area->addPanel(m_panel, {1160 * area->sx(), 15 * area->sx()});
-    if (area && m_mpanel) {
-        area->addPanel(m_mpanel, {0, 115 * area->sx()});
-        m_mpanel->setX(area->width() / 2 - m_mpanel->width() * m_mpanel->scale() / 2);
+    if (area) {
+        area->addPanel(m_panel);
+        area->addPanel(m_mpanel);
     }
     if (m_panel)
         m_panel->setField(QStringLiteral("qcounter"), QStringLiteral("%1/%2").arg(m_currentQuestionIndex + 1)

@@ -257,7 +257,6 @@ private slots:
         QVERIFY(host.ready());
         auto *slider = host.item<BlueHSlider>("slider");
         slider->setEnabled(false);
-        QCOMPARE(slider->skinState(), "disabled");
         QCOMPARE(slider->opacity(), 0.5);
         QTest::mouseClick(host.window(), Qt::LeftButton, {}, scenePoint(slider, 250, trackY(slider)));
         QCOMPARE(slider->value(), 10.0);

@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(chosen.first(), buttons.at(selectedIndex));
         // The button is already in the list when the screen is told of it.
         QCOMPARE(builtWhenChosen, selectedIndex + 1);
-        QCOMPARE(chosen.first()->skinState(), "over");
+        QVERIFY(chosen.first()->isSelected());
     }
 
     void handlersFireOnTapOrOnPress_data()

@@ -132,6 +132,8 @@ private slots:
     {
         QFETCH(QString, afterwards);
         Jamlet *root = m_app->root();
+        // No smaller than the phone's screen, where every screen fits.
+        QCOMPARE(m_app->window()->minimumSize(), QSize(360, 640));
         send(SHOW_TRAINING_SETTINGS);
         send(HIDE_MAIN_VIEW);
         send(PREPARE_TRAINING);

@@ -35,6 +35,57 @@ QVariantList grouped(const QString &range)
     return UtilMethods::prepareData({{{QStringLiteral("range"), range}}}).value_or(QVariantList());
 }
 
+const QString kEveryHand = QStringLiteral(
+    "22+,A2s+,K2s+,Q2s+,J2s+,T2s+,92s+,82s+,72s+,62s+,52s+,42s+,32s,"
+    "A2o+,K2o+,Q2o+,J2o+,T2o+,92o+,82o+,72o+,62o+,52o+,42o+,32o");
+
+// A drawn outline or ring: the band between its outer and inner edges.
+struct Stroke
+{
+    QRectF outer;
+    QRectF inner;
+    QString owner;
+};
+
+void collectStrokes(const QQuickItem *item, const QString &owner, QList<Stroke> &strokes)
+{
+    for (const QQuickItem *child : item->childItems()) {
+        const auto *pen = child->property("border").value<QObject *>();
+        const qreal width = pen ? pen->property("width").toReal() : 0;
+        if (child->isVisible() && width > 0) {
+            const QRectF outer = child->mapRectToScene(child->boundingRect());
+            strokes.append({outer, outer.adjusted(width, width, -width, -width), owner});
+        }
+        collectStrokes(child, owner, strokes);
+    }
+}
+
+const QQuickItem *labelOf(const QQuickItem *cell)
+{
+    for (const QQuickItem *child : cell->childItems())
+        if (child->inherits("QQuickText"))
+            return child;
+    return nullptr;
+}
+
+// The first label a stroke runs through: one that reaches into a stroke's
+// outer edge lies wholly inside its inner edge.
+QString labelCrossed(RangeChart *chart)
+{
+    QList<Stroke> strokes;
+    for (int i = 0; i < 169; ++i)
+        collectStrokes(chart->cell(i), chart->cell(i)->label(), strokes);
+    for (int i = 0; i < 169; ++i) {
+        const QQuickItem *text = labelOf(chart->cell(i));
+        const QRectF letters = text->mapRectToScene(
+            QRectF(0, 0, text->property("contentWidth").toReal(), text->property("contentHeight").toReal()));
+        for (const Stroke &stroke : std::as_const(strokes))
+            if (letters.intersects(stroke.outer) && !stroke.inner.contains(letters))
+                return chart->cell(i)->label() + " under the line of " + stroke.owner;
+    }
+    return {};
+}
+
 bool waitForCells(RangeChart *chart)
 {
     return QTest::qWaitFor([chart] { return chart->cell(168) != nullptr; }, 5000);
@@ -150,6 +201,60 @@ private slots:
             QCOMPARE(m_chart->cellSize(), 24.0);
             QVERIFY(QRectF(QPointF(), implicit)
                         .contains(m_chart->cellsArea().adjusted(0, 0, 0, RangeChart::summaryHeight)));
+        }
+    }
+
+    void labelsAreReadableAndClearOfEveryLine_data()
+    {
+        QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<qreal>("spacing");
+        QTest::addColumn<qreal>("scale");  // of the screen the chart is drawn on
+        QTest::addColumn<bool>("dealing");
+        QTest::newRow("a walk page of a 360 wide phone") << QSizeF(360, 352) << 1.0 << 1.0 << false;
+        QTest::newRow("the first page of a 360 wide phone") << QSizeF(360, 436) << 1.0 << 1.0 << false;
+        QTest::newRow("a tablet") << QSizeF(768, 900) << 1.0 << 1.0 << false;
+        // The quiz's reveal: laid out on its 1334 x 750 frame, drawn at 640 x 360.
+        QTest::newRow("the quiz's reveal") << QSizeF(706, 726) << 3.0 << 640.0 / 1334 << true;
+    }
+    // Every label is 10 px or more on the screen and no outline of change
+    // and no ring round a dealt hand, its own or a neighbour's, runs through
+    // a label: checked with every hand joined, every hand left, and each hand
+    // in turn dealt.
+    void labelsAreReadableAndClearOfEveryLine()
+    {
+        QFETCH(QSizeF, size);
+        QFETCH(qreal, spacing);
+        QFETCH(qreal, scale);
+        QFETCH(bool, dealing);
+        m_chart->setSize(size);
+        m_chart->setSpacing(spacing);
+        for (int i = 0; i < 169; ++i) {
+            const QQuickItem *text = labelOf(m_chart->cell(i));
+            QVERIFY(text);
+            const qreal pixels = text->property("font").value<QFont>().pixelSize() * scale;
+            QVERIFY2(pixels >= 10, qPrintable(QStringLiteral("%1 at %2 px").arg(m_chart->cell(i)->label()).arg(pixels)));
+        }
+
+        m_chart->setRange(kEveryHand);
+        m_chart->setPreviousRange("22");
+        QCOMPARE(m_chart->joinedCount(), 168);
+        QCOMPARE(labelCrossed(m_chart), QString());
+        m_chart->setRange("22");
+        m_chart->setPreviousRange(kEveryHand);
+        QCOMPARE(m_chart->leftCount(), 168);
+        QCOMPARE(labelCrossed(m_chart), QString());
+
+        if (!dealing)
+            return;
+        m_chart->setPreviousRange({});
+        for (const QString &range : {kEveryHand, QStringLiteral("AA")}) {
+            m_chart->setRange(range);
+            for (int dealt = 0; dealt < 169; ++dealt) {
+                m_chart->setDealtHand(dealt);
+                QVERIFY(m_chart->cell(dealt)->dealt());
+                const QString crossed = labelCrossed(m_chart);
+                QVERIFY2(crossed.isEmpty(), qPrintable(crossed));
+            }
         }
     }
 

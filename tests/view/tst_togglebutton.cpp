@@ -41,20 +41,21 @@ private slots:
         QTest::addColumn<bool>("selected");
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<bool>("held");
-        QTest::addColumn<QString>("state");
-        QTest::newRow("idle") << false << true << false << "up";
-        QTest::newRow("held") << false << true << true << "down";
-        QTest::newRow("disabled") << false << false << false << "disabled";
-        QTest::newRow("selected") << true << true << false << "over";
-        QTest::newRow("selected, held") << true << true << true << "over";
-        QTest::newRow("selected, disabled") << true << false << false << "over";
+        QTest::addColumn<bool>("down");
+        QTest::newRow("idle") << false << true << false << false;
+        QTest::newRow("held") << false << true << true << true;
+        QTest::newRow("disabled") << false << false << false << false;
+        QTest::newRow("disabled, held") << false << false << true << false;
+        QTest::newRow("selected") << true << true << false << false;
+        QTest::newRow("selected, held") << true << true << true << false;
+        QTest::newRow("selected, disabled") << true << false << false << false;
     }
     void stateFollowsSelectionPointerAndEnabled()
     {
         QFETCH(bool, selected);
         QFETCH(bool, enabled);
         QFETCH(bool, held);
-        QFETCH(QString, state);
+        QFETCH(bool, down);
         ControlHost host(kOneButton);
         QVERIFY(host.ready());
         auto *button = host.item<ToggleButton>("button");
@@ -63,11 +64,10 @@ private slots:
         button->setSelected(selected);
         if (held)
             Pointer::press(button);
-        QCOMPARE(button->skinState(), state);
-        // Only the "over" state takes the down colours; "disabled" looks like "up".
-        const bool over = state == "over";
-        QCOMPARE(button->fillColor(), QColor(over ? "#ffffff" : "#102030"));
-        QCOMPARE(button->captionColor(), QColor(over ? "#000000" : "#eeeeee"));
+        QCOMPARE(button->isDown(), down);
+        // Only a selected button takes the down colours; a disabled one looks idle.
+        QCOMPARE(button->fillColor(), QColor(selected ? "#ffffff" : "#102030"));
+        QCOMPARE(button->captionColor(), QColor(selected ? "#000000" : "#eeeeee"));
         if (held)
             Pointer::release(button);
     }
@@ -77,18 +77,22 @@ private slots:
         ControlHost host(kOneButton);
         QVERIFY(host.ready());
         auto *button = host.item<ToggleButton>("button");
+        QSignalSpy looks(button, &ToggleButton::lookChanged);
         button->setSelected(true);
         Pointer::press(button);
-        QCOMPARE(button->skinState(), "over");
+        QVERIFY(!button->isDown());
         button->setSelected(false);
-        QCOMPARE(button->skinState(), "down");
+        QVERIFY(button->isDown());
+        QCOMPARE(button->fillColor(), QColor("#102030"));
         Pointer::release(button);
-        QCOMPARE(button->skinState(), "up");
+        QVERIFY(!button->isDown());
+        QVERIFY(looks.count() >= 3);
 
         button->setSelected(true);
         button->setEnabled(false);
         button->setSelected(false);
-        QCOMPARE(button->skinState(), "disabled");
+        QVERIFY(!button->isDown());
+        QCOMPARE(button->fillColor(), QColor("#102030"));
     }
 
     void theLookPaintsTheStatesColours()

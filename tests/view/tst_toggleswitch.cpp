@@ -104,7 +104,7 @@ private slots:
         QQuickWindow *window = host.window();
         const QPoint start = switchCentre(control);
         QTest::mousePress(window, Qt::LeftButton, {}, start);
-        QVERIFY(control->skinState().startsWith("down"));
+        QVERIFY(control->isPressed());
         for (const QPoint &offset : moves)
             QTest::mouseMove(window, start + offset);
         QCOMPARE(strip->x(), stripWhileHeld);
@@ -194,7 +194,7 @@ Item { ToggleSwitch { objectName: "switch"; selected: true } }
         QVERIFY(host.ready());
         auto *control = host.item<ToggleSwitch>("switch");
         QCOMPARE(control->contentGroup()->x(), 0.0);
-        QVERIFY(control->skinState().endsWith("AndSelected"));
+        QVERIFY(control->isSelected());
         // Sized: the corners make a pill of the strip.
         QCOMPARE(control->cornerRadius(), control->contentGroup()->height() / 2);
     }
@@ -211,7 +211,6 @@ Item { ToggleSwitch { objectName: "switch"; selected: true } }
         control->setSelected(true);
         QCOMPARE(border().value<QColor>(), QColor(0x0a2dfc));
         control->setEnabled(false);
-        QCOMPARE(control->skinState(), QString("disabledAndSelected"));
         QCOMPARE(border().value<QColor>(), QColor(0x0a2dfc));
     }
 

@@ -19,19 +19,39 @@ Item {
 }
 )";
 
-// A seat as drawn: "seat picture stack chip", the chip "D" for the dealer
-// button, "-" for none; a folded seat shows no stack ("-").
+// A seat as drawn: "seat picture stack chips", the chips the seat's own
+// chip's label and "D" for the dealer button, "-" for none; a folded seat
+// shows no stack ("-").
 QString drawn(const TrainingPods *pod)
 {
     const Picture *picture = pod->pod();
     if (!picture)
         return QStringLiteral("undrawn");
     const QString stack = picture->field(QStringLiteral("bb"));
-    QString chip = QStringLiteral("-");
-    if (const Picture *c = pod->chip())
-        chip = c->tint().isValid() ? c->field(QStringLiteral("label")) : QStringLiteral("D");
-    return QStringList{pod->data().seat(), picture->name(), stack.isEmpty() ? QStringLiteral("-") : stack, chip}
+    QStringList chips;
+    if (const Picture *chip = pod->chip())
+        chips << chip->field(QStringLiteral("label"));
+    if (const Picture *button = pod->dealerButton())
+        chips << (button->tint().isValid() ? QStringLiteral("tinted button") : QStringLiteral("D"));
+    return QStringList{pod->data().seat(), picture->name(), stack.isEmpty() ? QStringLiteral("-") : stack,
+                       chips.isEmpty() ? QStringLiteral("-") : chips.join(QLatin1Char(' '))}
         .join(QLatin1Char(' '));
+}
+
+// Every question a table of `players` can ask: a shove from each seat but
+// the big blind, and a call from each seat after each shover.
+void addEveryQuestion(int players)
+{
+    const OptionTable seats = TableSeats::seatsInOrder(players);
+    for (qsizetype s = 0; s + 1 < seats.size(); ++s) {
+        const QString shover = seats[s].data.toString();
+        QTest::addRow("%d players, %s shoves", players, qPrintable(shover)) << players << "Shove" << shover << "";
+        for (qsizetype c = s + 1; c < seats.size(); ++c) {
+            const QString caller = seats[c].data.toString();
+            QTest::addRow("%d players, %s calls %s", players, qPrintable(caller), qPrintable(shover))
+                << players << "Call" << shover << caller;
+        }
+    }
 }
 
 QRectF areaRect(const TrainingTableArea *area, const QQuickItem *item)
@@ -83,6 +103,8 @@ private slots:
     void seatsGoRoundClockwiseFromTheHero();
     void seatsStayApartOnTheTable_data();
     void seatsStayApartOnTheTable();
+    void chipsStayClearAndReadable_data();
+    void chipsStayClearAndReadable();
     void panelsHoldTheirLongestFigures_data();
     void panelsHoldTheirLongestFigures();
     void aSeatDrawsOnceOnTheStage();
@@ -101,12 +123,14 @@ void TestTrainingTable::seatsAreTurnedAndDrawn_data()
     // The small blind is the dealer: the button and no ".5" chip.
     QTest::newRow("heads-up dealer") << 2 << "Shove" << "SB" << "" << 10.0
                                      << QStringList{"SB PlayerHero 9.5 BB D", "BB PlayerBB 9.0 BB 1"};
-    // The shover keeps the dealer button instead of its stack chip; the folded
+    // The shover shows its stack chip beside the dealer button; the folded
     // small blind shows neither blind nor stack.
     QTest::newRow("button shover") << 6 << "Call" << "BTN" << "BB" << 7.3
                                    << QStringList{"BB PlayerHero 6.3 BB 1", "LJ PlayerFold - -",
                                                   "HJ PlayerFold - -",      "CO PlayerFold - -",
-                                                  "BTN Player Shove D",     "SB PlayerFold - -"};
+                                                  "BTN Player Shove 7.3 D", "SB PlayerFold - -"};
+    QTest::newRow("heads-up dealer shover") << 2 << "Call" << "SB" << "BB" << 12.5
+                                            << QStringList{"BB PlayerHero 11.5 BB 1", "SB Player Shove 12.5 D"};
     QTest::newRow("small-blind hero") << 9 << "Shove" << "SB" << "" << 10.0
                                       << QStringList{"SB PlayerHero 9.5 BB .5", "BB PlayerBB 9.0 BB 1",
                                                      "UTG PlayerFold - -",      "UTG+1 PlayerFold - -",
@@ -190,7 +214,9 @@ void TestTrainingTable::chipsLieBesideTheirPod_data()
     QTest::newRow("right, big blind on the left") << 5 << "Shove" << "BTN" << "" << 2;
     QTest::newRow("left, shover on the right") << 5 << "Call" << "CO" << "SB" << 4;
     QTest::newRow("above the card backs") << 5 << "Shove" << "BTN" << "" << 1;
-    QTest::newRow("left and down") << 8 << "Shove" << "UTG+1" << "" << 5;
+    // Below rather than to the left: a stack chip there would reach the
+    // big blind's pod beside it.
+    QTest::newRow("below, the top right seat") << 8 << "Shove" << "UTG+1" << "" << 5;
 }
 
 // Each chip lies 5 units off its pod on the side facing the table's middle,
@@ -208,9 +234,9 @@ void TestTrainingTable::chipsLieBesideTheirPod()
     auto *area = host.item<TrainingTableArea>("area");
     area->seatPlayers({players, kind, shover, caller, 10, "Qh", "Qc"});
     const TrainingPods *pod = area->pods().value(seat);
-    QVERIFY(pod && pod->chip());
+    QVERIFY(pod && (pod->chip() || pod->dealerButton()));
     const QRectF box = areaRect(area, pod->pod());
-    const QRectF chip = areaRect(area, pod->chip());
+    const QRectF chip = areaRect(area, pod->chip() ? pod->chip() : pod->dealerButton());
     const QString side = pod->data().bbpos;
     if (side.startsWith('L'))
         QCOMPARE(chip.right(), box.left() - 5);
@@ -308,6 +334,66 @@ void TestTrainingTable::seatsStayApartOnTheTable()
                 for (const QRectF &other : seats[b])
                     QVERIFY2(!part.intersects(other), qPrintable(QStringLiteral("seats %1 and %2 overlap").arg(a).arg(b)));
         }
+}
+
+void TestTrainingTable::chipsStayClearAndReadable_data()
+{
+    QTest::addColumn<int>("players");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("shover");
+    QTest::addColumn<QString>("caller");
+    for (int players = 2; players <= 10; ++players)
+        addEveryQuestion(players);
+}
+
+// Wherever the button and the blinds fall, no chip lies over the dealer
+// button, its own pod or cards, or any part of another seat; every label
+// fits its chip and reads at 10 px or more on a 640 x 360 table.
+void TestTrainingTable::chipsStayClearAndReadable()
+{
+    QFETCH(int, players);
+    QFETCH(QString, kind);
+    QFETCH(QString, shover);
+    QFETCH(QString, caller);
+
+    ControlHost host(kTable, {640, 360});
+    QVERIFY(host.ready());
+    auto *area = host.item<TrainingTableArea>("area");
+    // A stack with the widest label a drawn question has.
+    area->seatPlayers({players, kind, shover, caller, 12.5, "7c", "2d"});
+    const QList<TrainingPods *> &pods = area->pods();
+    const QRectF frame(0, 0, area->width(), area->height());
+    int buttons = 0;
+    for (const TrainingPods *pod : pods) {
+        const QString seat = pod->data().seat();
+        QList<const Picture *> chips;
+        for (const Picture *chip : {pod->chip(), pod->dealerButton()})
+            if (chip)
+                chips << chip;
+        buttons += pod->dealerButton() ? 1 : 0;
+        if (pod->kind() == TrainingPods::Kind::Shover)
+            QVERIFY2(pod->chip() && pod->chip()->field("label") == "12.5", qPrintable(seat + " hides its stack"));
+        for (const Picture *chip : chips) {
+            const QRectF box = areaRect(area, chip);
+            QVERIFY2(frame.contains(box), qPrintable(seat + "'s chip leaves the table"));
+            for (const QQuickItem *part : pod->childItems())
+                if (part != chip)
+                    QVERIFY2(!box.intersects(areaRect(area, part)),
+                             qPrintable(seat + "'s chip lies over " + part->objectName()));
+            for (const TrainingPods *other : pods)
+                if (other != pod)
+                    for (const QQuickItem *part : other->childItems())
+                        QVERIFY2(!box.intersects(areaRect(area, part)),
+                                 qPrintable(seat + "'s chip lies over " + other->data().seat() + "'s "
+                                            + part->objectName()));
+            for (const QQuickItem *text : textsOf(chip)) {
+                QVERIFY2(box.contains(paintedRect(text, area)), qPrintable(seat + "'s label leaves its chip"));
+                const qreal pixels = text->property("font").value<QFont>().pixelSize() * pod->scale();
+                QVERIFY2(pixels >= 10, qPrintable(QStringLiteral("%1's label is %2 px").arg(seat).arg(pixels)));
+            }
+        }
+    }
+    QCOMPARE(buttons, 1);
 }
 
 void TestTrainingTable::panelsHoldTheirLongestFigures_data()

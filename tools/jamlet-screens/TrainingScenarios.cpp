@@ -181,5 +181,7 @@ QList<ScreenScenario> TrainingScenarios::all()
         {"training-db-damaged", "the five-player table's first page damaged: the quiz stops at once and says so",
          [](ScreenDriver &d) { return firstQuestion(d, {.first = State::Unreadable}) != nullptr; },
          [](ScreenDriver &d) { return d.bootOnDamagedCopy(QStringLiteral("HandedSample5")); }},
+        {"training-question-btn-shove", "the button has shoved: its stack chip beside the dealer button",
+         [](ScreenDriver &d) { return firstQuestion(d, {.players = "9", .type = "Call", .seed = 5}) != nullptr; }},
     };
 }

@@ -23,7 +23,6 @@ int decimalsOf(double number)
 BlueHSlider::BlueHSlider(QQuickItem *parent) : QQuickItem(parent)
 {
     setAcceptedMouseButtons(Qt::LeftButton);
-    connect(this, &QQuickItem::enabledChanged, this, &BlueHSlider::skinStateChanged);
 }
 
 void BlueHSlider::setMinimum(double minimum)
@@ -32,6 +31,7 @@ void BlueHSlider::setMinimum(double minimum)
         return;
     m_minimum = minimum;
     emit rangeChanged();
+    emit visualPositionChanged();
     revalidate();
 }
 
@@ -41,6 +41,7 @@ void BlueHSlider::setMaximum(double maximum)
         return;
     m_maximum = maximum;
     emit rangeChanged();
+    emit visualPositionChanged();
     revalidate();
 }
 
@@ -79,6 +80,7 @@ void BlueHSlider::setPendingValue(double value)
         return;
     m_pendingValue = value;
     emit pendingValueChanged();
+    emit visualPositionChanged();
     layoutParts();
 }
 
@@ -159,11 +161,6 @@ void BlueHSlider::updatePolish()
     layoutParts();
 }
 
-QString BlueHSlider::skinState() const
-{
-    return isEnabled() ? QStringLiteral("normal") : QStringLiteral("disabled");
-}
-
 void BlueHSlider::setTrack(QQuickItem *track)
 {
     if (m_track == track)
@@ -190,6 +187,9 @@ void BlueHSlider::setThumb(QQuickItem *thumb)
         return;
     m_thumb = thumb;
     watchPart(thumb);
+    // The look moves the thumb; the label follows it.
+    if (thumb)
+        connect(thumb, &QQuickItem::xChanged, this, &BlueHSlider::layoutParts);
     emit partsChanged();
     layoutParts();
 }
@@ -277,6 +277,12 @@ bool BlueHSlider::hasParts() const
     return m_track && m_thumb && m_trackHighLight && m_dataLabel;
 }
 
+double BlueHSlider::visualPosition() const
+{
+    const double range = m_maximum - m_minimum;
+    return range > 0 ? std::clamp((m_pendingValue - m_minimum) / range, 0.0, 1.0) : 0;
+}
+
 double BlueHSlider::thumbOffset(double value) const
 {
     const double range = m_maximum - m_minimum;
@@ -285,11 +291,8 @@ double BlueHSlider::thumbOffset(double value) const
 
 void BlueHSlider::placeParts()
 {
-    const double thumbX = m_track->mapToItem(m_thumb->parentItem(), QPointF(thumbOffset(m_pendingValue), 0)).x();
-    m_thumb->setX(thumbX);
-    m_trackHighLight->setWidth(std::floor(thumbX + m_thumb->width() / 2 + 0.5));
     setDataLabelText(formatDataTipText(m_pendingValue));
-    centreLabelOver(m_dataLabel, m_thumb, thumbX);
+    centreLabelOver(m_dataLabel, m_thumb, m_thumb->x());
 }
 
 void BlueHSlider::setDataLabelText(const QString &text)

@@ -14,10 +14,11 @@
 // finger is lifted. A press on the track away from the thumb moves the thumb
 // there at once and the drag goes on from that point.
 //
-// The look supplies the parts; the slider places them from its state: the
-// thumb along the track, the highlight strip from the track's left end to the
-// thumb's centre, and the value label centred above the thumb, kept on the
-// screen.
+// The look supplies the parts and places the thumb along the track at
+// `visualPosition` (0 at the minimum, 1 at the maximum, following the
+// finger), with the highlight strip up to the thumb's centre; the slider
+// reads the thumb's place to take presses and centres the value label above
+// it, kept on the screen.
 class BlueHSlider : public QQuickItem
 {
     Q_OBJECT
@@ -27,6 +28,7 @@ class BlueHSlider : public QQuickItem
     Q_PROPERTY(double stepSize READ stepSize WRITE setStepSize NOTIFY rangeChanged)
     Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged)
     Q_PROPERTY(double pendingValue READ pendingValue NOTIFY pendingValueChanged)
+    Q_PROPERTY(double visualPosition READ visualPosition NOTIFY visualPositionChanged)
     Q_PROPERTY(int decimals READ decimals WRITE setDecimals NOTIFY decimalsChanged)
     // How far the value label keeps from the window's sides: the host
     // screen's margin, so that the label lines up with what lies above it.
@@ -40,8 +42,6 @@ class BlueHSlider : public QQuickItem
     Q_PROPERTY(bool trackHighlightVisible READ trackHighlightVisible NOTIFY stylesCommitted)
     Q_PROPERTY(bool dragging READ isDragging NOTIFY draggingChanged)
     Q_PROPERTY(QString dataLabelText READ dataLabelText NOTIFY dataLabelTextChanged)
-    // "normal" or "disabled".
-    Q_PROPERTY(QString skinState READ skinState NOTIFY skinStateChanged)
     Q_PROPERTY(QQuickItem *track READ track WRITE setTrack NOTIFY partsChanged)
     Q_PROPERTY(QQuickItem *trackHighLight READ trackHighLight WRITE setTrackHighLight NOTIFY partsChanged)
     Q_PROPERTY(QQuickItem *thumb READ thumb WRITE setThumb NOTIFY partsChanged)
@@ -60,6 +60,8 @@ public:
     double value() const { return m_value; }
     void setValue(double value);
     double pendingValue() const { return m_pendingValue; }
+    // Where the pending value lies in the range, from 0 to 1.
+    double visualPosition() const;
     int decimals() const { return m_decimals; }
     void setDecimals(int decimals);
 
@@ -74,7 +76,6 @@ public:
 
     bool isDragging() const { return m_dragging; }
     QString dataLabelText() const { return m_dataLabelText; }
-    QString skinState() const;
 
     QQuickItem *track() const { return m_track; }
     void setTrack(QQuickItem *track);
@@ -95,6 +96,7 @@ public:
 signals:
     void valueChanged();
     void pendingValueChanged();
+    void visualPositionChanged();
     void rangeChanged();
     void decimalsChanged();
     void accentColorChanged();
@@ -103,15 +105,14 @@ signals:
     void stylesCommitted();
     void draggingChanged();
     void dataLabelTextChanged();
-    void skinStateChanged();
     void partsChanged();
 
 protected:
     // Places the parts from the current state, unless a placement is under
     // way (a part resized by it calls back here).
     void layoutParts();
-    // The placement itself: the thumb at the pending value, the strip up to
-    // its centre and the value label above it.
+    // The placement itself: the value label's text and place above the
+    // thumb.
     virtual void placeParts();
     // Whether the placement has every part it needs.
     virtual bool hasParts() const;

@@ -60,7 +60,6 @@ T.CalculationView {
         }
         // Rows or chart: one small switch of two segments.
         Column {
-            Layout.alignment: Qt.AlignVCenter
             spacing: 0
 
             ToggleButton {
@@ -80,7 +79,6 @@ T.CalculationView {
         }
         TipButton {
             id: infoTipButton
-            Layout.alignment: Qt.AlignVCenter
         }
     }
 
@@ -138,25 +136,34 @@ T.CalculationView {
             }
         }
 
-        // The order and sizes of its children are the mediator's; the grids
-        // fill what the buttons and the spacer leave.
-        Column {
+        // The mediator shows one range and selects its button. The selected
+        // button heads its range, the other offers the other range beneath:
+        // the hero's range with the villain's offer under it, or the
+        // villain's range under its heading with the hero's offer at the
+        // foot. The grid fills what the buttons and the spacer leave.
+        Item {
             id: callPanel
             anchors.fill: parent
             visible: false
             clip: true
 
+            readonly property bool heroShown: heroGrid.visible
             readonly property real gridHeight: height - spacerItem.height
                                                - (heroButton.visible ? heroButton.height : 0)
                                                - (villainButton.visible ? villainButton.height : 0)
 
             ToggleButton {
                 id: villainButton
+                x: (callPanel.width - width) / 2
+                y: callPanel.heroShown ? spacerItem.y + spacerItem.height : 0
+                width: selected ? callPanel.width : callPanel.width * 0.8
+                height: selected ? 30 : 50
                 label: "Villain shoves"
                 cornerRadius: 0
             }
             CalculationList {
                 id: villainGrid
+                y: villainButton.height
                 width: callPanel.width
                 height: callPanel.gridHeight
             }
@@ -167,11 +174,16 @@ T.CalculationView {
             }
             Item {
                 id: spacerItem
+                y: callPanel.heroShown ? heroGrid.height : villainGrid.y + villainGrid.height
                 width: callPanel.width
                 height: 12
             }
             ToggleButton {
                 id: heroButton
+                x: (callPanel.width - width) / 2
+                y: spacerItem.y + spacerItem.height
+                width: selected ? callPanel.width : callPanel.width * 0.8
+                height: selected ? 30 : 50
                 label: "Hero Call"
                 cornerRadius: 0
             }
@@ -226,8 +238,7 @@ T.CalculationView {
             }
             TipButton {
                 id: foldTipButton
-                Layout.alignment: Qt.AlignVCenter
-            }
+                }
         }
         RowLayout {
             id: blindGroup
@@ -244,8 +255,7 @@ T.CalculationView {
             }
             TipButton {
                 id: blindTipButton
-                Layout.alignment: Qt.AlignVCenter
-            }
+                }
         }
     }
 }

@@ -18,7 +18,6 @@ Picture *Picture::create(const QString &name, QQuickItem *parent)
         return nullptr;
     }
     picture->setObjectName(name);
-    picture->setSize({picture->implicitWidth(), picture->implicitHeight()});
     return picture;
 }
 

@@ -1,4 +1,3 @@
-import QtQuick
 import Jamlet
 
 // The button that acts on a screen's choices (Calculate, Start): round and

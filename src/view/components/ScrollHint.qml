@@ -25,9 +25,9 @@ Item {
     Rectangle {
         id: bar
         x: parent.width - width - 3
-        y: Math.max(0, flickable.visibleArea.yPosition) * parent.height
+        y: Math.max(0, hint.flickable.visibleArea.yPosition) * parent.height
         width: 4
-        height: Math.min(flickable.visibleArea.heightRatio, 1 - Math.max(0, flickable.visibleArea.yPosition))
+        height: Math.min(hint.flickable.visibleArea.heightRatio, 1 - Math.max(0, hint.flickable.visibleArea.yPosition))
                 * parent.height
         radius: 2
         color: Theme.mutedText

@@ -12,8 +12,8 @@ QColor rgbColour(int rgb)
 
 ToggleButton::ToggleButton(QQuickItem *parent) : PushButton(parent)
 {
-    connect(this, &PushButton::pressedChanged, this, &ToggleButton::skinStateChanged);
-    connect(this, &QQuickItem::enabledChanged, this, &ToggleButton::skinStateChanged);
+    connect(this, &PushButton::pressedChanged, this, &ToggleButton::lookChanged);
+    connect(this, &QQuickItem::enabledChanged, this, &ToggleButton::lookChanged);
 }
 
 ToggleButton *ToggleButton::create(QQuickItem *parent)
@@ -52,7 +52,7 @@ void ToggleButton::setSelected(bool selected)
         return;
     m_selected = selected;
     emit selectedChanged();
-    emit skinStateChanged();
+    emit lookChanged();
 }
 
 void ToggleButton::setColour(int &member, int rgb)
@@ -61,7 +61,7 @@ void ToggleButton::setColour(int &member, int rgb)
         return;
     member = rgb;
     emit colorsChanged();
-    emit skinStateChanged();
+    emit lookChanged();
 }
 
 void ToggleButton::setColorUp(int rgb) { setColour(m_colorUp, rgb); }
@@ -85,21 +85,17 @@ void ToggleButton::setIconSource(const QUrl &source)
     emit iconSourceChanged();
 }
 
-QString ToggleButton::skinState() const
+bool ToggleButton::isDown() const
 {
-    if (m_selected)
-        return QStringLiteral("over");
-    if (!isEnabled())
-        return QStringLiteral("disabled");
-    return isPressed() ? QStringLiteral("down") : QStringLiteral("up");
+    return !m_selected && isEnabled() && isPressed();
 }
 
 QColor ToggleButton::fillColor() const
 {
-    return rgbColour(skinState() == QLatin1String("over") ? m_colorDown : m_colorUp);
+    return rgbColour(m_selected ? m_colorDown : m_colorUp);
 }
 
 QColor ToggleButton::captionColor() const
 {
-    return rgbColour(skinState() == QLatin1String("over") ? m_labelDown : m_labelUp);
+    return rgbColour(m_selected ? m_labelDown : m_labelUp);
 }

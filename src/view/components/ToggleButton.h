@@ -9,8 +9,8 @@
 
 // A push button that the owning screen can mark as selected and that carries
 // the option record it stands for. A tap never selects it: the owner does.
-// While selected it always shows the "over" look, whatever the pointer does;
-// otherwise a press shows "down" and a disabled button "disabled".
+// While selected it always shows the selected look (the down colours),
+// whatever the pointer does; otherwise a press shows `down`.
 class ToggleButton : public PushButton
 {
     Q_OBJECT
@@ -26,10 +26,11 @@ class ToggleButton : public PushButton
     Q_PROPERTY(int labelDown READ labelDown WRITE setLabelDown NOTIFY colorsChanged)
     Q_PROPERTY(qreal cornerRadius READ cornerRadius WRITE setCornerRadius NOTIFY cornerRadiusChanged)
     Q_PROPERTY(QUrl iconSource READ iconSource WRITE setIconSource NOTIFY iconSourceChanged)
-    Q_PROPERTY(QString skinState READ skinState NOTIFY skinStateChanged)
+    // Held by a press while enabled and not selected: the look's pressed cue.
+    Q_PROPERTY(bool down READ isDown NOTIFY lookChanged)
     // What the look paints with in the current state.
-    Q_PROPERTY(QColor fillColor READ fillColor NOTIFY skinStateChanged)
-    Q_PROPERTY(QColor captionColor READ captionColor NOTIFY skinStateChanged)
+    Q_PROPERTY(QColor fillColor READ fillColor NOTIFY lookChanged)
+    Q_PROPERTY(QColor captionColor READ captionColor NOTIFY lookChanged)
 public:
     explicit ToggleButton(QQuickItem *parent = nullptr);
 
@@ -59,7 +60,7 @@ public:
     QUrl iconSource() const { return m_iconSource; }
     void setIconSource(const QUrl &source);
 
-    QString skinState() const;
+    bool isDown() const;
     QColor fillColor() const;
     QColor captionColor() const;
 
@@ -70,7 +71,7 @@ signals:
     void colorsChanged();
     void cornerRadiusChanged();
     void iconSourceChanged();
-    void skinStateChanged();
+    void lookChanged();
 
 private:
     void setColour(int &member, int rgb);

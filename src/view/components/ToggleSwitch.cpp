@@ -21,9 +21,7 @@ ToggleSwitch::ToggleSwitch(QQuickItem *parent) : QQuickItem(parent)
             ungrabMouse();
             animate();
         }
-        emit skinStateChanged();
     });
-    connect(this, &ToggleSwitch::selectedChanged, this, &ToggleSwitch::skinStateChanged);
     // Built straight onto a window, it is past itemChange's reach.
     if (window())
         m_builtAfter = TapGuard::stamp(window());
@@ -141,20 +139,6 @@ qreal ToggleSwitch::travel() const
     if (!m_selectedGroup || !m_thumb)
         return 0;
     return m_selectedGroup->width() - m_thumb->width() / 2;
-}
-
-QString ToggleSwitch::skinState() const
-{
-    QString state;
-    if (!isEnabled())
-        state = QStringLiteral("disabled");
-    else if (m_pressed)
-        state = QStringLiteral("down");
-    else if (m_hovered)
-        state = QStringLiteral("over");
-    else
-        state = QStringLiteral("up");
-    return m_selected ? state + QStringLiteral("AndSelected") : state;
 }
 
 void ToggleSwitch::componentComplete()
@@ -280,19 +264,23 @@ void ToggleSwitch::setPressed(bool pressed)
     if (m_pressed == pressed)
         return;
     m_pressed = pressed;
-    emit skinStateChanged();
+    emit pressedChanged();
 }
 
 void ToggleSwitch::hoverEnterEvent(QHoverEvent *event)
 {
     QQuickItem::hoverEnterEvent(event);
+    if (m_hovered)
+        return;
     m_hovered = true;
-    emit skinStateChanged();
+    emit hoveredChanged();
 }
 
 void ToggleSwitch::hoverLeaveEvent(QHoverEvent *event)
 {
     QQuickItem::hoverLeaveEvent(event);
+    if (!m_hovered)
+        return;
     m_hovered = false;
-    emit skinStateChanged();
+    emit hoveredChanged();
 }

@@ -51,8 +51,10 @@ class ToggleSwitch : public QQuickItem
     Q_PROPERTY(qreal labelPadding READ labelPadding CONSTANT)
     // The distance the strip slides between its two resting places.
     Q_PROPERTY(qreal travel READ travel NOTIFY sized)
-    // "up", "over", "down" or "disabled", with "AndSelected" appended while on.
-    Q_PROPERTY(QString skinState READ skinState NOTIFY skinStateChanged)
+    // Held by a press, and under a hovering pointer; with `selected` and
+    // `enabled` what the look shows.
+    Q_PROPERTY(bool pressed READ isPressed NOTIFY pressedChanged)
+    Q_PROPERTY(bool hovered READ isHovered NOTIFY hoveredChanged)
 public:
     static constexpr qreal kTapThreshold = 2;
     static constexpr int kSlideDuration = 160;
@@ -90,7 +92,8 @@ public:
     qreal cornerRadius() const { return m_cornerRadius; }
     qreal labelPadding() const { return 5; }
     qreal travel() const;
-    QString skinState() const;
+    bool isPressed() const { return m_pressed; }
+    bool isHovered() const { return m_hovered; }
 
     // The strip's x at rest for the state.
     qreal restingX(bool selected) const { return selected ? 0 : -travel(); }
@@ -106,7 +109,8 @@ signals:
     void partsChanged();
     void cornerRadiusChanged();
     void sized();
-    void skinStateChanged();
+    void pressedChanged();
+    void hoveredChanged();
 
 protected:
     void componentComplete() override;

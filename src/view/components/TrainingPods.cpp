@@ -6,6 +6,8 @@
 
 #include <QQuickWindow>
 
+#include <algorithm>
+
 namespace {
 
 const QString kSmallBlind = QStringLiteral("SB");
@@ -133,10 +135,15 @@ void TrainingPods::addCardBacks(double y)
 void TrainingPods::addSmallChips()
 {
     const QString seat = m_data.seat();
+    const bool dealer = seat == m_data.delear;
     QString label;
     QColor tint;
-    if (seat == m_data.delear) {
-        // The dealer button keeps its own label and colour.
+    if (dealer && m_data.shove) {
+        // The button does not hide what its holder went all in with.
+        label = UtilMethods::numberText(m_data.bb);
+        tint = kShoverOrange;
+    } else if (dealer) {
+        // The dealer button alone.
     } else if (!m_data.fold && seat == kSmallBlind) {
         label = QStringLiteral(".5");
         tint = kSmallBlindRed;
@@ -146,19 +153,43 @@ void TrainingPods::addSmallChips()
     } else if (m_data.shove) {
         label = UtilMethods::numberText(m_data.bb);
         tint = kShoverOrange;
-    } else {
-        return;
     }
-    m_chip = Picture::create(QStringLiteral("Dealer"), this);
-    if (!m_chip)
-        return;
+    if (dealer)
+        m_button = Picture::create(QStringLiteral("Dealer"), this);
     if (tint.isValid()) {
-        m_chip->setField(kLabel, label);
-        m_chip->colorChip(tint);
+        m_chip = Picture::create(QStringLiteral("Dealer"), this);
+        if (m_chip) {
+            m_chip->setField(kLabel, label);
+            m_chip->colorChip(tint);
+        }
     }
 
+    // The chips stand in one row off the pod, the seat's own chip nearest
+    // to it and the button beyond; above or below the pod the row is centred.
+    QList<Picture *> row;
+    for (Picture *chip : {m_chip, m_button})
+        if (chip)
+            row.append(chip);
+    if (row.isEmpty())
+        return;
+    double rowWidth = kChipGap * double(row.size() - 1), rowHeight = 0;
+    for (const Picture *chip : std::as_const(row)) {
+        rowWidth += chip->width();
+        rowHeight = std::max(rowHeight, chip->height());
+    }
+    const QPointF centre = chipCentre(rowWidth, rowHeight);
+    if (m_data.bbpos.startsWith(QLatin1Char('L')))
+        std::reverse(row.begin(), row.end());
+    double left = centre.x() - rowWidth / 2;
+    for (Picture *chip : std::as_const(row)) {
+        chip->centreAt({left + chip->width() / 2, centre.y()});
+        left += chip->width() + kChipGap;
+    }
+}
+
+QPointF TrainingPods::chipCentre(double cw, double ch) const
+{
     const double w = m_pod->width(), h = m_pod->height();
-    const double cw = m_chip->width(), ch = m_chip->height();
     const QString &side = m_data.bbpos;
     double x = 0, y = 0;
     if (side == QLatin1String("R"))
@@ -174,5 +205,5 @@ void TrainingPods::addSmallChips()
     else if (side == QLatin1String("T"))
         y = m_cardBacks ? -(m_cardBacks->height() - (m_cardBacks->y() + m_cardBacks->height()) + ch / 2 + kChipGap)
                         : -(h / 2 + ch / 2 + kChipGap);
-    m_chip->centreAt({x, y});
+    return {x, y};
 }

@@ -8,7 +8,7 @@ class Picture;
 
 // One seat of the training table, drawn from its record: the hero with two
 // cards face up, the player who went all in, a folded seat or a player still
-// to act with the backs of two cards; then the seat's chip (the dealer
+// to act with the backs of two cards; then the seat's chips (the dealer
 // button, a blind or the shover's stack). Its origin is the seat's place.
 class TrainingPods : public QQuickItem
 {
@@ -27,7 +27,9 @@ public:
     Kind kind() const;
     bool drawn() const { return m_pod != nullptr; }
     Picture *pod() const { return m_pod; }
+    // The seat's own chip: a blind or the shover's stack.
     Picture *chip() const { return m_chip; }
+    Picture *dealerButton() const { return m_button; }
     Picture *cardBacks() const { return m_cardBacks; }
     Picture *card(int index) const { return index == 0 ? m_card1 : index == 1 ? m_card2 : nullptr; }
 
@@ -43,11 +45,15 @@ private:
     void setUpView();
     void addCardBacks(double y);
     void addSmallChips();
+    // Where a chip of width cw and height ch goes from the seat's origin: off
+    // the pod on the side facing the middle of the table.
+    QPointF chipCentre(double cw, double ch) const;
 
     SeatRecord m_data;
     bool m_hasData = false;
     Picture *m_pod = nullptr;
     Picture *m_chip = nullptr;
+    Picture *m_button = nullptr;
     Picture *m_cardBacks = nullptr;
     Picture *m_card1 = nullptr;
     Picture *m_card2 = nullptr;

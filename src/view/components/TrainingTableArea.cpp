@@ -44,13 +44,12 @@ void TrainingTableArea::seatPlayers(const TableSeats::Question &question)
     }
 }
 
-void TrainingTableArea::addPanel(Picture *panel, QPointF at)
+void TrainingTableArea::addPanel(Picture *panel)
 {
     if (!panel || panel->parentItem() == this)
         return;
     panel->setTransformOrigin(QQuickItem::TopLeft);
     panel->setScale(sx());
-    panel->setPosition(at);
     panel->setParentItem(this);
     panel->setZ(1);
     m_panels.append(panel);

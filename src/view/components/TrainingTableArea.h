@@ -23,9 +23,9 @@ public:
     void showTable();
     // Adds one seat per player of the question, the hero at the bottom.
     void seatPlayers(const TableSeats::Question &question);
-    // Adds a panel (made once, kept by its owner) scaled by sx, its top left
-    // corner at `at`, unless it is in the area already.
-    void addPanel(Picture *panel, QPointF at);
+    // Adds a panel (made once, kept by its owner) scaled by sx, unless it is
+    // in the area already; its look places it on the table.
+    void addPanel(Picture *panel);
     // Takes out the table, the seats and the panels.
     void clear();
 

@@ -60,6 +60,9 @@ T.TrainingView {
                     Repeater {
                         model: ["\u2660", "\u2665", "\u2666", "\u2663"]
                         delegate: Text {
+                            required property string modelData
+                            required property int index
+
                             text: modelData
                             color: index % 3 === 0 ? "#f3efe4" : "#e0505a"
                             font.pixelSize: 72

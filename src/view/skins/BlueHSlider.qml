@@ -2,9 +2,9 @@ import QtQuick
 import Jamlet
 import Jamlet.Templates as T
 
-// The stack slider's look: the track, the highlight strip laid over it, the
-// round thumb and the value label riding above the thumb. The slider places
-// the thumb, sizes the strip and positions the label.
+// The stack slider's look: the track, the highlight strip laid over it up to
+// the thumb's centre, the round thumb at the slider's visual position and the
+// value label riding above the thumb, which the slider keeps on the screen.
 T.BlueHSlider {
     id: control
 
@@ -15,7 +15,7 @@ T.BlueHSlider {
 
     implicitWidth: 200
     implicitHeight: 28 + 44
-    opacity: control.skinState === "disabled" ? 0.5 : 1
+    opacity: control.enabled ? 1 : 0.5
 
     Rectangle {
         id: trackPart
@@ -38,6 +38,7 @@ T.BlueHSlider {
         id: highlightPart
         x: 0
         y: trackPart.y
+        width: Math.floor(thumbPart.x + thumbPart.width / 2 + 0.5)
         height: trackPart.height
         radius: 4
         visible: control.trackHighlightVisible
@@ -53,6 +54,7 @@ T.BlueHSlider {
 
     Rectangle {
         id: thumbPart
+        x: trackPart.x + control.visualPosition * (trackPart.width - width)
         y: trackPart.y + trackPart.height / 2 - height / 2
         width: 28
         height: 28

@@ -17,7 +17,7 @@ T.BlueHSliderMultipleThumb {
 
     implicitWidth: 200
     implicitHeight: 28 + 44
-    opacity: control.skinState === "disabled" ? 0.5 : 1
+    opacity: control.enabled ? 1 : 0.5
 
     Rectangle {
         id: trackPart
@@ -45,7 +45,6 @@ T.BlueHSliderMultipleThumb {
     }
 
     component Thumb: Rectangle {
-        y: trackPart.y + trackPart.height / 2 - height / 2
         width: 28
         height: 28
         radius: 14
@@ -65,10 +64,12 @@ T.BlueHSliderMultipleThumb {
 
     Thumb {
         id: thumbPart
+        y: trackPart.y + trackPart.height / 2 - height / 2
     }
 
     Thumb {
         id: thumb2Part
+        y: trackPart.y + trackPart.height / 2 - height / 2
     }
 
     ValueLabel {

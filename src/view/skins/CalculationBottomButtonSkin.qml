@@ -16,7 +16,7 @@ T.ToggleButton {
     Rectangle {
         anchors.fill: parent
         radius: control.cornerRadius
-        color: control.skinState === "down" ? Theme.accent : control.fillColor
+        color: control.down ? Theme.accent : control.fillColor
         border.color: Theme.border
         border.width: 1
     }
@@ -26,7 +26,7 @@ T.ToggleButton {
         anchors.centerIn: parent
         width: Math.min(implicitWidth, control.width - 8)
         text: control.label
-        color: control.skinState === "down" ? Theme.labelDown : control.captionColor
+        color: control.down ? Theme.labelDown : control.captionColor
         font.pixelSize: Theme.bodySize
         font.bold: true
         elide: Text.ElideRight

@@ -25,7 +25,7 @@ T.ToggleButton {
         radius: control.cornerRadius
         color: "#000000"
         opacity: 0.15
-        visible: control.skinState === "down"
+        visible: control.down
     }
 
     Row {
@@ -36,9 +36,12 @@ T.ToggleButton {
         Image {
             id: icon
             anchors.verticalCenter: parent.verticalCenter
-            visible: control.iconSource.toString().length > 0
+            visible: String(control.iconSource).length > 0
             source: control.iconSource
+            // qmllint disable type property unqualified
+            // This qmllint knows no QSize: sourceSize is Image's own.
             sourceSize.height: 24
+            // qmllint enable type property unqualified
         }
 
         Text {

@@ -22,9 +22,9 @@ T.ToggleSwitch {
     switchWidth: 76
     implicitWidth: switchArea.width + (labelDisplay.visible ? 10 + Math.ceil(captionMetrics.advanceWidth) : 0)
     implicitHeight: Math.max(switchArea.height, labelDisplay.visible ? labelDisplay.height : 0)
-    opacity: control.skinState.startsWith("disabled") ? 0.7 : 1
+    opacity: control.enabled ? 1 : 0.7
 
-    readonly property bool onLook: control.skinState.endsWith("AndSelected")
+    readonly property bool onLook: control.selected
     // The thumb's centre in the window: where the on colour gives way to the
     // off colour.
     readonly property real seam: strip.x + onHalf.width

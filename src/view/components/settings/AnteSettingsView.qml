@@ -1,4 +1,3 @@
-import QtQuick
 import Jamlet
 import Jamlet.Templates as T
 

@@ -1,19 +1,21 @@
 import QtQuick
 import Jamlet.Templates as T
 
-// A round chip. Untinted it is the dealer button with its own "D"; tinted it
-// is a blind or a stack chip with the label it is given.
+// A chip. Untinted it is the round dealer button with its own "D"; tinted it
+// is a blind or a stack chip with the label it is given, as wide as the
+// label needs. The label is dark on a light tint and white on a dark one.
 T.Picture {
     id: chip
 
-    implicitWidth: 46
-    implicitHeight: 46
-
     readonly property bool button: !tint.valid
+    readonly property bool lightTint: !button && 0.2126 * tint.r + 0.7152 * tint.g + 0.0722 * tint.b > 0.5
+
+    implicitWidth: Math.max(implicitHeight, caption.implicitWidth + 20)
+    implicitHeight: 46
 
     Rectangle {
         anchors.fill: parent
-        radius: width / 2
+        radius: height / 2
         color: chip.button ? "#f7f4ea" : chip.tint
         border.color: chip.button ? "#3a3a3a" : Qt.darker(chip.tint, 1.6)
         border.width: 2
@@ -22,23 +24,18 @@ T.Picture {
     Rectangle {
         anchors.fill: parent
         anchors.margins: 6
-        radius: width / 2
+        radius: height / 2
         color: "transparent"
         border.color: chip.button ? "#c9c3b0" : Qt.lighter(chip.tint, 1.5)
         border.width: 2
         opacity: 0.8
     }
     Text {
+        id: caption
         anchors.centerIn: parent
-        width: parent.width - 8
-        horizontalAlignment: Text.AlignHCenter
         text: chip.button ? "D" : (chip.fields.label || "")
-        color: chip.button ? "#141414" : "#ffffff"
-        font.pixelSize: chip.button ? 24 : 18
+        color: chip.button || chip.lightTint ? "#141414" : "#ffffff"
+        font.pixelSize: chip.button ? 24 : 22
         font.bold: true
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 10
-        style: chip.button ? Text.Normal : Text.Outline
-        styleColor: "#66000000"
     }
 }

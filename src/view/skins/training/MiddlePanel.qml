@@ -7,6 +7,9 @@ import Jamlet.Templates as T
 T.Picture {
     id: panel
 
+    // Centred across the table, in its frame scaled with it.
+    x: parent ? (parent.width - width * scale) / 2 : 0
+    y: 115 * scale
     implicitWidth: 150
     implicitHeight: 124
 
@@ -26,19 +29,26 @@ T.Picture {
         spacing: 0
 
         Repeater {
-            model: ["Pot", "Ante"]
+            model: [
+                { caption: "Pot", value: panel.figures[0] || "" },
+                { caption: "Ante", value: panel.figures[1] || "" }
+            ]
             delegate: Column {
+                id: figure
+
+                required property var modelData
+
                 width: parent.width
 
                 Text {
-                    text: modelData
+                    text: figure.modelData.caption
                     color: Theme.mutedText
                     font.pixelSize: 18
                 }
                 Text {
                     width: parent.width
                     horizontalAlignment: Text.AlignRight
-                    text: panel.figures[index] || ""
+                    text: figure.modelData.value
                     color: Theme.accent
                     font.pixelSize: 25
                     font.bold: true

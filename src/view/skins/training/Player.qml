@@ -1,5 +1,3 @@
-import QtQuick
-
 // A player still in the hand, or (tinted) the one who went all in.
 PodLook {
 }

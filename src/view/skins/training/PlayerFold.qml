@@ -1,5 +1,3 @@
-import QtQuick
-
 // A seat that has folded: its name, greyed.
 PodLook {
     implicitWidth: 150

@@ -1,4 +1,3 @@
-import QtQuick
 import Jamlet
 
 // The hero's pod, ringed in the accent colour.

@@ -7,6 +7,9 @@ import Jamlet.Templates as T
 T.Picture {
     id: panel
 
+    // In the table's frame, scaled with it.
+    x: 1160 * scale
+    y: 15 * scale
     implicitWidth: 168
     implicitHeight: 248
 
@@ -29,17 +32,21 @@ T.Picture {
                 { caption: "Time", value: panel.fields.tcounter || "00:00" }
             ]
             delegate: Column {
+                id: counter
+
+                required property var modelData
+
                 width: parent.width
 
                 Text {
-                    text: modelData.caption
+                    text: counter.modelData.caption
                     color: Theme.mutedText
                     font.pixelSize: 18
                 }
                 Text {
                     width: parent.width
                     horizontalAlignment: Text.AlignRight
-                    text: modelData.value
+                    text: counter.modelData.value
                     color: Theme.text
                     font.pixelSize: 26
                     font.bold: true

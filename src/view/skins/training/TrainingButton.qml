@@ -1,5 +1,4 @@
 import QtQuick
-import Jamlet
 import Jamlet.Templates as T
 
 // The quiz's buttons: large captions for the landscape frame, painted in the
@@ -23,7 +22,7 @@ T.ToggleButton {
         radius: control.cornerRadius
         color: "#000000"
         opacity: 0.2
-        visible: control.skinState === "down"
+        visible: control.down
     }
     Text {
         id: caption
