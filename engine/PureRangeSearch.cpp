@@ -104,12 +104,50 @@ std::vector<HandSet> PureRangeSearch::spotRanges(const StrategyProfile& p) const
 }
 
 void PureRangeSearch::obeyRules(StrategyProfile& p) const {
-    for (const Decision& d : decisions_) {
+    for (std::size_t k = 0; k < decisions_.size(); ++k) {
+        const Decision& d = decisions_[k];
         const ClassVector& s = p.at(shover_, d);
         std::array<double, kClasses> worth;
-        for (int h = 0; h < kClasses; ++h) worth[h] = s[h] - 0.5;
+        for (int h = 0; h < kClasses; ++h) {
+            worth[h] = s[h] - 0.5;
+            if (!locks_.empty()) {
+                if (locks_[k].first[h]) worth[h] = 1e6;
+                if (locks_[k].second[h]) worth[h] = -1e6;
+            }
+        }
         p.setRange(shover_, d, DominanceRules::best(worth));
     }
+}
+
+std::pair<HandSet, HandSet> PureRangeSearch::clearHands(const ClassVector& mixed, double clear) {
+    std::pair<HandSet, HandSet> out;
+    if (clear >= 1) return out;
+    for (int h = 0; h < kClasses; ++h) {
+        out.first[h] = mixed[h] >= clear;
+        out.second[h] = mixed[h] <= 1 - clear;
+    }
+    return out;
+}
+
+void PureRangeSearch::lock(const StrategyProfile* mixed, const StrategyProfile& start) const {
+    locks_.clear();
+    if (!mixed || options_.clear >= 1) return;
+    // A hand whose choice cannot matter is not clear, whatever its
+    // frequency: it keeps the side it starts on, which the build chooses
+    // along the stacks.
+    const SpotValues v = game_.values(shover_, *mixed);
+    for (const Decision& d : decisions_) {
+        auto& l = locks_.emplace_back(clearHands(mixed->at(shover_, d), options_.clear));
+        for (int h = 0; h < kClasses; ++h)
+            if (!v.at(d).matters(h)) {
+                l.first[h] = start.at(shover_, d)[h] >= 0.5;
+                l.second[h] = !l.first[h];
+            }
+    }
+}
+
+std::size_t PureRangeSearch::indexOf(Decision d) const {
+    return std::size_t(std::find(decisions_.begin(), decisions_.end(), d) - decisions_.begin());
 }
 
 // Several seats that mix the same hand, rounded one by one, would all drop it
@@ -139,8 +177,9 @@ void PureRangeSearch::bestResponses(StrategyProfile& ranges, StrategyProfile& be
     while (out.passes < options_.maxPasses) {
         ++out.passes;
         bool changed = false;
-        game_.play(shover_, ranges, [&](Decision, const ActionValues& v, ClassVector& s) {
-            const HandSet response = v.bestResponse(s);
+        game_.play(shover_, ranges, [&](Decision d, const ActionValues& v, ClassVector& s) {
+            const HandSet response =
+                locks_.empty() ? v.bestResponse(s) : v.bestResponse(s, locks_[indexOf(d)].first, locks_[indexOf(d)].second);
             if (response == StrategyProfile::range(s)) return;
             StrategyProfile::fill(s, response);
             changed = true;
@@ -181,11 +220,13 @@ void PureRangeSearch::descend(StrategyProfile& ranges, double weight, const Seat
     const auto answers = [&](const Flip& first) {
         const SpotValues v = game_.values(shover_, ranges, &sums_);
         std::vector<Flip> out;
-        for (const Decision& d : decisions_) {
+        for (std::size_t k = 0; k < decisions_.size(); ++k) {
+            const Decision& d = decisions_[k];
             const ClassVector& s = ranges.at(shover_, d);
             const ActionValues& av = v.at(d);
             Flip top{kFlipWorth, d, -1};
             for (int h = 0; h < kClasses; ++h) {
+                if (locked(k, h)) continue;
                 const double g = flipGain(s, av, h);
                 if (g > top.gain && !(d == first.d && h == first.hand)) top = {g, d, h};
             }
@@ -197,10 +238,12 @@ void PureRangeSearch::descend(StrategyProfile& ranges, double weight, const Seat
     for (int step = 0; step < options_.maxFlips && current.second > enough; ++step) {
         const SpotValues v = game_.values(shover_, ranges, &sums_);
         std::vector<Flip> flips, nearTies;
-        for (const Decision& d : decisions_) {
+        for (std::size_t k = 0; k < decisions_.size(); ++k) {
+            const Decision& d = decisions_[k];
             const ClassVector& s = ranges.at(shover_, d);
             const ActionValues& av = v.at(d);
             for (int h = 0; h < kClasses; ++h) {
+                if (locked(k, h)) continue;
                 const double g = flipGain(s, av, h);
                 if (g > kFlipWorth) flips.push_back({g, d, h});
                 if (av.act[h] != 0.0 || av.fold[h] != 0.0) nearTies.push_back({std::abs(g), d, h});
@@ -245,7 +288,9 @@ PureRangeSearch::Result PureRangeSearch::improve(StrategyProfile& ranges, const 
                                                  const StrategyProfile* neighbour) const {
     Result out;
     gains_.clear();
+    lock(mixed, ranges);
     for (const Decision& d : decisions_) ranges.setRange(shover_, d, ranges.range(shover_, d));
+    if (!locks_.empty()) obeyRules(ranges);
     StrategyProfile best = ranges;
     bestResponses(ranges, best, out);
     if (out.equilibrium) return out;
@@ -285,8 +330,9 @@ PureRangeSearch::Result PureRangeSearch::improve(StrategyProfile& ranges, const 
     return out;
 }
 
-void PureRangeSearch::rebalance(StrategyProfile& ranges, const SeatLoads& loads) const {
+void PureRangeSearch::rebalance(StrategyProfile& ranges, const SeatLoads& loads, const StrategyProfile* mixed) const {
     gains_.clear();
+    lock(mixed, ranges);
     StrategyProfile best = ranges;
     Score bestScore = score(ranges, 1.0, &loads);
     for (double weight : kSumWeights) {

@@ -33,6 +33,11 @@ struct PureRangeOptions {
     // seat plays at most nine spots, so this costs it at most 0.18 mBB per
     // hand, and far less where the spots are rarely reached.
     double enough = 0.00002;
+    // Clear hands: given the equilibrium, a hand it plays at least this
+    // often is in every range the search tries, and one it plays at most
+    // 1 - this often is out, so the search chooses among the mixed hands
+    // only (as far as the dominance rules let it). 1 or more: none is clear.
+    double clear = 0.95;
 };
 
 // What the seats of one spot already lose in the other spots they play, at
@@ -65,13 +70,19 @@ public:
     // each moved to the nearest ranges that obey the rules. With `neighbour`
     // (the ranges of the stack next to this one) it also starts from its
     // shove and call ranges, the only ones the database keeps.
+    // With `mixed` the clear hands are held as they are (see
+    // PureRangeOptions::clear).
     Result improve(StrategyProfile& ranges, const StrategyProfile* mixed = nullptr,
                    const StrategyProfile* neighbour = nullptr) const;
     // Searches the spot's ranges in `ranges` again, from where they stand,
     // for the lowest largest whole-hand gain of any seat at any table in
     // `loads`: a seat that already loses much in other spots should lose
-    // little here, even if another seat then loses more.
-    void rebalance(StrategyProfile& ranges, const SeatLoads& loads) const;
+    // little here, even if another seat then loses more. With `mixed` it
+    // flips no clear hand.
+    void rebalance(StrategyProfile& ranges, const SeatLoads& loads, const StrategyProfile* mixed = nullptr) const;
+
+    // The hands of one strategy that `clear` holds in and out.
+    static std::pair<HandSet, HandSet> clearHands(const ClassVector& mixed, double clear);
 
 private:
     // (largest gain plus `weight` times the sum of the gains, largest gain)
@@ -90,6 +101,11 @@ private:
     // and hold the most of what is above one half (a hand at exactly one
     // half, as one that never meets the decision is, stays out).
     void obeyRules(StrategyProfile& p) const;
+    // Takes the clear hands of `mixed` (none without it) for the decisions'
+    // locks, and holds the hands whose choice cannot matter as in `start`.
+    void lock(const StrategyProfile* mixed, const StrategyProfile& start) const;
+    bool locked(std::size_t k, int h) const { return !locks_.empty() && (locks_[k].first[h] || locks_[k].second[h]); }
+    std::size_t indexOf(Decision d) const;
     void roundTogether(const StrategyProfile& mixed, StrategyProfile& pure) const;
     // Best-response passes on `ranges`; `best` gets the lowest largest gain seen.
     void bestResponses(StrategyProfile& ranges, StrategyProfile& best, Result& out) const;
@@ -99,6 +115,8 @@ private:
     int shover_;
     PureRangeOptions options_;
     std::vector<Decision> decisions_;
+    // By decision: the hands held in and held out; empty when none is.
+    mutable std::vector<std::pair<HandSet, HandSet>> locks_;
     mutable std::unordered_map<std::vector<HandSet>, std::vector<double>, RangesHash> gains_;
     // Every try changes a hand or two, so most of the sums after a call are those of the try before.
     mutable AfterCallCache sums_;

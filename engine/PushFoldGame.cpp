@@ -37,12 +37,22 @@ double ActionValues::gain(const ClassVector& strategy) const {
     return total;
 }
 
-HandSet ActionValues::bestResponse(const ClassVector& current) const {
+bool ActionValues::reached(int h) const { return std::abs(act[h]) > kUnreached || std::abs(fold[h]) > kUnreached; }
+
+bool ActionValues::matters(int h) const { return std::abs(act[h]) + std::abs(fold[h]) > 1e-8; }
+
+bool ActionValues::aboveNoise(int h) const { return std::abs(act[h]) + std::abs(fold[h]) > 1e-10; }
+
+HandSet ActionValues::bestResponse(const ClassVector& current) const { return bestResponse(current, {}, {}); }
+
+HandSet ActionValues::bestResponse(const ClassVector& current, const HandSet& in, const HandSet& out) const {
     ClassVector worth;
     for (int h = 0; h < kClasses; ++h) {
-        const bool reached = std::abs(act[h]) > kUnreached || std::abs(fold[h]) > kUnreached;
         // Ties fold: a hand must be worth more than rounding noise to be in.
-        worth[h] = reached ? act[h] - fold[h] - kTie : (current[h] >= 0.5 ? kTie : -kTie);
+        worth[h] = reached(h) ? act[h] - fold[h] - kTie : (current[h] >= 0.5 ? kTie : -kTie);
+        // Far more than any hand's value, so only the rules can overrule it.
+        if (in[h]) worth[h] = 1e6;
+        if (out[h]) worth[h] = -1e6;
     }
     return DominanceRules::best(worth);
 }

@@ -35,6 +35,19 @@ struct ActionValues {
     ClassVector fold{};
     ClassVector reach{};
 
+    // Whether hand h meets the decision at all (its values are not both nil).
+    bool reached(int h) const;
+    // Whether what hand h does here can matter: its values are above 1e-8
+    // BB per hand, far below any figure the solver and the build report.
+    // Below that (a decision that is all but never reached, such as the big
+    // blind's overcall behind a small blind who overcalls with nearly every
+    // hand) the values are at the scale of their rounding errors (aces can
+    // come out worth less than folding) and the equilibrium's frequency of
+    // the hand is noise.
+    bool matters(int h) const;
+    // Whether hand h's values are above rounding noise (1e-10 BB per hand):
+    // below it, any strategy of the hand is as good as any other.
+    bool aboveNoise(int h) const;
     // What a best response gains over `strategy` (probabilities of acting).
     double gain(const ClassVector& strategy) const;
     // The pure best response among the ranges that obey the dominance rules
@@ -42,6 +55,9 @@ struct ActionValues {
     // is): by the hands' worth of acting over folding, ties fold. A hand that
     // never meets the decision keeps what `current` does with it.
     HandSet bestResponse(const ClassVector& current) const;
+    // The same among the ranges that also hold every hand of `in` and none of
+    // `out` (where the rules allow both).
+    HandSet bestResponse(const ClassVector& current, const HandSet& in, const HandSet& out) const;
 };
 
 // Best-response gains in big blinds per hand dealt: `seat` is the largest

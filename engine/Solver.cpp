@@ -98,17 +98,6 @@ private:
     double weightSum_ = 0;
 };
 
-// Every row of one shover's spot: the shove, the calls and the overcalls,
-// whether or not the seat decides them.
-std::vector<Decision> spotRows(int players, int shover) {
-    std::vector<Decision> out{{shover, -1}};
-    for (int seat = shover + 1; seat < players; ++seat) {
-        out.push_back({seat, -1});
-        for (int caller = shover + 1; caller < seat; ++caller) out.push_back({seat, caller});
-    }
-    return out;
-}
-
 }  // namespace
 
 SolveResult::SolveResult(int players)
@@ -116,7 +105,7 @@ SolveResult::SolveResult(int players)
 
 void SolveResult::copySpot(int shover, const SolveResult& from, int fromShover) {
     const int shift = shover - fromShover;
-    for (const Decision& d : spotRows(from.average.players(), fromShover)) {
+    for (const Decision& d : StrategyProfile::spotRows(from.average.players(), fromShover)) {
         const Decision to{d.seat + shift, d.caller < 0 ? -1 : d.caller + shift};
         average.at(shover, to) = from.average.at(fromShover, d);
         byValue.at(shover, to) = from.byValue.at(fromShover, d);
@@ -154,12 +143,13 @@ void Solver::solveSpot(int shover, const StrategyProfile* warmStart, SolveResult
         if (solver.iterations() >= options_.maxIterations) break;
     }
     record.iterations = solver.iterations();
+    record.clear = options_.pure.clear;
 
-    for (const Decision& d : spotRows(n, shover))
+    for (const Decision& d : StrategyProfile::spotRows(n, shover))
         into.byValue.setRange(shover, d, into.average.range(shover, d));
     for (const Decision& d : game_.decisions(shover))
         into.byValue.setRange(shover, d, v.at(d).bestResponse(into.average.at(shover, d)));
-    for (const Decision& d : spotRows(n, shover)) into.ranges.at(shover, d) = into.byValue.at(shover, d);
+    for (const Decision& d : StrategyProfile::spotRows(n, shover)) into.ranges.at(shover, d) = into.byValue.at(shover, d);
     const PureRangeSearch::Result p =
         PureRangeSearch(game_, shover, options_.pure).improve(into.ranges, &into.average, warmStart);
     record.equilibrium = p.equilibrium;
@@ -256,7 +246,7 @@ bool Solver::rebalance(SolveResult& result) const {
         for (int spot = 0; spot < totals.spots() && worst > options_.bound; ++spot) {
             if ((keepHeadsUp && spot == headsUp) || !totals.overloaded(spot, options_.bound)) continue;
             StrategyProfile trial = result.ranges;
-            PureRangeSearch(game_, spot, options_.pure).rebalance(trial, totals.loads(spot, options_.bound));
+            PureRangeSearch(game_, spot, options_.pure).rebalance(trial, totals.loads(spot, options_.bound), &result.average);
             SeatTotals tried = totals;
             tried.measure(trial, spot);
             if (const double w = tried.worst(); w < worst) {

@@ -53,6 +53,7 @@ struct SpotRecord {
     bool equilibrium = false;  // its shipped ranges are a pure equilibrium
     bool cycled = false;       // its best-response passes repeated a range set
     double gain = 0;           // the largest gain of a seat against its shipped ranges, as if reached
+    double clear = 0.95;       // the clear hands its ranges keep (PureRangeOptions::clear)
 };
 
 struct SolveResult {

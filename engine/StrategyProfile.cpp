@@ -40,4 +40,13 @@ StrategyProfile StrategyProfile::rounded() const {
     return out;
 }
 
+std::vector<Decision> StrategyProfile::spotRows(int players, int shover) {
+    std::vector<Decision> out{{shover, -1}};
+    for (int seat = shover + 1; seat < players; ++seat) {
+        out.push_back({seat, -1});
+        for (int caller = shover + 1; caller < seat; ++caller) out.push_back({seat, caller});
+    }
+    return out;
+}
+
 }  // namespace engine

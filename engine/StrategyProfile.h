@@ -52,6 +52,10 @@ public:
 
     bool operator==(const StrategyProfile&) const = default;
 
+    // Every row of one shover's spot, whether or not its seat decides it: the
+    // shove, then seat by seat its call and the overcalls of the calls before.
+    static std::vector<Decision> spotRows(int players, int shover);
+
     static HandSet range(const ClassVector& row);
     static void fill(ClassVector& row, const HandSet& hands);
 

@@ -1,8 +1,8 @@
 // The range database: the writer's file (encryption, schema, deduplicated
 // ranges, indexes the app's queries use, all-or-nothing writes) and the
 // committed db/jamletssecure.sqlite (complete, consistent, free of dominated
-// gaps, the same ranges for the same spot at every table size, equal to a
-// fresh solve of sampled situations).
+// gaps, the same ranges for the same spot at every table size, within the
+// bound on sampled situations, still along the stacks).
 #include <QtTest>
 
 #include <sqlite3.h>
@@ -20,11 +20,14 @@
 #include "MatchupMatrix.h"
 #include "ProjectFiles.h"
 #include "PushFoldGame.h"
+#include "MixNotation.h"
+#include "RangeDatabaseReader.h"
 #include "RangeDatabaseWriter.h"
 #include "RangeNotation.h"
 #include "SituationRows.h"
 #include "Situations.h"
 #include "Solver.h"
+#include "StackChains.h"
 #include "TripleMatchups.h"
 
 using namespace engine;
@@ -178,8 +181,9 @@ private slots:
     void committedRangesObeyDominance();
     void committedSameSpotSameRanges();
     void committedAnswersAppQueries();
-    void committedAgreesWithFreshSolve_data();
-    void committedAgreesWithFreshSolve();
+    void committedWithinTheBound_data();
+    void committedWithinTheBound();
+    void committedChainsHoldStill();
 };
 
 void TestRangeDatabase::seatsPerTableSize_data() {
@@ -355,6 +359,22 @@ void TestRangeDatabase::committedDatabaseIsComplete() {
         }
         QCOMPARE(db.scalar("SELECT count(*) FROM " + t + " s LEFT JOIN range r ON r.rowid = s.Range WHERE r.range IS NULL"),
                  std::string("0"));
+
+        // Every overcall of every situation, and a mix for every row.
+        const std::string o = "OvercallSample" + std::to_string(n), m = "MixSample" + std::to_string(n);
+        const long perOvercalls = long(n) * (n - 1) * (n - 2) / 6;
+        QCOMPARE(std::stol(db.scalar("SELECT count(*) FROM (SELECT DISTINCT ShovePosition, CallPosition, "
+                                     "OvercallPosition, Ante, Blinds FROM " + o + " WHERE Action = 'Overcall')")),
+                 situations * perOvercalls);
+        QCOMPARE(std::stol(db.scalar("SELECT count(*) FROM " + o)), situations * perOvercalls);
+        QCOMPARE(std::stol(db.scalar("SELECT count(*) FROM (SELECT DISTINCT Action, ShovePosition, CallPosition, "
+                                     "OvercallPosition, Ante, Blinds FROM " + m + ")")),
+                 situations * (perSituation + perOvercalls));
+        QCOMPARE(db.scalar("SELECT count(*) FROM " + o + " s LEFT JOIN range r ON r.rowid = s.Range WHERE r.range IS NULL"),
+                 std::string("0"));
+        for (const std::string& table : {o, m})
+            QCOMPARE(db.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = '" + table + "'"),
+                     std::string("1"));
     }
 }
 
@@ -446,7 +466,7 @@ void TestRangeDatabase::committedAnswersAppQueries() {
     QCOMPARE(db.query(allRangesQuery(7), {"Shove", "16.666", "7.0"}).size(), 0u);
 }
 
-void TestRangeDatabase::committedAgreesWithFreshSolve_data() {
+void TestRangeDatabase::committedWithinTheBound_data() {
     QTest::addColumn<int>("players");
     QTest::addColumn<QString>("ante");
     QTest::addColumn<int>("tenths");
@@ -457,37 +477,70 @@ void TestRangeDatabase::committedAgreesWithFreshSolve_data() {
     QTest::newRow("4 players 18.3 BB") << 4 << "16.666" << 183;
     QTest::newRow("6 players 12.3 BB") << 6 << "10" << 123;
     QTest::newRow("10 players 7.5 BB") << 10 << "0" << 75;
-    // Rebalanced across its spots, weighing the smaller tables' seats too.
     QTest::newRow("10 players 25 BB") << 10 << "0" << 250;
 }
 
-void TestRangeDatabase::committedAgreesWithFreshSolve() {
+// What the database holds, read back and measured on the game with three in
+// a pot: no seat gains more than the bound against the shipped shove, call
+// and overcall ranges, and the stored equilibrium (kept to three decimals)
+// is one.
+void TestRangeDatabase::committedWithinTheBound() {
     QFETCH(int, players);
     QFETCH(QString, ante);
     QFETCH(int, tenths);
-    const Db db(kCommitted, configKey());
     const std::string a = ante.toStdString();
     static const EquityTable table = EquityTable::load(EquityTable::defaultPath());
     static const MatchupMatrix matchups(table);
-    // The shipped ranges price in overcalls: pots of up to three players.
     static const TripleMatchups triples(EquityTable3::load(EquityTable3::defaultPath()));
     const PushFoldGame game(matchups, players, Situations::anteBigBlinds(a), Situations::stackBigBlinds(tenths),
                             players >= 3 ? &triples : nullptr);
-    // The build warm-starts every stack from the shipped ranges of the stack below.
-    std::optional<StrategyProfile> warm;
-    if (tenths > Situations::kMinStackTenths)
-        warm = SituationRows::profile(players, db.situation(players, a, Situations::stackText(tenths - 1)));
-    const SolveResult fresh = Solver(game).solve(warm ? &*warm : nullptr);
-    QVERIFY(fresh.converged);
-    const auto shipped = db.situation(players, a, Situations::stackText(tenths));
-    const auto solved = SituationRows::rows(players, a, Situations::stackText(tenths), fresh.ranges);
-    QCOMPARE(shipped.size(), solved.size());
-    for (std::size_t i = 0; i < solved.size(); ++i) {
-        QCOMPARE(shipped[i].action, solved[i].action);
-        QCOMPARE(shipped[i].shovePosition, solved[i].shovePosition);
-        QCOMPARE(shipped[i].callPosition, solved[i].callPosition);
-        QCOMPARE(RangeNotation::format(shipped[i].hands), RangeNotation::format(solved[i].hands));
+    const RangeDatabaseReader reader(kCommitted, configKey());
+    const auto stored = reader.situation(players, a, Situations::stackText(tenths));
+    QVERIFY(stored.has_value());
+    const double shipped = game.exploitability(stored->ranges).seat;
+    QVERIFY2(shipped <= SolverOptions{}.bound, qPrintable(QString::number(shipped * 1000)));
+    const double equilibrium = game.exploitability(stored->equilibrium).seat;
+    QVERIFY2(equilibrium <= 0.00005, qPrintable(QString::number(equilibrium * 1000)));
+    for (int i = 0; i + 1 < players; ++i)
+        for (const Decision& d : game.decisions(i)) QCOMPARE(DominanceRules::violations(stored->ranges.range(i, d)).size(), 0u);
+}
+
+// Every decision along its stacks, the whole database read once: no hand
+// blinks in or out for a single stack unless the equilibrium's clear hands
+// blink there too.
+void TestRangeDatabase::committedChainsHoldStill() {
+    const RangeDatabaseReader reader(kCommitted, configKey());
+    QStringList blinking;
+    long chains = 0;
+    for (int n = Situations::kMinPlayers; n <= Situations::kMaxPlayers; ++n) {
+        std::map<std::tuple<std::string, std::string, std::string, std::string, std::string>,
+                 std::vector<std::pair<int, const RangeRow*>>> byChain;
+        const std::vector<RangeRow> rows = reader.table(n);
+        for (const RangeRow& r : rows)
+            byChain[{r.action, r.shovePosition, r.callPosition, r.overcallPosition, r.ante}].emplace_back(
+                Situations::stackTenths(r.blinds), &r);
+        for (auto& [key, chain] : byChain) {
+            std::sort(chain.begin(), chain.end());
+            QCOMPARE(int(chain.size()), Situations::kStacks);
+            std::vector<HandSet> ranges;
+            std::vector<ClassVector> mixed;
+            for (const auto& [tenths, row] : chain) {
+                ranges.push_back(row->hands);
+                mixed.push_back(MixNotation::frequencies(row->mix, row->hands));
+            }
+            const ChainCounts c = StackChains::count(ranges, mixed, std::vector<double>(ranges.size(), 0.95));
+            ++chains;
+            if (c.blinks != c.forcedBlinks)
+                blinking << QString("%1 players, ante %2, %3 %4 %5 %6: %7 blinks")
+                                .arg(n)
+                                .arg(QString::fromStdString(std::get<4>(key)), QString::fromStdString(std::get<0>(key)),
+                                     QString::fromStdString(std::get<1>(key)), QString::fromStdString(std::get<2>(key)),
+                                     QString::fromStdString(std::get<3>(key)))
+                                .arg(c.blinks - c.forcedBlinks);
+        }
     }
+    QVERIFY(chains > 0);
+    QCOMPARE(blinking.mid(0, 10).join('\n'), QString());
 }
 
 QTEST_APPLESS_MAIN(TestRangeDatabase)

@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <stdexcept>
 
-CommandLine::CommandLine(const std::vector<std::string>& args, const std::vector<std::string>& known) {
+CommandLine::CommandLine(const std::vector<std::string>& args, const std::vector<std::string>& known,
+                         const std::vector<std::string>& flags) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& word = args[i];
+        if (word.rfind("--", 0) == 0 && std::find(flags.begin(), flags.end(), word.substr(2)) != flags.end()) {
+            flags_.insert(word.substr(2));
+            continue;
+        }
         if (word.rfind("--", 0) != 0 || std::find(known.begin(), known.end(), word.substr(2)) == known.end())
             throw std::invalid_argument("unknown option " + word);
         if (i + 1 >= args.size()) throw std::invalid_argument(word + " needs a value");

@@ -1,14 +1,17 @@
 #include "SolveCommand.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
 
 #include "CommandLine.h"
+#include "DatabaseOptions.h"
 #include "EquityTable.h"
 #include "MatchupMatrix.h"
 #include "PushFoldGame.h"
+#include "RangeDatabaseReader.h"
 #include "RangeNotation.h"
 #include "Situations.h"
 #include "Solver.h"
@@ -16,48 +19,85 @@
 
 using namespace engine;
 
+namespace {
+
+void printRanges(const PushFoldGame& game, const StrategyProfile& ranges) {
+    const int players = game.players();
+    const std::vector<std::string> seats = Situations::seats(players);
+    const auto line = [](const char* what, const std::string& who, const HandSet& h) {
+        std::printf("%-34s %6s  %s\n", (what + who).c_str(), RangeNotation::percentage(h).c_str(),
+                    RangeNotation::format(h).c_str());
+    };
+    for (int i = 0; i + 1 < players; ++i) line("Shove ", seats[i], ranges.pushRange(i));
+    for (int i = 0; i + 1 < players; ++i)
+        for (int j = i + 1; j < players; ++j) line("Call ", seats[j] + " vs " + seats[i], ranges.callRange(i, j));
+    if (game.maxInPot() == 3)
+        for (int i = 0; i + 1 < players; ++i)
+            for (int j = i + 1; j < players; ++j)
+                for (int k = j + 1; k < players; ++k)
+                    if (game.decides(i, k))
+                        line("Overcall ", seats[k] + " vs " + seats[i] + " " + seats[j], ranges.overcallRange(i, j, k));
+}
+
+}  // namespace
+
 int runSolveCommand(const std::vector<std::string>& args) {
-    const CommandLine cl(args, {"players", "ante", "stack", "equity", "equity3", "target", "max-in-pot"});
+    const CommandLine cl(args, {"players", "ante", "stack", "equity", "equity3", "target", "max-in-pot", "db", "config"},
+                         {"cold"});
     const int players = int(cl.number("players", 2));
     const std::string anteText = cl.value("ante", "0");
     const double ante = Situations::anteBigBlinds(anteText);
     const double stack = cl.number("stack", 10);
     const int maxInPot = int(cl.number("max-in-pot", 3));
     if (maxInPot != 2 && maxInPot != 3) throw std::invalid_argument("--max-in-pot is 2 or 3");
-    const std::vector<std::string> seats = Situations::seats(players);
+    const bool cold = cl.flag("cold");
+    if (!cold && (maxInPot != 3 || cl.value("target")))
+        throw std::invalid_argument("the database holds the three-player model at the default target: add --cold");
 
     const EquityTable table = EquityTable::load(cl.value("equity", EquityTable::defaultPath()));
     const MatchupMatrix matchups(table);
     std::unique_ptr<TripleMatchups> triples;
     if (maxInPot == 3 && players >= 3) triples = loadTripleMatchups(cl.value("equity3"));
     const PushFoldGame game(matchups, players, ante, stack, triples.get());
+    std::printf("%d players, ante %s%% of the big blind, stack %g BB, at most %d players in a pot\n", players,
+                anteText.c_str(), stack, maxInPot);
+
+    if (!cold) {
+        // The database's ranges come from the whole build (each stack warm
+        // from the one below, the hands chosen along the stacks, the spots
+        // rebalanced), which one situation alone does not repeat: they are
+        // read back, and measured here on the game.
+        const int tenths = int(std::lround(stack * 10));
+        if (std::abs(stack * 10 - tenths) > 1e-9 || tenths < Situations::kMinStackTenths ||
+            tenths > Situations::kMaxStackTenths)
+            throw std::invalid_argument("the database holds stacks of 1 to 25 BB in steps of 0.1: add --cold");
+        const std::string path = databasePath(cl);
+        const RangeDatabaseReader reader(path, databaseKey(cl));
+        const auto stored = reader.situation(players, anteText, Situations::stackText(tenths));
+        if (!stored) throw std::runtime_error("no rows for this situation in " + path);
+        const Exploitability pure = game.exploitability(stored->ranges);
+        const Exploitability mixed = game.exploitability(stored->equilibrium);
+        std::printf("the shipped ranges, read from %s\n", path.c_str());
+        std::printf("exploitability: %.4f mBB/hand (worst spot %.4f mBB); its equilibrium, as stored to three "
+                    "decimals, %.4f mBB/hand\n",
+                    pure.seat * 1000, pure.spot * 1000, mixed.seat * 1000);
+        printRanges(game, stored->ranges);
+        return 0;
+    }
+
     SolverOptions options;
     options.target = cl.number("target", options.target * 1000) / 1000.0;
-
     const auto start = std::chrono::steady_clock::now();
     const SolveResult r = Solver(game, options).solve();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-
-    std::printf("%d players, ante %s%% of the big blind, stack %g BB, at most %d players in a pot\n", players,
-                anteText.c_str(), stack, maxInPot);
+    std::printf("a cold solve of this situation alone, not the database's ranges (the build solves each stack from "
+                "the one below and chooses the hands along the stacks)\n");
     std::printf("%s after %d iterations in %.3f s\n", r.converged ? "solved" : "NOT CONVERGED", r.iterations, seconds);
-    std::printf("exploitability: %.4f mBB/hand (worst spot %.4f mBB); shipped pure ranges %.4f mBB/hand (worst spot %.4f mBB)\n",
+    std::printf("exploitability: %.4f mBB/hand (worst spot %.4f mBB); pure ranges %.4f mBB/hand (worst spot %.4f mBB)\n",
                 r.mixed.seat * 1000, r.mixed.spot * 1000, r.pure.seat * 1000, r.pure.spot * 1000);
     std::printf("pure equilibrium in %d of %d spots (%d cycled)\n", r.pureSpots, r.spots, r.cycledSpots);
-    std::printf("a seat playing its shipped ranges against the equilibrium loses at most %.4f mBB/hand\n",
+    std::printf("a seat playing these pure ranges against the equilibrium loses at most %.4f mBB/hand\n",
                 r.rangeLoss * 1000);
-    const auto line = [](const char* what, const std::string& who, const HandSet& h) {
-        std::printf("%-34s %6s  %s\n", (what + who).c_str(), RangeNotation::percentage(h).c_str(),
-                    RangeNotation::format(h).c_str());
-    };
-    for (int i = 0; i + 1 < players; ++i) line("Shove ", seats[i], r.ranges.pushRange(i));
-    for (int i = 0; i + 1 < players; ++i)
-        for (int j = i + 1; j < players; ++j) line("Call ", seats[j] + " vs " + seats[i], r.ranges.callRange(i, j));
-    if (game.maxInPot() == 3)
-        for (int i = 0; i + 1 < players; ++i)
-            for (int j = i + 1; j < players; ++j)
-                for (int k = j + 1; k < players; ++k)
-                    if (game.decides(i, k))
-                        line("Overcall ", seats[k] + " vs " + seats[i] + " " + seats[j], r.ranges.overcallRange(i, j, k));
+    printRanges(game, r.ranges);
     return r.converged ? 0 : 1;
 }

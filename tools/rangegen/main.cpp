@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BuildDbCommand.h"
+#include "ChainCommand.h"
 #include "Equity3Command.h"
 #include "EquityCommand.h"
 #include "EvCommand.h"
@@ -19,8 +20,14 @@ void usage() {
         "       rangegen equity --show AKo QQ    print one matchup from it\n"
         "       rangegen equity3 [...]           build the three-way equity table\n"
         "       rangegen equity3 --show AA KK QQ print one triple from it\n"
-        "       rangegen solve --players N --ante A --stack S [--max-in-pot 2|3] [--target MBB]\n"
+        "       rangegen solve --players N --ante A --stack S [--db FILE] [--config FILE]\n"
+        "                      the database's ranges of that situation\n"
+        "       rangegen solve --cold --players N --ante A --stack S [--max-in-pot 2|3] [--target MBB]\n"
         "                      [--equity FILE] [--equity3 FILE]\n"
+        "                      a solve of that situation alone\n"
+        "       rangegen chain --players N --ante A --seat S [--shover X] [--caller C] [--action shove|call|overcall]\n"
+        "                      [--db FILE] [--config FILE]\n"
+        "                      one seat's ranges from 1 to 25 BB, hand by hand\n"
         "       rangegen build-db [--out FILE] [--config FILE] [--threads N] [--max-in-pot 2|3] [--target MBB]\n"
         "                         [--equity FILE] [--equity3 FILE] [--players N,...] [--ante A,...]\n"
         "       rangegen ev --players N --ante A --stack S --seat X [--shover Y [--caller Z]] [--db FILE]\n"
@@ -49,6 +56,7 @@ int main(int argc, char** argv) {
         const std::vector<std::string> args(argv + 2, argv + argc);
         if (command == "solve") return runSolveCommand(args);
         if (command == "build-db") return runBuildDbCommand(args);
+        if (command == "chain") return runChainCommand(args);
         if (command == "ev") return runEvCommand(args);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "rangegen %s: %s\n", command.c_str(), e.what());
