@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <stdexcept>
 
 #include "Situations.h"
@@ -126,67 +127,44 @@ void RangeDatabaseWriter::write(const std::string& path) const {
             const auto it = tables.find(players);
             return it == tables.end() ? none : it->second;
         };
+        // One sample table: the key columns (OvercallPosition only where
+        // asked), then the range's row id or the mix, a row per entry.
+        const auto writeTable = [&](const std::string& table, bool overcallColumn, bool mix,
+                                    std::initializer_list<const std::vector<SampleRow>*> rowLists) {
+            std::vector<std::string> columns{"Action TEXT", "ShovePosition TEXT", "CallPosition TEXT"};
+            if (overcallColumn) columns.push_back("OvercallPosition TEXT");
+            columns.insert(columns.end(), {"Ante TEXT", "Blinds TEXT", mix ? "Mix TEXT" : "Range INTEGER"});
+            std::string types, names, values;
+            for (std::size_t i = 0; i < columns.size(); ++i) {
+                const std::string sep = i ? ", " : "";
+                types += sep + columns[i];
+                names += sep + columns[i].substr(0, columns[i].find(' '));
+                values += sep + "?" + std::to_string(i + 1);
+            }
+            db.exec("CREATE TABLE " + table + " (" + types + ")");
+            Statement insert(db, "INSERT INTO " + table + " (" + names + ") VALUES (" + values + ")");
+            for (const std::vector<SampleRow>* rows : rowLists)
+                for (const SampleRow& s : *rows) {
+                    int i = 1;
+                    insert.text(i++, s.row.action);
+                    insert.text(i++, s.row.shovePosition);
+                    insert.text(i++, s.row.callPosition);
+                    if (overcallColumn) insert.text(i++, s.row.overcallPosition);
+                    insert.text(i++, s.row.ante);
+                    insert.text(i++, s.row.blinds);
+                    if (mix) insert.text(i, s.row.mix);
+                    else insert.integer(i, s.rangeId);
+                    insert.run();
+                }
+        };
         for (int players = Situations::kMinPlayers; players <= Situations::kMaxPlayers; ++players) {
-            const std::string t = tableName(players);
-            db.exec("CREATE TABLE " + t +
-                    " (Action TEXT, ShovePosition TEXT, CallPosition TEXT, Ante TEXT, Blinds TEXT, Range INTEGER)");
-            {
-                Statement insert(db, "INSERT INTO " + t +
-                                         " (Action, ShovePosition, CallPosition, Ante, Blinds, Range)"
-                                         " VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
-                for (const SampleRow& s : rowsOf(tables_, players)) {
-                    insert.text(1, s.row.action);
-                    insert.text(2, s.row.shovePosition);
-                    insert.text(3, s.row.callPosition);
-                    insert.text(4, s.row.ante);
-                    insert.text(5, s.row.blinds);
-                    insert.integer(6, s.rangeId);
-                    insert.run();
-                }
-            }
+            const std::vector<SampleRow>& handed = rowsOf(tables_, players);
+            const std::vector<SampleRow>& overcalls = rowsOf(overcalls_, players);
+            writeTable(tableName(players), false, false, {&handed});
             db.exec(indexStatement(players));
-
-            const std::string o = overcallTableName(players);
-            db.exec("CREATE TABLE " + o +
-                    " (Action TEXT, ShovePosition TEXT, CallPosition TEXT, OvercallPosition TEXT, Ante TEXT,"
-                    " Blinds TEXT, Range INTEGER)");
-            {
-                Statement insert(db, "INSERT INTO " + o +
-                                         " (Action, ShovePosition, CallPosition, OvercallPosition, Ante, Blinds, Range)"
-                                         " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
-                for (const SampleRow& s : rowsOf(overcalls_, players)) {
-                    insert.text(1, s.row.action);
-                    insert.text(2, s.row.shovePosition);
-                    insert.text(3, s.row.callPosition);
-                    insert.text(4, s.row.overcallPosition);
-                    insert.text(5, s.row.ante);
-                    insert.text(6, s.row.blinds);
-                    insert.integer(7, s.rangeId);
-                    insert.run();
-                }
-            }
+            writeTable(overcallTableName(players), true, false, {&overcalls});
             db.exec(overcallIndexStatement(players));
-
-            const std::string m = mixTableName(players);
-            db.exec("CREATE TABLE " + m +
-                    " (Action TEXT, ShovePosition TEXT, CallPosition TEXT, OvercallPosition TEXT, Ante TEXT,"
-                    " Blinds TEXT, Mix TEXT)");
-            {
-                Statement insert(db, "INSERT INTO " + m +
-                                         " (Action, ShovePosition, CallPosition, OvercallPosition, Ante, Blinds, Mix)"
-                                         " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
-                for (const auto* tables : {&tables_, &overcalls_})
-                    for (const SampleRow& s : rowsOf(*tables, players)) {
-                        insert.text(1, s.row.action);
-                        insert.text(2, s.row.shovePosition);
-                        insert.text(3, s.row.callPosition);
-                        insert.text(4, s.row.overcallPosition);
-                        insert.text(5, s.row.ante);
-                        insert.text(6, s.row.blinds);
-                        insert.text(7, s.row.mix);
-                        insert.run();
-                    }
-            }
+            writeTable(mixTableName(players), true, true, {&handed, &overcalls});
             db.exec(mixIndexStatement(players));
         }
         db.exec("COMMIT");

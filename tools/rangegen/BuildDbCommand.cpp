@@ -414,7 +414,7 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
         },
         [] {});
     // The rebalancing and the widening search single stacks: put back what
-    // they left blinking, where that keeps the stack within the bound.
+    // they left blinking, unless that takes a stack past twice the bound.
     std::atomic<long> mended{0}, unmended{0};
     runPool(
         solvedTables.size(),
@@ -434,7 +434,8 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
                 const SolveResult before = c.results[s];
                 for (const auto& [shover, d, range] : changes[s]) c.results[s].ranges.setRange(shover, d, range);
                 for (const SpotChain* sc : spots) refreshGains(*sc, s);
-                const double bound = std::max(options.bound, before.pure.seat);
+                // Holding still comes before the bound, up to twice the bound.
+                const double bound = std::max(2 * options.bound, before.pure.seat);
                 Solver(game(c, s), options).summarise(c.results[s]);
                 bool within = c.results[s].pure.seat <= bound;
                 for (const SpotChain* sc : spots)
@@ -442,7 +443,7 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
                         SolveResult copy = table->results[s];
                         copy.copySpot(shover, c.results[s], sc->shover);
                         Solver(game(*table, s), options).summarise(copy);
-                        within = within && copy.pure.seat <= std::max(options.bound, table->results[s].pure.seat);
+                        within = within && copy.pure.seat <= std::max(2 * options.bound, table->results[s].pure.seat);
                     }
                 if (!within) {
                     c.results[s] = before;
@@ -623,7 +624,7 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
     std::printf("clear hands overridden, in the spots solved: %ld (%ld against %.2f / %.2f, counting the stacks "
                 "widened)\n",
                 clearOverridden, clearAgainstDefault, PureRangeOptions{}.clear, 1 - PureRangeOptions{}.clear);
-    std::printf("stacks mended where a hand blinked: %ld (%ld left as they were, to keep the bound)\n", long(mended),
+    std::printf("stacks mended where a hand blinked: %ld (%ld left as they were, to keep within twice the bound)\n", long(mended),
                 long(unmended));
     std::printf("stored frequencies that round to the side a range does not take, kept at 0.999 or 0.001: %ld\n",
                 hiddenMixes);

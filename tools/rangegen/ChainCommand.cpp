@@ -35,6 +35,14 @@ std::string intervals(const std::vector<StoredRow>& rows, In in) {
     return out;
 }
 
+// `text` padded with blanks to `width` characters on the screen (the dashes take three bytes).
+std::string padded(std::string text, std::size_t width) {
+    std::size_t shown = 0;
+    for (unsigned char c : text) shown += (c & 0xC0) != 0x80;
+    if (shown < width) text.append(width - shown, ' ');
+    return text;
+}
+
 std::string lower(std::string s) {
     for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
     return s;
@@ -88,7 +96,7 @@ int runChainCommand(const std::vector<std::string>& args) {
         }
         std::string in = intervals(rows, [h](const StoredRow& r) { return r.hands[h]; });
         if (in.empty()) in = "never";
-        std::printf("%-4s %-44s %s\n", HandClass::fromIndex(h).name().c_str(), in.c_str(), band.c_str());
+        std::printf("%-4s %s %s\n", HandClass::fromIndex(h).name().c_str(), padded(in, 44).c_str(), band.c_str());
     }
     std::vector<ClassVector> mixed;
     for (const StoredRow& r : rows) mixed.push_back(r.frequencies);
