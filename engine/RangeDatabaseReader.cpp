@@ -19,15 +19,16 @@ namespace {
 
 // The shove and call rows, or the overcall rows, of one table size joined
 // with their range texts and mixes; `where` restricts the sample table `s`.
+// A shove or call row's mix is in MixSample under its row id, an overcall
+// row's beside it; no mix stored means no class mixed.
 std::string select(int players, bool overcalls, const std::string& where) {
     const std::string n = std::to_string(players);
-    const std::string sample = (overcalls ? "OvercallSample" : "HandedSample") + n;
-    const std::string over = overcalls ? "s.OvercallPosition" : "''";
-    return "SELECT s.Action, s.ShovePosition, s.CallPosition, " + over + ", s.Ante, s.Blinds, r.range, m.Mix FROM " +
-           sample + " s JOIN range r ON r.rowid = s.Range LEFT JOIN MixSample" + n +
-           " m ON lower(m.Action) = lower(s.Action) AND m.Ante = s.Ante AND m.Blinds = s.Blinds AND "
-           "lower(m.ShovePosition) = lower(s.ShovePosition) AND lower(m.CallPosition) = lower(s.CallPosition) AND "
-           "lower(m.OvercallPosition) = lower(" + over + ")" + (where.empty() ? "" : " WHERE " + where);
+    const std::string tail = " JOIN range r ON r.rowid = s.Range" + std::string(where.empty() ? "" : " WHERE " + where);
+    if (overcalls)
+        return "SELECT s.Action, s.ShovePosition, s.CallPosition, s.OvercallPosition, s.Ante, s.Blinds, r.range, "
+               "s.Mix FROM OvercallSample" + n + " s" + tail;
+    return "SELECT s.Action, s.ShovePosition, s.CallPosition, '', s.Ante, s.Blinds, r.range, m.Mix FROM "
+           "HandedSample" + n + " s LEFT JOIN MixSample" + n + " m ON m.Sample = s.rowid" + tail;
 }
 
 }  // namespace
@@ -85,8 +86,8 @@ std::vector<RangeRow> RangeDatabaseReader::rows(int players, const std::string& 
     std::vector<RangeRow> out = query(
         players, select(players, false, "lower(s.Action) IN ('shove', 'call') AND " + where) + " ORDER BY s.rowid",
         {ante, blinds});
-    for (RangeRow& r : query(players, select(players, true, "lower(s.Action) = 'overcall' AND " + where) +
-                                          " ORDER BY s.rowid", {ante, blinds}))
+    for (RangeRow& r : query(players, select(players, true, "lower(s.Action) = 'overcall' AND " + where),
+                             {ante, blinds}))
         out.push_back(std::move(r));
     return out;
 }

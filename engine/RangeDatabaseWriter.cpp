@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 
 #include <cstdio>
-#include <initializer_list>
 #include <stdexcept>
 
 #include "Situations.h"
@@ -50,6 +49,7 @@ public:
 
     void text(int i, const std::string& v) { sqlite3_bind_text(st_, i, v.data(), int(v.size()), SQLITE_TRANSIENT); }
     void integer(int i, long long v) { sqlite3_bind_int64(st_, i, v); }
+    void null(int i) { sqlite3_bind_null(st_, i); }
     void run() {
         if (sqlite3_step(st_) != SQLITE_DONE) c_.fail("insert");
         sqlite3_reset(st_);
@@ -64,10 +64,6 @@ std::string tableName(int players) { return "HandedSample" + std::to_string(play
 std::string overcallTableName(int players) { return "OvercallSample" + std::to_string(players); }
 std::string mixTableName(int players) { return "MixSample" + std::to_string(players); }
 
-std::string situationIndex(const std::string& table) {
-    return "CREATE INDEX " + table + "_situation ON " + table +
-           "(lower(Action), Ante, Blinds, lower(ShovePosition), lower(CallPosition), lower(OvercallPosition))";
-}
 
 }  // namespace
 
@@ -98,8 +94,16 @@ std::string RangeDatabaseWriter::indexStatement(int players) {
            "(lower(Action), Ante, Blinds, lower(ShovePosition), lower(CallPosition))";
 }
 
-std::string RangeDatabaseWriter::overcallIndexStatement(int players) { return situationIndex(overcallTableName(players)); }
-std::string RangeDatabaseWriter::mixIndexStatement(int players) { return situationIndex(mixTableName(players)); }
+std::string RangeDatabaseWriter::overcallTableStatement(int players) {
+    return "CREATE TABLE " + overcallTableName(players) +
+           " (Action TEXT, ShovePosition TEXT, CallPosition TEXT, OvercallPosition TEXT, Ante TEXT, Blinds TEXT,"
+           " Range INTEGER, Mix TEXT, PRIMARY KEY (Ante, Blinds, ShovePosition, CallPosition, OvercallPosition))"
+           " WITHOUT ROWID";
+}
+
+std::string RangeDatabaseWriter::mixTableStatement(int players) {
+    return "CREATE TABLE " + mixTableName(players) + " (Sample INTEGER PRIMARY KEY, Mix TEXT)";
+}
 
 void RangeDatabaseWriter::write(const std::string& path) const {
     const std::string partial = path + ".partial";
@@ -127,45 +131,59 @@ void RangeDatabaseWriter::write(const std::string& path) const {
             const auto it = tables.find(players);
             return it == tables.end() ? none : it->second;
         };
-        // One sample table: the key columns (OvercallPosition only where
-        // asked), then the range's row id or the mix, a row per entry.
-        const auto writeTable = [&](const std::string& table, bool overcallColumn, bool mix,
-                                    std::initializer_list<const std::vector<SampleRow>*> rowLists) {
-            std::vector<std::string> columns{"Action TEXT", "ShovePosition TEXT", "CallPosition TEXT"};
-            if (overcallColumn) columns.push_back("OvercallPosition TEXT");
-            columns.insert(columns.end(), {"Ante TEXT", "Blinds TEXT", mix ? "Mix TEXT" : "Range INTEGER"});
-            std::string types, names, values;
-            for (std::size_t i = 0; i < columns.size(); ++i) {
-                const std::string sep = i ? ", " : "";
-                types += sep + columns[i];
-                names += sep + columns[i].substr(0, columns[i].find(' '));
-                values += sep + "?" + std::to_string(i + 1);
-            }
-            db.exec("CREATE TABLE " + table + " (" + types + ")");
-            Statement insert(db, "INSERT INTO " + table + " (" + names + ") VALUES (" + values + ")");
-            for (const std::vector<SampleRow>* rows : rowLists)
-                for (const SampleRow& s : *rows) {
-                    int i = 1;
-                    insert.text(i++, s.row.action);
-                    insert.text(i++, s.row.shovePosition);
-                    insert.text(i++, s.row.callPosition);
-                    if (overcallColumn) insert.text(i++, s.row.overcallPosition);
-                    insert.text(i++, s.row.ante);
-                    insert.text(i++, s.row.blinds);
-                    if (mix) insert.text(i, s.row.mix);
-                    else insert.integer(i, s.rangeId);
+        for (int players = Situations::kMinPlayers; players <= Situations::kMaxPlayers; ++players) {
+            const std::string t = tableName(players);
+            db.exec("CREATE TABLE " + t +
+                    " (Action TEXT, ShovePosition TEXT, CallPosition TEXT, Ante TEXT, Blinds TEXT, Range INTEGER)");
+            // The row ids are written so that MixSample can point at them.
+            const std::vector<SampleRow>& handed = rowsOf(tables_, players);
+            {
+                Statement insert(db, "INSERT INTO " + t +
+                                         " (rowid, Action, ShovePosition, CallPosition, Ante, Blinds, Range)"
+                                         " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+                for (std::size_t i = 0; i < handed.size(); ++i) {
+                    const RangeRow& r = handed[i].row;
+                    insert.integer(1, (long long)i + 1);
+                    insert.text(2, r.action);
+                    insert.text(3, r.shovePosition);
+                    insert.text(4, r.callPosition);
+                    insert.text(5, r.ante);
+                    insert.text(6, r.blinds);
+                    insert.integer(7, handed[i].rangeId);
                     insert.run();
                 }
-        };
-        for (int players = Situations::kMinPlayers; players <= Situations::kMaxPlayers; ++players) {
-            const std::vector<SampleRow>& handed = rowsOf(tables_, players);
-            const std::vector<SampleRow>& overcalls = rowsOf(overcalls_, players);
-            writeTable(tableName(players), false, false, {&handed});
+            }
             db.exec(indexStatement(players));
-            writeTable(overcallTableName(players), true, false, {&overcalls});
-            db.exec(overcallIndexStatement(players));
-            writeTable(mixTableName(players), true, true, {&handed, &overcalls});
-            db.exec(mixIndexStatement(players));
+
+            db.exec(mixTableStatement(players));
+            {
+                Statement insert(db, "INSERT INTO " + mixTableName(players) + " (Sample, Mix) VALUES (?1, ?2)");
+                for (std::size_t i = 0; i < handed.size(); ++i) {
+                    if (handed[i].row.mix.empty()) continue;
+                    insert.integer(1, (long long)i + 1);
+                    insert.text(2, handed[i].row.mix);
+                    insert.run();
+                }
+            }
+
+            db.exec(overcallTableStatement(players));
+            {
+                Statement insert(db, "INSERT INTO " + overcallTableName(players) +
+                                         " (Action, ShovePosition, CallPosition, OvercallPosition, Ante, Blinds,"
+                                         " Range, Mix) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
+                for (const SampleRow& s : rowsOf(overcalls_, players)) {
+                    insert.text(1, s.row.action);
+                    insert.text(2, s.row.shovePosition);
+                    insert.text(3, s.row.callPosition);
+                    insert.text(4, s.row.overcallPosition);
+                    insert.text(5, s.row.ante);
+                    insert.text(6, s.row.blinds);
+                    insert.integer(7, s.rangeId);
+                    if (s.row.mix.empty()) insert.null(8);
+                    else insert.text(8, s.row.mix);
+                    insert.run();
+                }
+            }
         }
         db.exec("COMMIT");
     } catch (...) {

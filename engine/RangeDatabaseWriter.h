@@ -2,9 +2,14 @@
 // Writes the app's encrypted range database (SQLCipher 3 format, page size
 // 1024): tables HandedSample2 ... HandedSample10 of the Shove and Call rows the
 // app reads, OvercallSample2 ... OvercallSample10 of the Overcall rows
-// (OvercallSample2 stays empty), MixSample2 ... MixSample10 with the
-// equilibrium's mix of every one of those rows, and the table `range` of
-// distinct range texts the sample rows point at by row id. Range row
+// (OvercallSample2 stays empty) with the equilibrium's mix of each,
+// MixSample2 ... MixSample10 with the mixes of the HandedSample rows, and the
+// table `range` of distinct range texts the sample rows point at by row id.
+// A mix is kept only where the equilibrium mixes a class at all: MixSample
+// holds a row (by the HandedSample row id) only for such rows, and an
+// Overcall row's Mix is NULL otherwise. The overcall rows are stored by their
+// situation key (a table without row ids), which serves as their index and
+// keeps them to about half the size of a table with an index beside it. Range row
 // ids follow the order in which the texts first appear, so the same rows
 // added in the same order give the same database. The file is written under
 // a temporary name and renamed only when complete.
@@ -21,8 +26,8 @@ public:
     // `key`: the database key from the settings file, 16 UTF-8 bytes.
     explicit RangeDatabaseWriter(std::string key);
 
-    // Shove and Call rows go to HandedSample, Overcall rows to OvercallSample,
-    // and every row's mix to MixSample.
+    // Shove and Call rows go to HandedSample with their mixes in MixSample,
+    // Overcall rows with theirs to OvercallSample.
     void add(int players, const RangeRow& row);
     void write(const std::string& path) const;
 
@@ -32,9 +37,9 @@ public:
     // The index every sample table gets; the app's queries compare Action,
     // ShovePosition and CallPosition in lower case.
     static std::string indexStatement(int players);
-    // The same for OvercallSample and MixSample, with OvercallPosition too.
-    static std::string overcallIndexStatement(int players);
-    static std::string mixIndexStatement(int players);
+    // How OvercallSample and MixSample are made.
+    static std::string overcallTableStatement(int players);
+    static std::string mixTableStatement(int players);
 
 private:
     struct SampleRow {

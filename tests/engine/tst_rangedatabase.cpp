@@ -152,9 +152,11 @@ std::string writeFixture(const QTemporaryDir& dir, const std::string& name = "ra
 std::vector<std::vector<std::string>> dump(const Db& db) {
     std::vector<std::vector<std::string>> all = db.query("SELECT rowid, range, percentage FROM range ORDER BY rowid");
     for (int n = Situations::kMinPlayers; n <= Situations::kMaxPlayers; ++n)
-        for (const char* table : {"HandedSample", "OvercallSample", "MixSample"})
-            for (auto& row : db.query("SELECT * FROM " + std::string(table) + std::to_string(n) + " ORDER BY rowid"))
-                all.push_back(row);
+        for (const std::string table : {"HandedSample", "OvercallSample", "MixSample"}) {
+            // Overcall rows have no row id: they are kept in the order of their key.
+            const std::string order = table == "HandedSample" ? " ORDER BY rowid" : table == "MixSample" ? " ORDER BY Sample" : "";
+            for (auto& row : db.query("SELECT * FROM " + table + std::to_string(n) + order)) all.push_back(row);
+        }
     return all;
 }
 
@@ -360,21 +362,24 @@ void TestRangeDatabase::committedDatabaseIsComplete() {
         QCOMPARE(db.scalar("SELECT count(*) FROM " + t + " s LEFT JOIN range r ON r.rowid = s.Range WHERE r.range IS NULL"),
                  std::string("0"));
 
-        // Every overcall of every situation, and a mix for every row.
+        // Every overcall of every situation; a mix only where a class is mixed,
+        // each for a row that exists.
         const std::string o = "OvercallSample" + std::to_string(n), m = "MixSample" + std::to_string(n);
         const long perOvercalls = long(n) * (n - 1) * (n - 2) / 6;
         QCOMPARE(std::stol(db.scalar("SELECT count(*) FROM (SELECT DISTINCT ShovePosition, CallPosition, "
                                      "OvercallPosition, Ante, Blinds FROM " + o + " WHERE Action = 'Overcall')")),
                  situations * perOvercalls);
         QCOMPARE(std::stol(db.scalar("SELECT count(*) FROM " + o)), situations * perOvercalls);
-        QCOMPARE(std::stol(db.scalar("SELECT count(*) FROM (SELECT DISTINCT Action, ShovePosition, CallPosition, "
-                                     "OvercallPosition, Ante, Blinds FROM " + m + ")")),
-                 situations * (perSituation + perOvercalls));
+        QCOMPARE(db.scalar("SELECT count(*) FROM " + m + " x LEFT JOIN " + t +
+                           " s ON s.rowid = x.Sample WHERE s.rowid IS NULL OR x.Mix = ''"),
+                 std::string("0"));
+        QCOMPARE(db.scalar("SELECT count(*) FROM " + o + " WHERE Mix = ''"), std::string("0"));
         QCOMPARE(db.scalar("SELECT count(*) FROM " + o + " s LEFT JOIN range r ON r.rowid = s.Range WHERE r.range IS NULL"),
                  std::string("0"));
-        for (const std::string& table : {o, m})
-            QCOMPARE(db.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = '" + table + "'"),
-                     std::string("1"));
+        // A situation's overcall rows are found by their key, not by a scan.
+        const auto plan = db.query("EXPLAIN QUERY PLAN SELECT Range FROM " + o + " WHERE Ante = '0' AND Blinds = '10'");
+        QVERIFY(!plan.empty());
+        QVERIFY2(plan.back().back().find("PRIMARY KEY") != std::string::npos, plan.back().back().c_str());
     }
 }
 

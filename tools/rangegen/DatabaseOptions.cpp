@@ -3,9 +3,10 @@
 #include <stdexcept>
 
 #include "IniConfig.h"
+#include "ProjectFiles.h"
 
 std::string databasePath(const CommandLine& cl) {
-    return cl.value("db", JAMLET_ENGINE_DATA_DIR "/../../db/jamletssecure.sqlite");
+    return cl.value("db", engine::projectFile("db/jamletssecure.sqlite"));
 }
 
 std::string databaseKey(const CommandLine& cl) {
