@@ -203,12 +203,14 @@ void TestDecisionMargins::decisionsTheTableLacks() {
 // adds little to that gain however large its margin, so the solver may
 // leave it mixed where its average drifted, often at 0.001 or 0.999 (an
 // overcall of ATo at 0.001 can lose 7 BB when it is met once in 12,000
-// deals). Such a hand is held to its part of the gain instead: its reach
-// times its margin times the share it plays the losing way, at most the
-// solver's target and as much again (the frequencies kept to three decimals
-// move a spot's gain a little past the target, 0.0054 mBB in a six-player
-// spot at 23.1 BB, and a spot the solver stops at its iteration cap ends
-// just above it).
+// deals), and a hand all but never met (once in 10^10 deals) keeps whatever
+// pure frequency the build gave it, as what it does there is worth nothing
+// measurable. Such a hand is held to its part of the gain instead: its
+// reach times its margin times the share it plays the losing way, at most
+// the solver's target and as much again (the frequencies kept to three
+// decimals move a spot's gain a little past the target, 0.0054 mBB in a
+// six-player spot at 23.1 BB, and a spot the solver stops at its iteration
+// cap ends just above it).
 void TestDecisionMargins::committedEquilibriumAgreesWithItsMargins() {
     const QByteArray other = qgetenv("JAMLET_MARGINS_DB");
     const std::string path =
@@ -225,7 +227,7 @@ void TestDecisionMargins::committedEquilibriumAgreesWithItsMargins() {
     const double bound = 2 * SolverOptions().target;
     std::mt19937 rng(26);
     std::uniform_int_distribution<int> stack(Situations::kMinStackTenths, Situations::kMaxStackTenths);
-    int situations = 0, clear = 0, mixed = 0, rarelyMet = 0;
+    int situations = 0, clear = 0, mixed = 0, wrongSide = 0, beyond = 0;
     double worstGain = 0;
     QStringList wrong;
     for (int players = Situations::kMinPlayers; players <= Situations::kMaxPlayers; ++players)
@@ -245,19 +247,14 @@ void TestDecisionMargins::committedEquilibriumAgreesWithItsMargins() {
                         for (int h = 0; h < kClasses; ++h) {
                             if (!m.reached(h)) continue;
                             const double margin = m.margin[h];
-                            bool holds;
-                            if (f[h] == 0.0 || f[h] == 1.0) {
-                                ++clear;
-                                holds = f[h] == 1.0 ? margin > 0 : margin < 0;
-                            } else {
-                                ++mixed;
-                                holds = qAbs(margin) <= kMixed;
-                                if (!holds) {
-                                    const double gain = m.reach[h] * qAbs(margin) * (margin > 0 ? 1 - f[h] : f[h]);
-                                    holds = gain <= bound;
-                                    ++rarelyMet;
-                                    worstGain = std::max(worstGain, gain);
-                                }
+                            const bool pure = f[h] == 0.0 || f[h] == 1.0;
+                            (pure ? clear : mixed) += 1;
+                            bool holds = pure ? (f[h] == 1.0 ? margin > 0 : margin < 0) : qAbs(margin) <= kMixed;
+                            if (!holds) {
+                                const double gain = m.reach[h] * qAbs(margin) * (margin > 0 ? 1 - f[h] : f[h]);
+                                holds = gain <= bound;
+                                ++(pure ? wrongSide : beyond);
+                                worstGain = std::max(worstGain, gain);
                             }
                             if (!holds)
                                 wrong << QString("%1 players, ante %2, %3 BB, spot %4, seat %5 after %6: %7 at %8, "
@@ -270,9 +267,9 @@ void TestDecisionMargins::committedEquilibriumAgreesWithItsMargins() {
                     }
             }
     QVERIFY(situations > 0);
-    qInfo("%d situations: %d clear hands, %d mixed, %d of them beyond %.2f BB and met so rarely that they gain at "
-          "most %.4f mBB",
-          situations, clear, mixed, rarelyMet, kMixed, worstGain * 1000);
+    qInfo("%d situations: %d clear hands, %d of them on the other side of zero; %d mixed, %d of them beyond %.2f BB; "
+          "those gain at most %.4f mBB",
+          situations, clear, wrongSide, mixed, beyond, kMixed, worstGain * 1000);
     QVERIFY2(wrong.isEmpty(), qPrintable(QString("%1 hands, e.g.\n").arg(wrong.size()) + wrong.mid(0, 20).join('\n')));
 }
 
