@@ -289,7 +289,7 @@ void TestRangeDatabase::sameRowsSameDatabase() {
     const Db first(writeFixture(dir, "a.sqlite"), kTestKey);
     const Db second(writeFixture(dir, "b.sqlite"), kTestKey);
     const auto rows = dump(first);
-    QCOMPARE(rows.size(), 5u + 7u + 7u);  // ranges, sample rows, their mixes
+    QCOMPARE(rows.size(), 5u + 7u);  // ranges and sample rows; no fixture row mixes a class
     QVERIFY(rows == dump(second));
 }
 
