@@ -3,7 +3,8 @@
 #include <QString>
 
 // The analytics service of the phone platform: a default tracker that reports
-// screen views and events. Operations may throw; callers drop the errors.
+// screen views and events. Reporting never fails the caller: a service that
+// cannot report drops the report itself.
 class AnalyticsService
 {
 public:

@@ -7,7 +7,6 @@
 #include <array>
 #include <cmath>
 #include <optional>
-#include <stdexcept>
 
 const QStringList &UtilMethods::calSort()
 {
@@ -19,13 +18,13 @@ const QStringList &UtilMethods::calSort()
     return order;
 }
 
-QVariantList UtilMethods::prepareData(const RangeRows &data, const QVariant &)
+std::optional<QVariantList> UtilMethods::prepareData(const RangeRows &data, const QVariant &)
 {
     if (data.isEmpty())
-        throw std::invalid_argument("prepareData: the answer has no row");
+        return std::nullopt;
     QString text = data.first().value(QStringLiteral("range")).toString();
     if (text.isEmpty())
-        throw std::invalid_argument("prepareData: the first row has no range text");
+        return std::nullopt;
 
     text.remove(QLatin1Char(' '));
     QStringList items = text.split(QLatin1Char(','));

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 // Range text grouping and the small formatting helpers of the screens.
 class UtilMethods
 {
@@ -15,9 +17,9 @@ public:
     // calSort()[i], suited items first. An entry that received no item is an
     // invalid QVariant; every other entry is a QStringList. The list ends at the last
     // entry that received an item. `value` is accepted for the callers' sake
-    // and not used. Throws std::invalid_argument for an empty list or a first
-    // row without range text.
-    static QVariantList prepareData(const RangeRows &data, const QVariant &value = {});
+    // and not used. Nothing for an empty list or a first row without range
+    // text: the answer holds no range to show.
+    static std::optional<QVariantList> prepareData(const RangeRows &data, const QVariant &value = {});
 
     // True when the first two characters are equal, a missing character
     // counting as equal to another missing one: "" is a pair, "A" is not.

@@ -22,7 +22,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include <exception>
+#include <optional>
 
 namespace {
 
@@ -72,12 +72,7 @@ void setShown(QQuickItem *item, bool shown)
 CalculationViewMediator::CalculationViewMediator(CalculationView *view) : BaseMediator(NAME, view), m_calc(view)
 {
     connect(&m_responder, &Responder::result, this, &CalculationViewMediator::answered);
-}
-
-CalculationViewMediator::~CalculationViewMediator()
-{
-    if (DatabaseManager::hasInstance())
-        DatabaseManager::getInstance().removeEventListener(m_idleSubscription);
+    connect(&m_responder, &Responder::failed, this, &CalculationViewMediator::readFailed);
 }
 
 void CalculationViewMediator::init()
@@ -144,8 +139,8 @@ void CalculationViewMediator::init()
                     [this, target = tip.target, text = tip.tip] { showTip(target, text); });
     }
 
-    m_idleSubscription = DatabaseManager::getInstance().addEventListener(
-        DatabaseManager::IDLE, this, [this](const AbstractEvent &) { runPendingRequest(); });
+    connect(&DatabaseManager::getInstance(), &DatabaseManager::becameIdle, this,
+            &CalculationViewMediator::runPendingRequest);
     if (shoveResult)
         request(Route::Shove, [this] { DatabaseManager::getInstance().calculateShove(&m_responder); });
     else
@@ -205,18 +200,38 @@ void CalculationViewMediator::answered(const RangeRows &rows)
     }
 }
 
+// A query that cannot read the file would fail again on the same file, so
+// nothing asks again: the screen says what is wrong and offers only Back.
+void CalculationViewMediator::readFailed()
+{
+    m_awaiting = false;
+    // A screen that has been left shows nothing more.
+    if (std::exchange(m_route, Route::None) == Route::None)
+        return;
+    m_pendingRequest = {};
+    m_walkEnabled = m_heroEnabled = m_villainEnabled = false;
+    for (ToggleButton *walk : {m_calc->fold(), m_calc->shove()})
+        if (walk)
+            walk->setEnabled(false);
+    setShown(m_calc->infotipgroup(), false);
+    setShown(m_calc->shoveResultView(), false);
+    setShown(m_calc->callView(), false);
+    m_calc->setPlainInfo(DatabaseManager::UNREADABLE + QLatin1Char(' ') + DatabaseManager::REPAIR);
+    m_calc->setFailure(DatabaseManager::UNREADABLE, DatabaseManager::REPAIR);
+}
+
 void CalculationViewMediator::shoveAnswered(const RangeRows &rows)
 {
     m_route = Route::None;
-    try {
-        m_shoveRows = UtilMethods::prepareData(rows);
+    if (const std::optional<QVariantList> grouped = UtilMethods::prepareData(rows)) {
+        m_shoveRows = *grouped;
         const QString percentage = percentageOf(rows);
         showShoveRows(m_shoveRows);
         copyShoveText(percentage, m_shoveRows);
         const LocalDataManager &state = LocalDataManager::getInstance();
         m_calc->setRichInfo(QStringLiteral("You can shove <b>%1</b> from the <b>%2</b> position for <b>%3</b> Big Blinds")
                                 .arg(percentage, state.getPositionFullLabel(), state.bigblind()));
-    } catch (const std::exception &) {
+    } else {
         m_shoveRows.clear();
         showShoveRows({});
         showFailure();
@@ -228,14 +243,14 @@ void CalculationViewMediator::shoveAnswered(const RangeRows &rows)
 void CalculationViewMediator::walkAnswered(const RangeRows &rows)
 {
     LocalDataManager &state = LocalDataManager::getInstance();
-    try {
-        m_shoveRows = UtilMethods::prepareData(rows);
+    if (const std::optional<QVariantList> grouped = UtilMethods::prepareData(rows)) {
+        m_shoveRows = *grouped;
         const QString percentage = percentageOf(rows);
         showShoveRows(m_shoveRows);
         m_calc->setRichInfo(QStringLiteral("You can shove <b>%1</b> from <b>%2</b> for <b>%3</b> Big Blinds")
                                 .arg(percentage, state.getPositionFullLabel(),
                                      QString::number(state.lastBigBlind(), 'f', 2)));
-    } catch (const std::exception &) {
+    } else {
         // A failed step shows an empty grid page, as a failed first answer
         // does, so the big-blind page's "tap to move on" does not stay up
         // under the failure text.
@@ -256,8 +271,8 @@ void CalculationViewMediator::callerAnswered(const RangeRows &rows)
     m_route = Route::None;
     const LocalDataManager &state = LocalDataManager::getInstance();
     ToggleButton *hero = m_calc->heroCallButton();
-    try {
-        m_callRows = UtilMethods::prepareData(rows);
+    if (const std::optional<QVariantList> grouped = UtilMethods::prepareData(rows)) {
+        m_callRows = *grouped;
         const QString percentage = percentageOf(rows);
         if (CalculationList *grid = m_calc->herocall())
             grid->setItems(m_callRows);
@@ -267,45 +282,39 @@ void CalculationViewMediator::callerAnswered(const RangeRows &rows)
                                                               bold(state.bigblind()),
                                                               bold(state.getShovePositionFullLabel())));
         copyCallText(percentage, m_callRows);
-        m_callerFailed = false;
-    } catch (const std::exception &) {
+    } else {
         m_callRows.clear();
         if (CalculationList *grid = m_calc->herocall())
             grid->setItems({kNoRanges});
         if (hero)
             hero->setLabel(QStringLiteral("Hero Call from %1").arg(state.callPosition()));
-        m_callerFailed = true;
     }
     // Once answered, even without a range, the hero button leads back to the
-    // caller's grid; after a failure it also asks again.
+    // caller's grid. Asking again would find no more in the same file.
     m_heroEnabled = true;
     // The shover's own range, for the same table, ante and stack.
-    if (!std::exchange(m_shoverAsked, true))
-        request(Route::Shover, [this] { DatabaseManager::getInstance().calculateShove(&m_responder); });
+    request(Route::Shover, [this] { DatabaseManager::getInstance().calculateShove(&m_responder); });
 }
 
 void CalculationViewMediator::shoverAnswered(const RangeRows &rows)
 {
     m_route = Route::None;
     CalculationList *grid = m_calc->villainShove();
-    try {
-        const QVariantList shoverRows = UtilMethods::prepareData(rows);
+    if (const std::optional<QVariantList> shoverRows = UtilMethods::prepareData(rows)) {
         if (grid)
-            grid->setItems(shoverRows);
+            grid->setItems(*shoverRows);
         if (ToggleButton *villain = m_calc->villainShoveButton())
             villain->setLabel(QStringLiteral("Villain shoves %1 from %2")
                                   .arg(percentageOf(rows), LocalDataManager::getInstance().playerPosition()));
-        m_shoverFailed = false;
-    } catch (const std::exception &) {
+    } else {
         if (grid)
             grid->setItems({kNoRanges});
         if (ToggleButton *villain = m_calc->villainShoveButton())
             villain->setLabel(
                 QStringLiteral("Villain shoves from %1").arg(LocalDataManager::getInstance().playerPosition()));
-        m_shoverFailed = true;
     }
     // Once answered, even without a range, the villain button leads to the
-    // shover's grid; after a failure it also asks again.
+    // shover's grid.
     m_villainEnabled = true;
 }
 
@@ -429,8 +438,6 @@ void CalculationViewMediator::heroTapped()
     if (!m_heroEnabled || m_awaiting)
         return;
     showCallRange(true);
-    if (m_callerFailed)
-        request(Route::Caller, [this] { DatabaseManager::getInstance().calculateCaller(&m_responder); });
     if (ToggleButton *hero = m_calc->heroCallButton())
         sendButtonAnalytics(hero->label());
 }
@@ -440,8 +447,6 @@ void CalculationViewMediator::villainTapped()
     if (!m_villainEnabled || m_awaiting)
         return;
     showCallRange(false);
-    if (m_shoverFailed)
-        request(Route::Shover, [this] { DatabaseManager::getInstance().calculateShove(&m_responder); });
     if (ToggleButton *villain = m_calc->villainShoveButton())
         sendButtonAnalytics(villain->label());
 }

@@ -19,9 +19,12 @@ class ToggleButton;
 // The database takes one request at a time, and a walk request moves the
 // calculation state before its query runs. So a request is only made while
 // the database is idle: one made while another screen's answer is still
-// outstanding waits for the database's IDLE, and a Mucklet or Jamlet tap
-// while this screen's own answer is outstanding is ignored (it reaches
+// outstanding waits for the database's becameIdle(), and a Mucklet or Jamlet
+// tap while this screen's own answer is outstanding is ignored (it reaches
 // neither the walk nor the database nor analytics).
+//
+// A query that cannot read the file ends the screen's answers: it says the
+// database could not be read, and only Back leads on.
 class CalculationViewMediator : public BaseMediator
 {
     Q_OBJECT
@@ -29,7 +32,6 @@ public:
     static inline const QString NAME = QStringLiteral("CalculationViewMediator");
 
     explicit CalculationViewMediator(CalculationView *view);
-    ~CalculationViewMediator() override;
 
     void init() override;
     void onRemove() override;
@@ -41,6 +43,7 @@ private:
     void request(Route route, std::function<void()> call);
     void runPendingRequest();
     void answered(const RangeRows &rows);
+    void readFailed();
 
     void shoveAnswered(const RangeRows &rows);
     void walkAnswered(const RangeRows &rows);
@@ -76,7 +79,6 @@ private:
     Route m_route = Route::None;
     bool m_awaiting = false;
     std::function<void()> m_pendingRequest;
-    int m_idleSubscription = 0;
 
     QVariantList m_shoveRows;
     QVariantList m_callRows;
@@ -92,8 +94,5 @@ private:
     bool m_over25 = false;
     bool m_walkEnabled = false;
     bool m_heroEnabled = false;
-    bool m_callerFailed = false;
-    bool m_shoverAsked = false;
     bool m_villainEnabled = false;
-    bool m_shoverFailed = false;
 };

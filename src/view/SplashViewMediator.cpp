@@ -4,6 +4,7 @@
 #include "events/ApplicationEvent.h"
 #include "model/managers/DatabaseManager.h"
 #include "view/components/SplashView.h"
+#include "view/components/ToggleButton.h"
 
 #include <QQuickWindow>
 
@@ -11,12 +12,6 @@ SplashViewMediator::SplashViewMediator(SplashView *view) : BaseMediator(NAME, vi
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, [this] { sendNotification(ApplicationEvent::APP_READY); });
-}
-
-SplashViewMediator::~SplashViewMediator()
-{
-    if (DatabaseManager::hasInstance())
-        DatabaseManager::getInstance().removeEventListener(m_openFailedSubscription);
 }
 
 void SplashViewMediator::init()
@@ -29,15 +24,23 @@ void SplashViewMediator::init()
         }
     m_timer.start(duration);
 
+    if (ToggleButton *quit = m_splash->quit())
+        connect(quit, &ToggleButton::clicked, this, &SplashViewMediator::quitTapped);
+
     DatabaseManager &database = DatabaseManager::getInstance();
-    m_openFailedSubscription = database.addEventListener(
-        DatabaseManager::OPEN_FAILED, this,
-        [this](const AbstractEvent &event) { showDatabaseProblem(event.data().toString()); });
+    connect(&database, &DatabaseManager::openFailed, this, &SplashViewMediator::showDatabaseProblem);
     if (!database.openError().isEmpty())
         showDatabaseProblem(database.openError());
 }
 
 void SplashViewMediator::showDatabaseProblem(const QString &problem)
 {
-    m_splash->setMessage(problem);
+    m_splash->setMessage(DatabaseManager::UNREADABLE, DatabaseManager::REPAIR, problem);
+}
+
+// The app's only window: closing it ends the run as the last window closed.
+void SplashViewMediator::quitTapped()
+{
+    if (QQuickWindow *window = m_splash->window())
+        window->close();
 }

@@ -50,11 +50,14 @@ QString spotOf(const TrainingQuestion &question, const QVariantMap &row)
     return QStringLiteral("%1 \u00b7 %2 players \u00b7 %3").arg(seats).arg(question.players).arg(ante);
 }
 
-// The range's groups one per line, the hands of a group joined by ",".
+// The range's groups one per line, the hands of a group joined by ","; a
+// question is only asked about a row with range text.
 QString rangeLines(const QString &range)
 {
     QStringList lines;
-    for (const QVariant &group : UtilMethods::prepareData({{{QStringLiteral("range"), range}}}))
+    const QVariantList groups =
+        UtilMethods::prepareData({{{QStringLiteral("range"), range}}}).value_or(QVariantList());
+    for (const QVariant &group : groups)
         lines << group.toStringList().join(QLatin1Char(','));
     return lines.join(QStringLiteral("<br />"));
 }
@@ -64,6 +67,7 @@ QString rangeLines(const QString &range)
 TrainingViewMediator::TrainingViewMediator(TrainingView *view) : BaseMediator(NAME, view), m_training(view)
 {
     connect(&m_dbResponder, &Responder::result, this, &TrainingViewMediator::resultEventHandler);
+    connect(&m_dbResponder, &Responder::failed, this, &TrainingViewMediator::readFailed);
     m_timer.setInterval(1000);
     connect(&m_timer, &QTimer::timeout, this, &TrainingViewMediator::tick);
     m_firstQuestion.setSingleShot(true);
@@ -118,7 +122,7 @@ void TrainingViewMediator::init()
     // Nothing is lost by leaving a quiz that has nothing to ask.
     if (ToggleButton *button = v->noranges_btn())
         connect(button, &ToggleButton::clicked, this, [this] {
-            if (m_state == State::NoRanges)
+            if (m_state == State::NoRanges || m_state == State::Unreadable)
                 leaveHandler();
         });
 
@@ -224,17 +228,27 @@ void TrainingViewMediator::moveTo(State state)
 void TrainingViewMediator::emptyAnswer()
 {
     if (++m_emptyInRow >= kMaxEmptyAnswers) {
-        showNoRanges();
+        showNotice(State::NoRanges, QStringLiteral("No ranges for these settings"),
+                   QStringLiteral("The range database holds no situation for the table size, ante and stacks you "
+                                  "chose. Go back and pick other settings."));
         return;
     }
     getQuestionRange();
 }
 
-void TrainingViewMediator::showNoRanges()
+// Drawing another spot would read the same damaged file: the run ends here
+// rather than skip spots without a word.
+void TrainingViewMediator::readFailed()
+{
+    showNotice(State::Unreadable, DatabaseManager::UNREADABLE, DatabaseManager::REPAIR);
+}
+
+void TrainingViewMediator::showNotice(State state, const QString &title, const QString &text)
 {
     m_timer.stop();
     setShown(m_training->trainingexit(), false);
-    m_state = State::NoRanges;
+    m_state = state;
+    m_training->setNotice(title, text);
     setShown(m_training->noranges(), true);
 }
 

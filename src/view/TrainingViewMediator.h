@@ -28,7 +28,9 @@ class TrainingViewMediator : public BaseMediator
 public:
     static inline const QString NAME = QStringLiteral("TrainingViewMediator");
 
-    enum class State { Loading, Question, Reveal, Waiting, Results, Confirm, NoRanges, Closed };
+    // NoRanges and Unreadable end a run that cannot go on: the settings have
+    // no ranges, or the range database cannot be read.
+    enum class State { Loading, Question, Reveal, Waiting, Results, Confirm, NoRanges, Unreadable, Closed };
     Q_ENUM(State)
 
     // Answers in a row without a question to ask before the quiz stops
@@ -47,6 +49,7 @@ public:
 private:
     void getQuestionRange();
     void resultEventHandler(const RangeRows &rows);
+    void readFailed();
     void emptyAnswer();
     void setUpInterface();
     void answer(bool act);
@@ -60,7 +63,7 @@ private:
     void backButtonHandler();
     void stayHandler();
     void leaveHandler();
-    void showNoRanges();
+    void showNotice(State state, const QString &title, const QString &text);
     void showOnly(QQuickItem *page);
     // Under the confirmation the quiz goes on: the state it returns to moves.
     void moveTo(State state);

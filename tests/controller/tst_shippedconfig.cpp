@@ -124,11 +124,12 @@ void TestShippedConfig::startupSaysWhatIsWrongAndNeverTheKey()
     auto *splash = qobject_cast<SplashView *>(app.currentScreen());
     QVERIFY(splash);
     QTRY_VERIFY(!splash->message().isEmpty());
-    QVERIFY2(splash->message().contains(message), qPrintable(splash->message()));
+    QCOMPARE(splash->message(), DatabaseManager::UNREADABLE);
+    QVERIFY2(splash->detail().contains(message), qPrintable(splash->detail()));
     QTest::qWait(100);
     QVERIFY(!app.notifications.contains(ApplicationEvent::DATABASE_READY));
     QCOMPARE(app.navigator()->depth(), 1);
-    QVERIFY(!splash->message().contains(QString::fromUtf8(kKey)));
+    QVERIFY(!splash->detail().contains(QString::fromUtf8(kKey)));
     QVERIFY(output.linesWith(QString::fromUtf8(kKey)).isEmpty());
 }
 

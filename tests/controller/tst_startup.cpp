@@ -2,6 +2,7 @@
 #include "ApplicationFacade.h"
 #include "FixtureDatabase.h"
 #include "Jamlet.h"
+#include "Pointer.h"
 #include "TestEnvironment.h"
 #include "events/ApplicationEvent.h"
 #include "model/managers/DatabaseManager.h"
@@ -10,6 +11,7 @@
 #include "types/SettingsType.h"
 #include "view/components/ScreenNavigator.h"
 #include "view/components/SplashView.h"
+#include "view/components/ToggleButton.h"
 
 #include <QtTest>
 
@@ -116,12 +118,71 @@ private slots:
         auto *splash = qobject_cast<SplashView *>(app.currentScreen());
         QVERIFY(splash);
         QTRY_VERIFY(!splash->message().isEmpty());
-        QVERIFY(!splash->message().contains(QString::fromUtf8(AppHarness::fixtureKey())));
+        // What failed, what mends it, and what exactly is wrong: never the
+        // file's path alone, never the key.
+        QCOMPARE(splash->message(), DatabaseManager::UNREADABLE);
+        QCOMPARE(splash->advice(), DatabaseManager::REPAIR);
+        QVERIFY(splash->detail().contains("range database"));
+        QVERIFY(!splash->detail().contains(QString::fromUtf8(AppHarness::fixtureKey())));
+        QVERIFY(splash->quit()->isVisible());
         QTest::qWait(100);
         QVERIFY(!app.notifications.contains(DATABASE_READY));
         QCOMPARE(app.navigator()->depth(), 1);
     }
+
+    void quitOnTheSplashEndsTheRun()
+    {
+        // The run's own event loop only ends in a process of its own: this
+        // program again, told to boot on a file that is no database and tap Quit.
+        QProcess run;
+        run.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kQuitFromSplash)});
+        QVERIFY(run.waitForFinished(60000));
+        const QByteArray output = run.readAllStandardOutput() + run.readAllStandardError();
+        QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, output.constData());
+        QVERIFY2(output.contains("quit tapped"), output.constData());
+    }
+
+public:
+    static constexpr const char *kQuitFromSplash = "--quit-from-splash";
+
+    // Boots the app on a file that is no database, taps Quit on the splash
+    // screen and returns what the application's event loop returned; 2 when
+    // Quit was not offered, 3 when the loop did not end.
+    static int quitFromSplash()
+    {
+        AppHarness app;
+        QTemporaryDir dir;
+        const QString file = dir.filePath("notes.sqlite");
+        QFile notes(file);
+        if (!notes.open(QIODevice::WriteOnly) || notes.write("Not a database.\n") <= 0)
+            return 2;
+        notes.close();
+        AppHarness::Options options;
+        options.databaseFile = file;
+        options.waitForShove = false;
+        if (!app.start(options))
+            return 2;
+        auto *splash = qobject_cast<SplashView *>(app.currentScreen());
+        if (!splash || !QTest::qWaitFor([splash] { return splash->quit()->isVisible(); }, 10000))
+            return 2;
+        QTimer::singleShot(0, splash, [splash] {
+            Pointer::click(splash->quit());
+            qInfo("quit tapped");
+        });
+        QTimer::singleShot(20000, qApp, [] { QCoreApplication::exit(3); });
+        return QGuiApplication::exec();
+    }
 };
 
-QTEST_MAIN(TestStartup)
+int main(int argc, char **argv)
+{
+    QGuiApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    if (argc == 2 && qstrcmp(argv[1], TestStartup::kQuitFromSplash) == 0)
+        return TestStartup::quitFromSplash();
+    TestStartup test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_startup.moc"

@@ -164,3 +164,38 @@ void FixtureDatabase::create(const QString &path, const QByteArray &key, const Q
     }
     db.exec("COMMIT");
 }
+
+void FixtureDatabase::damageTable(const QString &path, const QByteArray &key, const QString &table)
+{
+    constexpr qint64 pageSize = 1024;
+    qint64 rootPage = 0;
+    {
+        Connection db(path);
+        if (sqlite3_key(db.handle(), key.constData(), int(key.size())) != SQLITE_OK)
+            db.fail("key");
+        db.exec("PRAGMA cipher_page_size = 1024");
+        sqlite3_stmt *statement = nullptr;
+        const QByteArray name = table.toUtf8();
+        if (sqlite3_prepare_v2(db.handle(), "SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = ?1",
+                               -1, &statement, nullptr)
+            != SQLITE_OK)
+            db.fail("find " + table.toStdString());
+        sqlite3_bind_text(statement, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(statement) == SQLITE_ROW)
+            rootPage = sqlite3_column_int64(statement, 0);
+        sqlite3_finalize(statement);
+        // The schema lives on page 1: damaging it would fail the open instead.
+        if (rootPage < 2)
+            db.fail("no table " + table.toStdString() + " past the schema page");
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite) || file.size() < rootPage * pageSize
+        || !file.seek((rootPage - 1) * pageSize))
+        throw std::runtime_error("fixture database: cannot reach page " + std::to_string(rootPage) + " of "
+                                 + path.toStdString());
+    QByteArray noise(pageSize, '\0');
+    for (qint64 i = 0; i < pageSize; ++i)
+        noise[i] = char((i * 131 + 7) % 251);
+    if (file.write(noise) != pageSize)
+        throw std::runtime_error("fixture database: cannot write " + path.toStdString());
+}

@@ -49,4 +49,10 @@ public:
     // std::runtime_error when it cannot.
     static void create(const QString &path, const QByteArray &key = defaultKey(),
                        const QList<Row> &rows = defaultRows());
+
+    // Overwrites the root page of `table` in the database at `path` (a copy:
+    // the shipped file or one made by create()) with noise, so that the file
+    // still opens and every query of that table fails to read it. Throws
+    // std::runtime_error when it cannot.
+    static void damageTable(const QString &path, const QByteArray &key, const QString &table);
 };

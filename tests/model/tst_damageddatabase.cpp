@@ -17,8 +17,8 @@
 #include <optional>
 
 // The range database damaged on disk or changed under the running app: every
-// case ends in a message, or an answer that is right or plainly missing, and
-// never in a crash, a hang or a wrong range.
+// case ends in a message, or an answer that is right or says the file could
+// not be read, and never in a crash, a hang, a wrong range or "no range".
 namespace {
 
 constexpr qint64 kPageSize = 1024;
@@ -57,8 +57,11 @@ bool openFinished(DatabaseManager &db)
     return QTest::qWaitFor([&] { return db.ready() || !db.openError().isEmpty(); }, 20000);
 }
 
+// What a query answers when it cannot read the file.
+const QString kFailed = QStringLiteral("(could not be read)");
+
 // The range the database answers for the situation: empty when it answered
-// no row, nothing when no answer came.
+// no row, kFailed when it could not read it, nothing when no answer came.
 std::optional<QString> askShove(const Situation &s)
 {
     LocalDataManager &state = LocalDataManager::getInstance();
@@ -68,12 +71,18 @@ std::optional<QString> askShove(const Situation &s)
     state.setAnteSize(s.ante);
     state.setBigblind(s.stack);
     Responder responder;
-    QSignalSpy spy(&responder, &Responder::result);
+    QSignalSpy rows(&responder, &Responder::result);
+    QSignalSpy failed(&responder, &Responder::failed);
     DatabaseManager::getInstance().calculateShove(&responder);
-    if (!spy.wait(20000) || spy.size() != 1)
+    if (!QTest::qWaitFor([&] { return rows.size() + failed.size() > 0; }, 20000))
         return std::nullopt;
-    const RangeRows rows = spy.first().first().value<RangeRows>();
-    return rows.isEmpty() ? QString() : rows.first().value(QStringLiteral("range")).toString();
+    QTest::qWait(0);
+    if (rows.size() + failed.size() != 1)
+        return std::nullopt;
+    if (!failed.isEmpty())
+        return kFailed;
+    const RangeRows answer = rows.first().first().value<RangeRows>();
+    return answer.isEmpty() ? QString() : answer.first().value(QStringLiteral("range")).toString();
 }
 
 QByteArray readAll(const QString &path)
@@ -136,7 +145,7 @@ private slots:
     void aBadPageFailsOnlyTheQueriesThatReadIt();
     void fileChangedUnderTheRunningApp_data();
     void fileChangedUnderTheRunningApp();
-    void resultScreenSaysSomethingWentWrongAndTheNextCalculationWorks();
+    void resultScreenSaysTheFileCannotBeReadAndTheNextCalculationWorks();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -204,10 +213,10 @@ void TestDamagedDatabase::damagedFileIsRefusedAtOpen()
 
     const Outcome outcome = outcomeOf(file);
     if (problem.isEmpty()) {
-        // The tables are gone with the pages: refused at open, or every answer
-        // plainly missing.
+        // The tables are gone with the pages: refused at open, or every query
+        // says it could not read them.
         QVERIFY2(!outcome.openError.isEmpty() || std::all_of(outcome.answers.begin(), outcome.answers.end(),
-                                                             [](const auto &a) { return a && a->isEmpty(); }),
+                                                             [](const auto &a) { return a == kFailed; }),
                  qPrintable(outcome.openError));
         return;
     }
@@ -234,10 +243,11 @@ void TestDamagedDatabase::aBadPageFailsOnlyTheQueriesThatReadIt()
         for (qsizetype i = 0; i < outcome.answers.size(); ++i) {
             const std::optional<QString> &answer = outcome.answers[i];
             const QString where = QStringLiteral("page %1, %2").arg(page).arg(situations()[i].name);
-            // An answer always comes, and is the right range or none at all.
+            // An answer always comes: the right range, or a failure to read
+            // it, never "no such range".
             QVERIFY2(answer.has_value(), qPrintable(where));
-            QVERIFY2(answer->isEmpty() || *answer == situations()[i].range, qPrintable(where + ": " + *answer));
-            if (answer->isEmpty())
+            QVERIFY2(*answer == kFailed || *answer == situations()[i].range, qPrintable(where + ": " + *answer));
+            if (*answer == kFailed)
                 failed = true;
             else if (failed)
                 ++failuresFollowedByAnAnswer;
@@ -297,7 +307,7 @@ void TestDamagedDatabase::fileChangedUnderTheRunningApp()
     for (const Situation &s : situations()) {
         const std::optional<QString> answer = askShove(s);
         QVERIFY2(answer.has_value(), qPrintable(s.name));
-        QCOMPARE(*answer, answersAfter ? s.range : QString());
+        QCOMPARE(*answer, answersAfter ? s.range : kFailed);
     }
     if (answersAfter)
         return;
@@ -317,14 +327,14 @@ std::optional<qint64> TestDamagedDatabase::pageFailingOnly(const Situation &brok
         if (!writeAll(file, withPageDamaged(m_fixture, page)))
             return std::nullopt;
         const Outcome outcome = outcomeOf(file);
-        if (outcome.openError.isEmpty() && outcome.answers.value(b) == QString()
+        if (outcome.openError.isEmpty() && outcome.answers.value(b) == kFailed
             && outcome.answers.value(i) == intact.range)
             return page;
     }
     return std::nullopt;
 }
 
-void TestDamagedDatabase::resultScreenSaysSomethingWentWrongAndTheNextCalculationWorks()
+void TestDamagedDatabase::resultScreenSaysTheFileCannotBeReadAndTheNextCalculationWorks()
 {
     const Situation &broken = situations()[0];  // nine players, HJ, 12.5, 10 BB
     const Situation &intact = situations()[3];  // six players, CO, no ante, 10 BB
@@ -354,14 +364,26 @@ void TestDamagedDatabase::resultScreenSaysSomethingWentWrongAndTheNextCalculatio
             return nullptr;
         auto *result = app.screen<CalculationView>();
         const auto settled = [result] {
-            return result->info().startsWith(QStringLiteral("You can")) || result->info().startsWith(QStringLiteral("Something"));
+            return result->info().startsWith(QStringLiteral("You can")) || !result->failure().isEmpty();
         };
         return result && QTest::qWaitFor(settled, 10000) ? result : nullptr;
     };
 
     CalculationView *failed = calculate(broken);
     QVERIFY(failed);
-    QVERIFY2(failed->info().startsWith(QStringLiteral("Something went wrong")), qPrintable(failed->info()));
+    QCOMPARE(failed->failure(), DatabaseManager::UNREADABLE);
+    QCOMPARE(failed->failureAdvice(), DatabaseManager::REPAIR);
+    QVERIFY(!failed->shoveResultView()->isVisible());
+    // No walk on a file that cannot be read: Mucklet and Jamlet are off, and
+    // a tap on them moves nothing.
+    LocalDataManager &state = LocalDataManager::getInstance();
+    for (ToggleButton *walk : {failed->fold(), failed->shove()}) {
+        QVERIFY(!walk->isEnabled());
+        Pointer::click(walk);
+    }
+    QVERIFY(!DatabaseManager::getInstance().busy());
+    QCOMPARE(state.lastShovePosition(), QString());
+    QCOMPARE(state.lastBigBlind(), -1.0);
     Pointer::click(failed->back());
     QVERIFY(app.waitForScreen(QStringLiteral("ShoveViewMediator")));
 

@@ -142,7 +142,7 @@ void TestDatabaseManager::openFixture()
 {
     DatabaseManager &db = DatabaseManager::getInstance();
     int readyEvents = 0;
-    db.addEventListener(DatabaseManager::READY, this, [&](const AbstractEvent &) { ++readyEvents; });
+    connect(&db, &DatabaseManager::opened, this, [&] { ++readyEvents; });
     db.initialiseDB(path("fixture.sqlite"), FixtureDatabase::defaultKey());
     QVERIFY(openFinished(db));
     QCOMPARE(db.openError(), QString());
@@ -328,7 +328,7 @@ void TestDatabaseManager::busyRefusesAndIdleFollowsTheAnswer()
     connect(&afterIdle, &Responder::result, this,
             [&](const RangeRows &rows) { log << QStringLiteral("afterIdle %1").arg(rows.size()); });
     int idleCount = 0;
-    db.addEventListener(DatabaseManager::IDLE, this, [&](const AbstractEvent &) {
+    connect(&db, &DatabaseManager::becameIdle, this, [&] {
         log << QStringLiteral("idle busy=%1").arg(db.busy());
         // A request held back while busy can go as soon as IDLE arrives.
         if (++idleCount == 1)
@@ -377,7 +377,7 @@ void TestDatabaseManager::requestFromInsideAnAnswerGoesThrough()
         log << QStringLiteral("second %1 %2").arg(rows.size()).arg(rows.value(0).value("range").toString());
     });
     connect(&overlapping, &Responder::result, this, [&] { log << QStringLiteral("overlap answered"); });
-    db.addEventListener(DatabaseManager::IDLE, this, [&](const AbstractEvent &) { log << QStringLiteral("idle"); });
+    connect(&db, &DatabaseManager::becameIdle, this, [&] { log << QStringLiteral("idle"); });
 
     db.calculateShove(&first);
     QTRY_VERIFY(log.contains("idle"));
@@ -434,9 +434,8 @@ void TestDatabaseManager::openFailures()
     DatabaseManager &db = DatabaseManager::getInstance();
     int readyEvents = 0;
     QStringList failures;
-    db.addEventListener(DatabaseManager::READY, this, [&](const AbstractEvent &) { ++readyEvents; });
-    db.addEventListener(DatabaseManager::OPEN_FAILED, this,
-                        [&](const AbstractEvent &event) { failures << event.data().toString(); });
+    connect(&db, &DatabaseManager::opened, this, [&] { ++readyEvents; });
+    connect(&db, &DatabaseManager::openFailed, this, [&](const QString &problem) { failures << problem; });
     db.initialiseDB(path(file), key);
     QTRY_COMPARE(failures.size(), 1);
 
@@ -467,7 +466,7 @@ void TestDatabaseManager::deletedResponderGetsNothing()
     DatabaseManager &db = DatabaseManager::getInstance();
     situation(9, "HJ", "12.5", "10");
     int idleEvents = 0;
-    db.addEventListener(DatabaseManager::IDLE, this, [&](const AbstractEvent &) { ++idleEvents; });
+    connect(&db, &DatabaseManager::becameIdle, this, [&] { ++idleEvents; });
 
     auto gone = std::make_unique<Responder>();
     db.calculateShove(gone.get());

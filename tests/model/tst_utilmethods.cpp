@@ -3,15 +3,18 @@
 #include <QtTest>
 
 #include <cmath>
-#include <stdexcept>
+#include <optional>
 
 namespace {
 
-// "-" for an entry without a row, "[a,b]" for a row.
-QString describe(const QVariantList &grouped)
+// "-" for an entry without a row, "[a,b]" for a row; "none" when there is
+// no range to group.
+QString describe(const std::optional<QVariantList> &grouped)
 {
+    if (!grouped)
+        return QStringLiteral("none");
     QStringList entries;
-    for (const QVariant &entry : grouped) {
+    for (const QVariant &entry : *grouped) {
         if (!entry.isValid())
             entries.append(QStringLiteral("-"));
         else if (entry.typeId() == QMetaType::QStringList)
@@ -104,7 +107,7 @@ void TestUtilMethods::prepareDataRefusesAnswersWithoutRange_data()
 void TestUtilMethods::prepareDataRefusesAnswersWithoutRange()
 {
     QFETCH(RangeRows, rows);
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, UtilMethods::prepareData(rows));
+    QCOMPARE(UtilMethods::prepareData(rows), std::nullopt);
 }
 
 void TestUtilMethods::pair_data()

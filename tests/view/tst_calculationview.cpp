@@ -83,7 +83,7 @@ QList<FixtureDatabase::Row> fixtureRows()
 
 QVariantList grouped(const QString &range)
 {
-    return UtilMethods::prepareData({{{QStringLiteral("range"), range}}});
+    return UtilMethods::prepareData({{{QStringLiteral("range"), range}}}).value_or(QVariantList());
 }
 
 void describe(const Situation &situation)
@@ -566,8 +566,8 @@ private slots:
         QCOMPARE(view->villainShove()->items(), villain);
         if (villain == QVariantList{kNoRanges}) {
             // No dead end: the villain button leads to the shover's grid and
-            // asks again; the hero button then leads back without asking.
-            tapCallButton(view, false, true);
+            // the hero button back, neither asking the same file again.
+            tapCallButton(view, false, false);
             QCOMPARE(view->villainShove()->items(), villain);
             QCOMPARE(view->herocall()->items(), hero);
             const QString villainLabel = "Villain shoves from " + situation.seat;
@@ -576,10 +576,10 @@ private slots:
             QCOMPARE(clicks(m_app->analytics), (QStringList{villainLabel, view->heroCallButton()->label()}));
         }
         if (hero == QVariantList{kNoRanges}) {
-            // No dead end: the hero button leads back and asks again.
+            // No dead end: the hero button leads back, without asking again.
             Pointer::click(view->villainShoveButton());
             verifyCallPanel(view, false);
-            tapCallButton(view, true, true);
+            tapCallButton(view, true, false);
             QCOMPARE(view->herocall()->items(), hero);
             QCOMPARE(view->villainShove()->items(), villain);
             const QString heroLabel = "Hero Call from " + situation.caller;
@@ -588,11 +588,10 @@ private slots:
         }
     }
 
-    void villainButtonAsksAgainAfterAFailedShoverAnswer()
+    void shoverQueryThatCannotReadTheFileEndsTheScreen()
     {
-        // The file is unreadable just for the shover's query: it turns to
-        // noise once the caller's range has reached its grid, and is whole
-        // again before the villain tap.
+        // The file turns to noise once the caller's range has reached its
+        // grid, so the shover's query cannot read it.
         const QString file = m_dir.filePath("flaky.sqlite");
         QFile::remove(file);
         QVERIFY(QFile::copy(m_fixture, file));
@@ -616,24 +615,20 @@ private slots:
                 [&] { spoiled = spoiled || overwrite(QByteArray(whole.size(), '\x5a')); });
         QTRY_VERIFY(spoiled);
         QVERIFY(settle(view));
-        QCOMPARE(view->herocall()->items(), grouped("55+,A9s+,AJo+"));
-        QCOMPARE(view->villainShove()->items(), QVariantList{kNoRanges});
-        QCOMPARE(view->villainShoveButton()->label(), "Villain shoves from CO");
-        verifyCallPanel(view, true);
+        QCOMPARE(view->failure(), DatabaseManager::UNREADABLE);
+        QCOMPARE(view->failureAdvice(), DatabaseManager::REPAIR);
+        QVERIFY(!view->callView()->isVisible());
+        QVERIFY(!view->infotipgroup()->isVisible());
 
+        // Even with the file whole again nothing asks: the screen has said
+        // what is wrong, and Back is the way on.
         QVERIFY(overwrite(whole));
-        tapCallButton(view, false, true);
-        QCOMPARE(view->villainShove()->items(), grouped("44+,A2s+,K5s+,A5o+,K9o+"));
-        QCOMPARE(view->villainShoveButton()->label(), "Villain shoves 31.2% from CO");
-        QCOMPARE(view->herocall()->items(), grouped("55+,A9s+,AJo+"));
-        QCOMPARE(view->heroCallButton()->label(), "Hero Call 9.7% from BB");
-        verifyCallPanel(view, false);
-
-        // Once found, the range is shown again without asking.
-        tapCallButton(view, true, false);
-        tapCallButton(view, false, false);
-        QCOMPARE(clicks(m_app->analytics), (QStringList{"Villain shoves from CO", "Hero Call 9.7% from BB",
-                                                        "Villain shoves 31.2% from CO"}));
+        QTest::qWait(100);
+        QVERIFY(!DatabaseManager::getInstance().busy());
+        QCOMPARE(view->failure(), DatabaseManager::UNREADABLE);
+        Pointer::click(view->back());
+        QTRY_VERIFY(LocalDataManager::getInstance().currentMediator() != kResult);
+        QVERIFY(clicks(m_app->analytics).contains("Back"));
     }
 
     void villainButtonBeforeItsAnswerDoesNothing()

@@ -32,7 +32,7 @@ const QColor kAccent(0xf5, 0xc5, 0x42);
 
 QVariantList grouped(const QString &range)
 {
-    return UtilMethods::prepareData({{{QStringLiteral("range"), range}}});
+    return UtilMethods::prepareData({{{QStringLiteral("range"), range}}}).value_or(QVariantList());
 }
 
 bool waitForCells(RangeChart *chart)

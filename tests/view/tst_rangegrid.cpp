@@ -38,7 +38,7 @@ Item {
 
 QVariantList grouped(const QString &range)
 {
-    return UtilMethods::prepareData({{{QStringLiteral("range"), range}}});
+    return UtilMethods::prepareData({{{QStringLiteral("range"), range}}}).value_or(QVariantList());
 }
 
 struct ShownRow {

@@ -144,10 +144,12 @@ private slots:
     void leavingAsksFirstAndTurnsBack_data();
     void leavingAsksFirstAndTurnsBack();
     void settingsWithoutRangesStopTheDrawing();
+    void unreadableDatabaseEndsTheRunWithItsMessage();
 
 private:
-    // The quiz's wait before its first question is left out unless given.
-    bool boot(const QList<FixtureDatabase::Row> &rows, int firstQuestionDelay = 0);
+    // The quiz's wait before its first question is left out unless given;
+    // `damagedTable` names a table whose root page the copy has overwritten.
+    bool boot(const QList<FixtureDatabase::Row> &rows, int firstQuestionDelay = 0, const QString &damagedTable = {});
     // Taps "group:caption" (or "random" for the switch) on the training
     // settings, seeds the quiz and taps Start; waits for the first question.
     bool startRun(const QStringList &taps, quint64 seed = 1, State first = State::Question);
@@ -161,10 +163,13 @@ private:
     std::unique_ptr<AppHarness> m_app;
 };
 
-bool TestTrainingView::boot(const QList<FixtureDatabase::Row> &rows, int firstQuestionDelay)
+bool TestTrainingView::boot(const QList<FixtureDatabase::Row> &rows, int firstQuestionDelay,
+                            const QString &damagedTable)
 {
     const QString file = m_dir.filePath(QStringLiteral("quiz.sqlite"));
     FixtureDatabase::create(file, AppHarness::fixtureKey(), rows);
+    if (!damagedTable.isEmpty())
+        FixtureDatabase::damageTable(file, AppHarness::fixtureKey(), damagedTable);
     m_app = std::make_unique<AppHarness>();
     AppHarness::Options options;
     options.databaseFile = file;
@@ -496,6 +501,7 @@ void TestTrainingView::settingsWithoutRangesStopTheDrawing()
     TrainingView *view = quiz();
     QCOMPARE(TrainingRun::mediator()->emptyAnswersInRow(), TrainingViewMediator::kMaxEmptyAnswers);
     QVERIFY(view->noranges()->isVisible());
+    QCOMPARE(view->noticeTitle(), QStringLiteral("No ranges for these settings"));
     QVERIFY(view->loadingtrainingview()->isVisible());
     // No more draws.
     for (int look = 0; look < 5; ++look) {
@@ -508,6 +514,28 @@ void TestTrainingView::settingsWithoutRangesStopTheDrawing()
     QTRY_VERIFY(!TrainingRun::mediator());
     QTRY_VERIFY(m_app->root()->mainview()->isVisible());
     QCOMPARE(m_app->window()->size(), QSize(360, 640));
+    QCOMPARE(LocalDataManager::getInstance().currentMediator(), kTrainingSettings);
+}
+
+// The file opens, and the quiz's first query cannot read the six-player
+// table: the run ends there, saying so, rather than draw spot after spot.
+void TestTrainingView::unreadableDatabaseEndsTheRunWithItsMessage()
+{
+    QVERIFY(boot(sixPlayerRows("Shove", "CO", "", "AA"), 0, QStringLiteral("HandedSample6")));
+    QSignalSpy answers(&DatabaseManager::getInstance(), &DatabaseManager::becameIdle);
+    QVERIFY(startRun({"players:6"}, 1, State::Unreadable));
+    TrainingView *view = quiz();
+    QVERIFY(view->noranges()->isVisible());
+    QCOMPARE(view->noticeTitle(), DatabaseManager::UNREADABLE);
+    QCOMPARE(view->noticeText(), DatabaseManager::REPAIR);
+    QTest::qWait(200);
+    QCOMPARE(answers.size(), 1);
+    QVERIFY(!DatabaseManager::getInstance().busy());
+    QCOMPARE(TrainingRun::mediator()->state(), State::Unreadable);
+
+    Pointer::click(view->noranges_btn());
+    QTRY_VERIFY(!TrainingRun::mediator());
+    QTRY_VERIFY(m_app->root()->mainview()->isVisible());
     QCOMPARE(LocalDataManager::getInstance().currentMediator(), kTrainingSettings);
 }
 

@@ -8,11 +8,11 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <stdexcept>
+#include <optional>
 
 namespace {
 
-QVariantList grouped(const QString &text)
+std::optional<QVariantList> grouped(const QString &text)
 {
     return UtilMethods::prepareData({{{QStringLiteral("range"), text}}});
 }
@@ -71,18 +71,13 @@ FuzzTarget::Outcome GridRowsTarget::run(const std::string &input, Mutator &mutat
 {
     Outcome outcome;
     const QString text = QString::fromUtf8(input.data(), qsizetype(input.size()));
-    try {
-        outcome.failure = rowProblem(grouped(text));
+    if (const std::optional<QVariantList> rows = grouped(text)) {
+        outcome.failure = rowProblem(*rows);
         outcome.accepted = true;
         if (text.isEmpty() && outcome.failure.empty())
             outcome.failure = "an empty text was grouped";
-    } catch (const std::invalid_argument &error) {
-        if (!text.isEmpty())
-            outcome.failure = std::string("a text was refused: ") + error.what();
-        else if (std::string(error.what()).empty())
-            outcome.failure = "an empty text was refused without a message";
-    } catch (const std::exception &error) {
-        outcome.failure = std::string("an error of the wrong kind: ") + error.what();
+    } else if (!text.isEmpty()) {
+        outcome.failure = "a text was refused";
     }
     if (!outcome.failure.empty())
         return outcome;
@@ -92,7 +87,7 @@ FuzzTarget::Outcome GridRowsTarget::run(const std::string &input, Mutator &mutat
     if (written.empty())
         return outcome;
     const QString range = QString::fromStdString(written);
-    const QVariantList rows = grouped(range);
+    const QVariantList rows = grouped(range).value_or(QVariantList());
     QStringList expected = range.split(QLatin1Char(','));
     expected.sort();
     if (const std::string problem = rowProblem(rows); !problem.empty())

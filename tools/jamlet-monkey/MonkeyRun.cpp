@@ -313,7 +313,8 @@ bool MonkeyRun::calculateKnownSituation()
     const QString percentage = QStringLiteral("<b>%1</b>").arg(stored->second);
     if (!result->info().startsWith(QStringLiteral("You can shove ")) || !result->info().contains(percentage))
         return fail(QStringLiteral("the result says \"%1\", not the stored %2").arg(result->info(), stored->second));
-    const QVariantList expected = UtilMethods::prepareData({{{QStringLiteral("range"), stored->first}}});
+    const QVariantList expected =
+        UtilMethods::prepareData({{{QStringLiteral("range"), stored->first}}}).value_or(QVariantList());
     auto *page = qobject_cast<CalculationListView *>(result->shoveView()->currentPage());
     if (!page || !page->list() || page->list()->items() != expected)
         return fail(QStringLiteral("the result grid does not show the stored range %1").arg(stored->first));

@@ -1,5 +1,6 @@
 #include "ScreenDriver.h"
 
+#include "FixtureDatabase.h"
 #include "Jamlet.h"
 #include "Pointer.h"
 #include "utils/AppConfig.h"
@@ -10,9 +11,11 @@
 #include "view/components/TapArea.h"
 #include "view/components/ToggleButton.h"
 
+#include <QFile>
 #include <QImage>
 
 #include <algorithm>
+#include <stdexcept>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -58,18 +61,55 @@ ScreenDriver::~ScreenDriver() = default;
 
 bool ScreenDriver::boot()
 {
+    return bootOn(m_database, AppConfig::shipped().databaseKey(), true);
+}
+
+bool ScreenDriver::bootOn(const QString &database, const QByteArray &key, bool waitForShove)
+{
     m_app.reset();
     m_app = std::make_unique<AppHarness>();
     AppHarness::Options options;
-    if (!m_database.isEmpty()) {
+    options.waitForShove = waitForShove;
+    if (!database.isEmpty()) {
         // The first open wins, so the harness's own call with its key is a no-op.
-        DatabaseManager::getInstance().initialiseDB(m_database, AppConfig::shipped().databaseKey());
-        options.databaseFile = m_database;
+        DatabaseManager::getInstance().initialiseDB(database, key);
+        options.databaseFile = database;
     }
     if (!m_app->start(options))
-        return fail(QStringLiteral("the app did not reach the Shove screen"));
+        return fail(waitForShove ? QStringLiteral("the app did not reach the Shove screen")
+                                 : QStringLiteral("the app did not start"));
     settle();
     return true;
+}
+
+bool ScreenDriver::bootOnDamagedCopy(const QString &table)
+{
+    const QString copy = m_scratch.filePath(QStringLiteral("damaged.sqlite"));
+    QFile::remove(copy);
+    QByteArray key = AppConfig::shipped().databaseKey();
+    try {
+        if (m_database.isEmpty()) {
+            key = FixtureDatabase::defaultKey();
+            FixtureDatabase::create(copy, key);
+        } else if (!QFile::copy(m_database, copy)
+                   || !QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner)) {
+            return fail(QStringLiteral("cannot copy %1").arg(m_database));
+        }
+        FixtureDatabase::damageTable(copy, key, table);
+    } catch (const std::runtime_error &error) {
+        return fail(QString::fromStdString(error.what()));
+    }
+    return bootOn(copy, key, true);
+}
+
+bool ScreenDriver::bootOnFile(const QByteArray &contents)
+{
+    const QString file = m_scratch.filePath(QStringLiteral("jamletssecure.sqlite"));
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(contents) != contents.size())
+        return fail(QStringLiteral("cannot write %1").arg(file));
+    out.close();
+    return bootOn(file, AppConfig::shipped().databaseKey(), false);
 }
 
 bool ScreenDriver::fail(const QString &why)

@@ -3,6 +3,7 @@
 #include "AppHarness.h"
 
 #include <QString>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -22,6 +23,12 @@ public:
     ~ScreenDriver();
 
     bool boot();
+    // On a copy of the database with the root page of `table` overwritten:
+    // the file opens, and every query of that table fails to read it.
+    bool bootOnDamagedCopy(const QString &table);
+    // On a file holding `contents`, which is no database: the app stays on
+    // the splash screen, saying so.
+    bool bootOnFile(const QByteArray &contents);
     AppHarness &app() { return *m_app; }
     const QString &failure() const { return m_failure; }
 
@@ -54,12 +61,15 @@ public:
     bool fail(const QString &why);
 
 private:
+    bool bootOn(const QString &database, const QByteArray &key, bool waitForShove);
     void settle();
     // Scrolls the item's scrolling ancestor with a finger until the item lies
     // wholly in view.
     bool reveal(QQuickItem *item, const char *what);
 
     QString m_database;
+    // The damaged copies and broken files the scenarios boot on.
+    QTemporaryDir m_scratch;
     std::unique_ptr<AppHarness> m_app;
     QString m_failure;
 };

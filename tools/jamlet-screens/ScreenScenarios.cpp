@@ -1,6 +1,7 @@
 #include "ScreenScenarios.h"
 
 #include "CalculatorWalkScenarios.h"
+#include "Jamlet.h"
 #include "ChartScreenScenarios.h"
 
 #include "ScreenDriver.h"
@@ -12,11 +13,13 @@
 #include "view/components/CalculationView.h"
 #include "view/components/CallView.h"
 #include "view/components/ShoveView.h"
+#include "view/components/SplashView.h"
 #include "view/components/TapArea.h"
 #include "view/components/TipButton.h"
 #include "view/components/ToggleButton.h"
 
 #include <QStringList>
+#include <QTest>
 
 namespace {
 
@@ -150,6 +153,24 @@ const QList<ScreenScenario> &ScreenScenarios::all()
                      return false;
              return isFailure(result) || d.fail("the walk still found a range");
          }},
+        {"result-db-damaged",
+         "the nine-player table's first page damaged: the result for nine players, Hijack, ante 12.5 % says so",
+         [](ScreenDriver &d) {
+             CalculationView *result = shoveResult(d, "9", "HJ", "12.5");
+             return result
+                 && (!result->failure().isEmpty() || d.fail("the result screen did not say the file cannot be read"));
+         },
+         [](ScreenDriver &d) { return d.bootOnDamagedCopy(QStringLiteral("HandedSample9")); }},
+        {"splash-db-unreadable", "a range database that is no database: the splash screen says so and offers Quit",
+         [](ScreenDriver &d) {
+             auto *splash = qobject_cast<SplashView *>(d.app().currentScreen());
+             const auto offered = [&] {
+                 return splash && splash->quit()->isVisible() && !d.app().root()->launchImageShown();
+             };
+             return (QTest::qWaitFor(offered, 10000) || d.fail("the splash screen did not offer Quit"))
+                 && d.waitForAnswers();
+         },
+         [](ScreenDriver &d) { return d.bootOnFile("These are notes, not the range database.\n"); }},
         {"call-default", "the Call screen on a first run",
          [](ScreenDriver &d) { return callScreen(d) != nullptr; }},
         {"call-CO", "the Call screen with the shover in the Cut Off",

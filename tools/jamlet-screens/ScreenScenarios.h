@@ -14,6 +14,8 @@ struct ScreenScenario
     QString name;  // also the picture's file name, without ".png"
     QString summary;
     std::function<bool(ScreenDriver &)> run;
+    // How the app starts; empty: on the scenario's database, up to the Shove screen.
+    std::function<bool(ScreenDriver &)> boot = {};
 };
 
 class ScreenScenarios

@@ -25,6 +25,7 @@ struct Run
     QString questions = QStringLiteral("10");
     quint64 seed = 1;
     double highStack = 0;  // the stack band's top, dragged there; 0 leaves it
+    State first = State::Question;
 };
 
 // Drags the top thumb of the stack band to `stack`, a step at a time until
@@ -49,7 +50,7 @@ bool dragBandTop(ScreenDriver &driver, BlueHSliderMultipleThumb *slider, double 
 }
 
 // The Training tab, the run's choices and Start, as a player taps them; ends
-// on the first question.
+// on the first question (or the run's `first` state).
 TrainingView *firstQuestion(ScreenDriver &driver, const Run &run)
 {
     if (!driver.tapTab(QStringLiteral("Training")))
@@ -70,8 +71,9 @@ TrainingView *firstQuestion(ScreenDriver &driver, const Run &run)
     driver.app().root()->randomSource().seed(run.seed);
     if (!driver.tap(settings->startButton(), "Start"))
         return nullptr;
-    if (!TrainingRun::waitForState(State::Question)) {
-        driver.fail(QStringLiteral("the quiz showed no question"));
+    if (!TrainingRun::waitForState(run.first)) {
+        driver.fail(run.first == State::Question ? QStringLiteral("the quiz showed no question")
+                                                 : QStringLiteral("the quiz did not stop"));
         return nullptr;
     }
     return TrainingRun::view();
@@ -153,5 +155,8 @@ QList<ScreenScenario> TrainingScenarios::all()
          [](ScreenDriver &d) { return firstQuestion(d, {.players = "2", .seed = 6}) != nullptr; }},
         {"training-table-10", "a table of ten, calling a shove",
          [](ScreenDriver &d) { return firstQuestion(d, {.players = "10", .type = "Call", .seed = 7}) != nullptr; }},
+        {"training-db-damaged", "the five-player table's first page damaged: the quiz stops at once and says so",
+         [](ScreenDriver &d) { return firstQuestion(d, {.first = State::Unreadable}) != nullptr; },
+         [](ScreenDriver &d) { return d.bootOnDamagedCopy(QStringLiteral("HandedSample5")); }},
     };
 }

@@ -75,7 +75,8 @@ int main(int argc, char **argv)
             continue;
         ScreenDriver driver(database);
         const QString file = outDir.filePath(scenario.name + QStringLiteral(".png"));
-        const bool done = driver.boot() && scenario.run(driver) && driver.save(file);
+        const bool booted = scenario.boot ? scenario.boot(driver) : driver.boot();
+        const bool done = booted && scenario.run(driver) && driver.save(file);
         if (done) {
             out << "wrote " << file << "\n";
         } else {

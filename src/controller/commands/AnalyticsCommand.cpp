@@ -8,14 +8,10 @@
 
 void AnalyticsCommand::execute(const Notification &notification)
 {
-    try {
-        const auto record = notification.bodyAs<AnalyticsRecord>();
-        AnalyticsService &analytics = ApplicationFacade::getInstance().analyticsService();
-        if (record.type == AnalyticsType::PAGE_ANALYTICS)
-            analytics.trackScreenView(record.value);
-        else if (record.type == AnalyticsType::BUTTON_ANALYTICS)
-            analytics.trackEvent(QStringLiteral("uiEvents"), QStringLiteral("click"), record.value);
-    } catch (...) {
-        // Reporting must never reach the sender.
-    }
+    const auto record = notification.bodyAs<AnalyticsRecord>();
+    AnalyticsService &analytics = ApplicationFacade::getInstance().analyticsService();
+    if (record.type == AnalyticsType::PAGE_ANALYTICS)
+        analytics.trackScreenView(record.value);
+    else if (record.type == AnalyticsType::BUTTON_ANALYTICS)
+        analytics.trackEvent(QStringLiteral("uiEvents"), QStringLiteral("click"), record.value);
 }

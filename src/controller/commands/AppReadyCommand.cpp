@@ -12,9 +12,11 @@ void AppReadyCommand::execute(const Notification &)
         return;
     }
     keepAlive();
-    m_subscription = database.addEventListener(DatabaseManager::READY, this, [this](const AbstractEvent &) {
-        DatabaseManager::getInstance().removeEventListener(m_subscription);
-        ApplicationFacade::getInstance().sendNotification(ApplicationEvent::DATABASE_READY);
-        finish();
-    });
+    connect(
+        &database, &DatabaseManager::opened, this,
+        [this] {
+            ApplicationFacade::getInstance().sendNotification(ApplicationEvent::DATABASE_READY);
+            finish();
+        },
+        Qt::SingleShotConnection);
 }

@@ -13,9 +13,5 @@ void InitCommand::execute(const Notification &)
         qDebug().noquote() << "Google Anaytics only works on iOS or Android.";
         return;
     }
-    try {
-        analytics.createDefaultTracker(AppConfig::shipped().trackingId());
-    } catch (...) {
-        // Without a tracker every later report is dropped.
-    }
+    analytics.createDefaultTracker(AppConfig::shipped().trackingId());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EventSource.h"
+#include <QObject>
 
 #include <memory>
 #include <stdexcept>
@@ -12,9 +12,9 @@ public:
     SingletonError() : std::logic_error("singleton Exception has occurred") {}
 };
 
-// The base of the model singletons: an event source that only its own class
-// may construct.
-class BaseManager : public EventSource
+// The base of the model singletons: a QObject that only its own class may
+// construct. A manager tells what happened by its own Qt signals.
+class BaseManager : public QObject
 {
     Q_OBJECT
 protected:

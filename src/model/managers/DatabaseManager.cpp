@@ -32,8 +32,9 @@ DatabaseManager::DatabaseManager(const Token *token)
 {
     m_thread.setObjectName(QStringLiteral("RangeDatabase"));
     m_worker->moveToThread(&m_thread);
-    connect(m_worker.get(), &RangeQueryWorker::opened, this, &DatabaseManager::opened);
+    connect(m_worker.get(), &RangeQueryWorker::opened, this, &DatabaseManager::openFinished);
     connect(m_worker.get(), &RangeQueryWorker::answered, this, &DatabaseManager::answered);
+    connect(m_worker.get(), &RangeQueryWorker::failed, this, &DatabaseManager::queryFailed);
 }
 
 DatabaseManager::~DatabaseManager()
@@ -70,7 +71,7 @@ void DatabaseManager::initialiseDB(const QString &file, const AppConfig &config)
     if (m_opening)
         return;
     m_opening = true;
-    QMetaObject::invokeMethod(this, [this, problem = config.problem()] { opened(problem); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, problem = config.problem()] { openFinished(problem); }, Qt::QueuedConnection);
 }
 
 void DatabaseManager::initialiseDB(const QString &file, const QByteArray &key)
@@ -83,16 +84,16 @@ void DatabaseManager::initialiseDB(const QString &file, const QByteArray &key)
     QMetaObject::invokeMethod(worker, [worker, file, key] { worker->open(file, key); }, Qt::QueuedConnection);
 }
 
-void DatabaseManager::opened(const QString &problem)
+void DatabaseManager::openFinished(const QString &problem)
 {
     if (!problem.isEmpty()) {
         m_openError = problem;
         qInfo("%s", qPrintable(problem));
-        broadcast(OPEN_FAILED, problem);
+        emit openFailed(problem);
         return;
     }
     m_ready = true;
-    broadcast(READY);
+    emit opened();
 }
 
 void DatabaseManager::checkCanRequest() const
@@ -118,15 +119,28 @@ void DatabaseManager::send(Responder *responder, int players, const char *sqlTem
     QMetaObject::invokeMethod(worker, [worker, sql, values] { worker->run(sql, values); }, Qt::QueuedConnection);
 }
 
+// Idle before the answer goes out, so that its handler may make the next
+// request; becameIdle() only goes out if none did.
 void DatabaseManager::answered(const RangeRows &rows)
 {
-    // Idle before the answer goes out, so that its handler may make the next
-    // request; IDLE only goes out if none did.
     m_busy = false;
     if (Responder *responder = m_responder.data())
         emit responder->result(rows);
+    finishAnswer();
+}
+
+void DatabaseManager::queryFailed(const QString &problem)
+{
+    m_busy = false;
+    if (Responder *responder = m_responder.data())
+        emit responder->failed(problem);
+    finishAnswer();
+}
+
+void DatabaseManager::finishAnswer()
+{
     if (!m_busy)
-        broadcast(IDLE);
+        emit becameIdle();
 }
 
 void DatabaseManager::shoveQuery(Responder *responder, int players, const QString &action, const QString &seat,

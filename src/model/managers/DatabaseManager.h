@@ -26,18 +26,19 @@ public:
 };
 
 // The read-only, encrypted range database. It is opened and queried on one
-// worker thread with its own connection; each answer is emitted on the
-// requesting Responder on this object's thread, with the manager already idle
-// so that the answer's handler may ask again; IDLE is broadcast after an
-// answer whose handlers asked for nothing more.
+// worker thread with its own connection; each answer (rows, or a failure to
+// read them) is emitted on the requesting Responder on this object's thread,
+// with the manager already idle so that the answer's handler may ask again;
+// becameIdle() follows an answer whose handlers asked for nothing more.
 class DatabaseManager : public BaseManager, public ManagerSingleton<DatabaseManager>
 {
     Q_OBJECT
 public:
-    static inline const QString READY = QStringLiteral("ready");
-    // Data: a message for the player saying what is wrong with the file.
-    static inline const QString OPEN_FAILED = QStringLiteral("openFailed");
-    static inline const QString IDLE = QStringLiteral("idle");
+    // What the screens tell the player when the file cannot be opened or a
+    // query cannot read it: the shipped file is damaged, and only a fresh
+    // copy mends it.
+    static inline const QString UNREADABLE = QStringLiteral("The range database could not be read.");
+    static inline const QString REPAIR = QStringLiteral("Reinstall Jamlet to repair it.");
 
     explicit DatabaseManager(const Token *token = nullptr);
     ~DatabaseManager() override;
@@ -55,8 +56,9 @@ public:
     bool busy() const { return m_busy; }
     QString openError() const { return m_openError; }
 
-    // Each request throws DatabaseError when not ready or busy; otherwise the
-    // rows arrive later on `responder` (nothing arrives if it is gone by then).
+    // Each request throws DatabaseError when not ready or busy; otherwise its
+    // rows, or its failure, arrive later on `responder` (nothing arrives if it
+    // is gone by then).
     void calculateShove(Responder *responder);
     void calculateCaller(Responder *responder);
     // `value`: the hand that ends is the one played in the big blind.
@@ -69,6 +71,14 @@ public:
     // "HandedSample<N>" for 2 to 10 players, empty otherwise.
     static QString sampleTable(int players);
 
+signals:
+    // Once, when the file is open and its tables are there; ready() is true from then on.
+    void opened();
+    // Once, instead of opened(): `problem` says what is wrong with the file.
+    void openFailed(const QString &problem);
+    // After an answer whose handlers made no new request.
+    void becameIdle();
+
 private:
     void checkCanRequest() const;
     // One hand of the walk: the big-blind hand's stack change comes before the
@@ -78,8 +88,10 @@ private:
     void shoveQuery(Responder *responder, int players, const QString &action, const QString &seat,
                     const QString &ante, const QString &blinds);
     void send(Responder *responder, int players, const char *sqlTemplate, const QStringList &values);
-    void opened(const QString &problem);
+    void openFinished(const QString &problem);
     void answered(const RangeRows &rows);
+    void queryFailed(const QString &problem);
+    void finishAnswer();
 
     QThread m_thread;
     std::unique_ptr<RangeQueryWorker> m_worker;

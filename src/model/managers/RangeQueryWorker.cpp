@@ -156,9 +156,11 @@ void RangeQueryWorker::run(const QString &sql, const QStringList &values)
         reopen();
     sqlite3_stmt *query = m_db ? statement(sql) : nullptr;
     if (!query) {
-        qInfo("Range query cannot be prepared: %s", m_db ? sqlite3_errmsg(m_db) : "the database is not open");
+        const QString problem = QStringLiteral("Range query cannot be prepared: %1")
+                                    .arg(QString::fromUtf8(m_db ? sqlite3_errmsg(m_db) : "the database is not open"));
+        qInfo("%s", qPrintable(problem));
         m_stale = !m_file.isEmpty();
-        emit answered(rows);
+        emit failed(problem);
         return;
     }
     for (int i = 0; i < values.size(); ++i) {
@@ -177,12 +179,17 @@ void RangeQueryWorker::run(const QString &sql, const QStringList &values)
         }
         rows.append(row);
     }
-    if (rc != SQLITE_DONE) {
-        qInfo("Range query failed: %s", sqlite3_errmsg(m_db));
-        rows.clear();
-        m_stale = true;
-    }
+    const QString problem = rc == SQLITE_DONE
+        ? QString()
+        : QStringLiteral("Range query failed: %1").arg(QString::fromUtf8(sqlite3_errmsg(m_db)));
     sqlite3_reset(query);
     sqlite3_clear_bindings(query);
+    if (!problem.isEmpty()) {
+        // Rows read before the bad page are not the whole answer.
+        qInfo("%s", qPrintable(problem));
+        m_stale = true;
+        emit failed(problem);
+        return;
+    }
     emit answered(rows);
 }

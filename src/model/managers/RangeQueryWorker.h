@@ -22,7 +22,8 @@ public:
 
     // Opens `file` read-only with `key` and proves the key by a first read.
     void open(const QString &file, const QByteArray &key);
-    // Runs one query with `values` bound as text parameters ?1, ?2, ...
+    // Runs one query with `values` bound as text parameters ?1, ?2, ...; it
+    // ends in `answered` or, when the file cannot be read, `failed`.
     // After a query has failed the next one opens the file afresh: a file that
     // was changed under the app and is whole again answers again.
     void run(const QString &sql, const QStringList &values);
@@ -32,6 +33,7 @@ signals:
     // player saying what is wrong with the file.
     void opened(const QString &problem);
     void answered(const RangeRows &rows);
+    void failed(const QString &problem);
 
 private:
     QString openProblem(const QString &file, const QByteArray &key);

@@ -11,6 +11,15 @@ void CalculationView::setInfo(const QString &text, bool rich)
     emit infoChanged();
 }
 
+void CalculationView::setFailure(const QString &failure, const QString &advice)
+{
+    if (m_failure == failure && m_failureAdvice == advice)
+        return;
+    m_failure = failure;
+    m_failureAdvice = advice;
+    emit failureChanged();
+}
+
 void CalculationView::setFoldprompttext(const QString &text)
 {
     if (m_foldprompttext == text)

@@ -24,6 +24,10 @@ class CalculationView : public ScreenView
     // with line breaks.
     Q_PROPERTY(QString info READ info NOTIFY infoChanged)
     Q_PROPERTY(bool infoRich READ infoRich NOTIFY infoChanged)
+    // What went wrong when no range can be read at all, and what mends it;
+    // empty while the screen shows answers.
+    Q_PROPERTY(QString failure READ failure NOTIFY failureChanged)
+    Q_PROPERTY(QString failureAdvice READ failureAdvice NOTIFY failureChanged)
     Q_PROPERTY(TipButton *infotip MEMBER m_infotip NOTIFY partsChanged)
     Q_PROPERTY(QQuickItem *infotipgroup MEMBER m_infotipgroup NOTIFY partsChanged)
     // The two faces of every range on the screen: rows of hand groups, or
@@ -59,6 +63,9 @@ public:
     bool infoRich() const { return m_infoRich; }
     void setRichInfo(const QString &html) { setInfo(html, true); }
     void setPlainInfo(const QString &text) { setInfo(text, false); }
+    const QString &failure() const { return m_failure; }
+    const QString &failureAdvice() const { return m_failureAdvice; }
+    void setFailure(const QString &failure, const QString &advice);
 
     const QString &foldprompttext() const { return m_foldprompttext; }
     void setFoldprompttext(const QString &text);
@@ -90,6 +97,7 @@ public:
 signals:
     void partsChanged();
     void infoChanged();
+    void failureChanged();
     void foldprompttextChanged();
     void blindprompttextChanged();
 
@@ -101,6 +109,8 @@ private:
 
     QString m_info;
     bool m_infoRich = false;
+    QString m_failure;
+    QString m_failureAdvice;
     QString m_foldprompttext;
     QString m_blindprompttext;
 

@@ -178,6 +178,16 @@ T.CalculationView {
         }
     }
 
+    // When no range can be read the screen says so, and only Back leads on.
+    FailureNotice {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: (bottomBar.y - height) / 2
+        width: parent.width - 48
+        visible: view.failure.length > 0
+        message: view.failure
+        advice: view.failureAdvice
+    }
+
     // The bar's ground, so that the tip buttons sit on it and not on a gap.
     Rectangle {
         anchors.fill: bottomBar

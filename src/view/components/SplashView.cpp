@@ -2,11 +2,13 @@
 
 #include "view/SplashViewMediator.h"
 
-void SplashView::setMessage(const QString &message)
+void SplashView::setMessage(const QString &message, const QString &advice, const QString &detail)
 {
-    if (m_message == message)
+    if (m_message == message && m_advice == advice && m_detail == detail)
         return;
     m_message = message;
+    m_advice = advice;
+    m_detail = detail;
     emit messageChanged();
 }
 

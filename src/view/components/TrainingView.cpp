@@ -42,6 +42,15 @@ void TrainingView::setLeaveNote(const QString &text)
     setText(m_leaveNote, text);
 }
 
+void TrainingView::setNotice(const QString &title, const QString &text)
+{
+    if (m_noticeTitle == title && m_noticeText == text)
+        return;
+    m_noticeTitle = title;
+    m_noticeText = text;
+    emit textsChanged();
+}
+
 QString TrainingView::withPixelSizes(const QString &html)
 {
     static const QRegularExpression pixelSize(QStringLiteral("size='(\\d+)px'"));

@@ -13,7 +13,8 @@ Q_MOC_INCLUDE("view/components/TrainingTableArea.h")
 // The training quiz, laid over the whole window in landscape: the loading
 // page, the question page with its table and answer buttons, the reveal of
 // the right range, the results page, the leave confirmation, and the notice
-// that the settings have no ranges.
+// that ends a run which cannot go on (the settings have no ranges, or the
+// range database cannot be read).
 class TrainingView : public ScreenView
 {
     Q_OBJECT
@@ -49,6 +50,9 @@ class TrainingView : public ScreenView
     Q_PROPERTY(QString spotText READ spotText NOTIFY textsChanged)
     // What leaving costs, under the confirmation's question.
     Q_PROPERTY(QString leaveNote READ leaveNote NOTIFY textsChanged)
+    // The notice's heading and what it says below, plain text.
+    Q_PROPERTY(QString noticeTitle READ noticeTitle NOTIFY textsChanged)
+    Q_PROPERTY(QString noticeText READ noticeText NOTIFY textsChanged)
     // The same HTML with pixel font sizes written so the text engine honours them.
     Q_PROPERTY(QString resultDisplay READ resultDisplay NOTIFY textsChanged)
     Q_PROPERTY(QString finalresult2Display READ finalresult2Display NOTIFY textsChanged)
@@ -88,6 +92,9 @@ public:
     void setSpotText(const QString &text);
     const QString &leaveNote() const { return m_leaveNote; }
     void setLeaveNote(const QString &text);
+    const QString &noticeTitle() const { return m_noticeTitle; }
+    const QString &noticeText() const { return m_noticeText; }
+    void setNotice(const QString &title, const QString &text);
     QString resultDisplay() const { return withPixelSizes(m_resultText); }
     QString finalresult2Display() const { return withPixelSizes(m_finalresult2Text); }
 
@@ -135,4 +142,6 @@ private:
     QString m_finalresult2Text;
     QString m_spotText;
     QString m_leaveNote;
+    QString m_noticeTitle;
+    QString m_noticeText;
 };

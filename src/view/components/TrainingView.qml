@@ -380,7 +380,8 @@ T.TrainingView {
                     Text {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
-                        text: "No ranges for these settings"
+                        text: view.noticeTitle
+                        wrapMode: Text.WordWrap
                         color: Theme.text
                         font.pixelSize: 44
                         font.bold: true
@@ -388,8 +389,7 @@ T.TrainingView {
                     Text {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
-                        text: "The range database holds no situation for the table size, ante and stacks you "
-                              + "chose. Go back and pick other settings."
+                        text: view.noticeText
                         color: Theme.mutedText
                         font.pixelSize: 28
                         wrapMode: Text.WordWrap
