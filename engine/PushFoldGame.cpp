@@ -123,6 +123,7 @@ SpotValues PushFoldGame::playHeadsUpPots(int shover, StrategyProfile& profile, c
             }
             v.act[h] = ev + noCall * uncontested(shover);
             v.fold[h] = -posts_[shover] * dealt;
+            v.reach[h] = dealt;
         }
         if (update) update({shover, -1}, v, push);
     }
@@ -138,6 +139,7 @@ SpotValues PushFoldGame::playHeadsUpPots(int shover, StrategyProfile& profile, c
         for (int g = 0; g < kClasses; ++g) {
             v.act[g] = pot * equity[g] - s * together[g];
             v.fold[g] = -posts_[seat] * together[g];
+            v.reach[g] = together[g];
         }
         if (k + 1 == callers) break;
         if (update && decides(shover, seat)) {
@@ -295,6 +297,7 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
         for (int a = 0; a < kClasses; ++a) {
             v.act[a] += noCall[a] * matchups_.dealt(a) * uncontested(i);
             v.fold[a] = -posts_[i] * matchups_.dealt(a);
+            v.reach[a] = matchups_.dealt(a);
         }
         if (update) update({i, -1}, v, push);
     }
@@ -305,7 +308,10 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
         ActionValues& v = out.callers[j - i - 1];
         matchups_.accumulate(reaching, together, equity);
         const std::vector<int> shoves = support(reaching);
-        for (int b = 0; b < kClasses; ++b) v.fold[b] = -posts_[j] * together[b];
+        for (int b = 0; b < kClasses; ++b) {
+            v.fold[b] = -posts_[j] * together[b];
+            v.reach[b] = together[b];
+        }
         if (j + 1 == n) {
             const double pot = this->pot(i, j);
             for (int b = 0; b < kClasses; ++b) v.act[b] = pot * equity[b] - s * together[b];
@@ -368,6 +374,7 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
                 for (int c = 0; c < kClasses; ++c) {
                     o.act[c] = pot * share[k][c] - s * reach[k][c];
                     o.fold[c] = -posts_[seat] * reach[k][c];
+                    o.reach[c] = reach[k][c];
                 }
             }
             for (int seat = j + 1; seat < n; ++seat)

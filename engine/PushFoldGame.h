@@ -28,10 +28,12 @@ namespace engine {
 // Counterfactual values of one decision's two actions for every class: the
 // probability of holding that class and reaching the decision (given that
 // the spot is reached) times the EV of acting (shove, call or overcall) and
-// of folding.
+// of folding. `reach` is that probability alone, which turns a value back
+// into the EV of a hand that meets the decision.
 struct ActionValues {
     ClassVector act{};
     ClassVector fold{};
+    ClassVector reach{};
 
     // What a best response gains over `strategy` (probabilities of acting).
     double gain(const ClassVector& strategy) const;

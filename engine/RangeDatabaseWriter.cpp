@@ -60,6 +60,13 @@ private:
 };
 
 std::string tableName(int players) { return "HandedSample" + std::to_string(players); }
+std::string overcallTableName(int players) { return "OvercallSample" + std::to_string(players); }
+std::string mixTableName(int players) { return "MixSample" + std::to_string(players); }
+
+std::string situationIndex(const std::string& table) {
+    return "CREATE INDEX " + table + "_situation ON " + table +
+           "(lower(Action), Ante, Blinds, lower(ShovePosition), lower(CallPosition), lower(OvercallPosition))";
+}
 
 }  // namespace
 
@@ -73,12 +80,14 @@ void RangeDatabaseWriter::add(int players, const RangeRow& row) {
     const std::string text = RangeNotation::format(row.hands);
     auto [it, fresh] = rangeIds_.try_emplace(text, (long long)rangeTexts_.size() + 1);
     if (fresh) rangeTexts_.emplace_back(text, RangeNotation::percentage(row.hands));
-    tables_[players].push_back({row, it->second});
+    auto& rows = row.action == "Overcall" ? overcalls_[players] : tables_[players];
+    rows.push_back({row, it->second});
 }
 
 std::size_t RangeDatabaseWriter::rowCount() const {
     std::size_t n = 0;
     for (const auto& [players, rows] : tables_) n += rows.size();
+    for (const auto& [players, rows] : overcalls_) n += rows.size();
     return n;
 }
 
@@ -87,6 +96,9 @@ std::string RangeDatabaseWriter::indexStatement(int players) {
     return "CREATE INDEX " + t + "_situation ON " + t +
            "(lower(Action), Ante, Blinds, lower(ShovePosition), lower(CallPosition))";
 }
+
+std::string RangeDatabaseWriter::overcallIndexStatement(int players) { return situationIndex(overcallTableName(players)); }
+std::string RangeDatabaseWriter::mixIndexStatement(int players) { return situationIndex(mixTableName(players)); }
 
 void RangeDatabaseWriter::write(const std::string& path) const {
     const std::string partial = path + ".partial";
@@ -107,16 +119,21 @@ void RangeDatabaseWriter::write(const std::string& path) const {
                 insert.run();
             }
         }
+        const auto rowsOf = [](const std::map<int, std::vector<SampleRow>>& tables,
+                               int players) -> const std::vector<SampleRow>& {
+            static const std::vector<SampleRow> none;
+            const auto it = tables.find(players);
+            return it == tables.end() ? none : it->second;
+        };
         for (int players = Situations::kMinPlayers; players <= Situations::kMaxPlayers; ++players) {
             const std::string t = tableName(players);
             db.exec("CREATE TABLE " + t +
                     " (Action TEXT, ShovePosition TEXT, CallPosition TEXT, Ante TEXT, Blinds TEXT, Range INTEGER)");
-            const auto rows = tables_.find(players);
-            if (rows != tables_.end()) {
+            {
                 Statement insert(db, "INSERT INTO " + t +
                                          " (Action, ShovePosition, CallPosition, Ante, Blinds, Range)"
                                          " VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
-                for (const SampleRow& s : rows->second) {
+                for (const SampleRow& s : rowsOf(tables_, players)) {
                     insert.text(1, s.row.action);
                     insert.text(2, s.row.shovePosition);
                     insert.text(3, s.row.callPosition);
@@ -127,6 +144,49 @@ void RangeDatabaseWriter::write(const std::string& path) const {
                 }
             }
             db.exec(indexStatement(players));
+
+            const std::string o = overcallTableName(players);
+            db.exec("CREATE TABLE " + o +
+                    " (Action TEXT, ShovePosition TEXT, CallPosition TEXT, OvercallPosition TEXT, Ante TEXT,"
+                    " Blinds TEXT, Range INTEGER)");
+            {
+                Statement insert(db, "INSERT INTO " + o +
+                                         " (Action, ShovePosition, CallPosition, OvercallPosition, Ante, Blinds, Range)"
+                                         " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+                for (const SampleRow& s : rowsOf(overcalls_, players)) {
+                    insert.text(1, s.row.action);
+                    insert.text(2, s.row.shovePosition);
+                    insert.text(3, s.row.callPosition);
+                    insert.text(4, s.row.overcallPosition);
+                    insert.text(5, s.row.ante);
+                    insert.text(6, s.row.blinds);
+                    insert.integer(7, s.rangeId);
+                    insert.run();
+                }
+            }
+            db.exec(overcallIndexStatement(players));
+
+            const std::string m = mixTableName(players);
+            db.exec("CREATE TABLE " + m +
+                    " (Action TEXT, ShovePosition TEXT, CallPosition TEXT, OvercallPosition TEXT, Ante TEXT,"
+                    " Blinds TEXT, Mix TEXT)");
+            {
+                Statement insert(db, "INSERT INTO " + m +
+                                         " (Action, ShovePosition, CallPosition, OvercallPosition, Ante, Blinds, Mix)"
+                                         " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+                for (const auto* tables : {&tables_, &overcalls_})
+                    for (const SampleRow& s : rowsOf(*tables, players)) {
+                        insert.text(1, s.row.action);
+                        insert.text(2, s.row.shovePosition);
+                        insert.text(3, s.row.callPosition);
+                        insert.text(4, s.row.overcallPosition);
+                        insert.text(5, s.row.ante);
+                        insert.text(6, s.row.blinds);
+                        insert.text(7, s.row.mix);
+                        insert.run();
+                    }
+            }
+            db.exec(mixIndexStatement(players));
         }
         db.exec("COMMIT");
     } catch (...) {

@@ -1,6 +1,8 @@
 #pragma once
 // The rows one solved situation contributes to the range database: one
-// "Shove" row per shove seat and one "Call" row per (shover, later seat).
+// "Shove" row per shove seat, one "Call" row per (shover, later seat) and,
+// from three players, one "Overcall" row per (shover, caller, seat behind the
+// caller), each with the equilibrium's mixed classes it was chosen from.
 #include <string>
 #include <vector>
 
@@ -10,24 +12,34 @@
 namespace engine {
 
 struct RangeRow {
-    std::string action;         // "Shove" or "Call"
+    std::string action;         // "Shove", "Call" or "Overcall"
     std::string shovePosition;  // seat code
     std::string callPosition;   // seat code, "" for a Shove row
     std::string ante;           // ante text, e.g. "12.5"
     std::string blinds;         // stack text, e.g. "7.3"
     HandSet hands;
+    std::string overcallPosition;  // seat code of an Overcall row, else ""
+    std::string mix;               // MixNotation of the equilibrium's strategy
 
     bool operator==(const RangeRow&) const = default;
 };
 
 class SituationRows {
 public:
-    // Shove rows in seat order, then the Call rows shover by shover.
+    // Shove rows in seat order, then the Call rows shover by shover; with
+    // `equilibrium`, each with its mix.
     static std::vector<RangeRow> rows(int players, const std::string& ante, const std::string& blinds,
-                                      const StrategyProfile& ranges);
-    // The pure profile the rows describe; throws std::invalid_argument when a
-    // row is missing or names a seat the table size does not have.
+                                      const StrategyProfile& ranges, const StrategyProfile* equilibrium = nullptr);
+    // The Overcall rows by shover, caller and seat behind it (none below three players).
+    static std::vector<RangeRow> overcallRows(int players, const std::string& ante, const std::string& blinds,
+                                              const StrategyProfile& ranges,
+                                              const StrategyProfile* equilibrium = nullptr);
+    // The pure profile the rows describe, with or without the Overcall rows
+    // (without them, the overcalls stay empty); throws std::invalid_argument
+    // when a row is missing or names a seat the table size does not have.
     static StrategyProfile profile(int players, const std::vector<RangeRow>& rows);
+    // The same rows' equilibrium: each row's mix over its range.
+    static StrategyProfile equilibrium(int players, const std::vector<RangeRow>& rows);
 };
 
 }  // namespace engine

@@ -143,7 +143,9 @@ std::string writeFixture(const QTemporaryDir& dir, const std::string& name = "ra
 std::vector<std::vector<std::string>> dump(const Db& db) {
     std::vector<std::vector<std::string>> all = db.query("SELECT rowid, range, percentage FROM range ORDER BY rowid");
     for (int n = Situations::kMinPlayers; n <= Situations::kMaxPlayers; ++n)
-        for (auto& row : db.query("SELECT * FROM HandedSample" + std::to_string(n) + " ORDER BY rowid")) all.push_back(row);
+        for (const char* table : {"HandedSample", "OvercallSample", "MixSample"})
+            for (auto& row : db.query("SELECT * FROM " + std::string(table) + std::to_string(n) + " ORDER BY rowid"))
+                all.push_back(row);
     return all;
 }
 
@@ -223,7 +225,8 @@ void TestRangeDatabase::fileIsEncryptedWithTheKey() {
     otherPageSize.query("SELECT count(*) FROM sqlite_master", {}, &ok);
     QVERIFY(!ok);
     Db right(path, kTestKey);
-    QCOMPARE(right.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table'"), std::string("10"));
+    // `range`, and HandedSample, OvercallSample and MixSample for each table size
+    QCOMPARE(right.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table'"), std::string("28"));
 
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, RangeDatabaseWriter("too short"));
 }
@@ -254,7 +257,7 @@ void TestRangeDatabase::sameRowsSameDatabase() {
     const Db first(writeFixture(dir, "a.sqlite"), kTestKey);
     const Db second(writeFixture(dir, "b.sqlite"), kTestKey);
     const auto rows = dump(first);
-    QCOMPARE(rows.size(), 5u + 7u);
+    QCOMPARE(rows.size(), 5u + 7u + 7u);  // ranges, sample rows, their mixes
     QVERIFY(rows == dump(second));
 }
 

@@ -67,10 +67,25 @@ struct Worst {
     }
 };
 
+// The comma-separated values of an option, none when it is not given.
+std::vector<std::string> listOption(const CommandLine& cl, const std::string& name) {
+    std::vector<std::string> out;
+    const std::optional<std::string> v = cl.value(name);
+    if (!v) return out;
+    std::size_t from = 0;
+    while (from <= v->size()) {
+        const std::size_t comma = std::min(v->find(',', from), v->size());
+        out.push_back(v->substr(from, comma - from));
+        from = comma + 1;
+    }
+    return out;
+}
+
 }  // namespace
 
 int runBuildDbCommand(const std::vector<std::string>& args) {
-    const CommandLine cl(args, {"out", "config", "equity", "equity3", "threads", "target", "max-in-pot"});
+    const CommandLine cl(args,
+                         {"out", "config", "equity", "equity3", "threads", "target", "max-in-pot", "players", "ante"});
     const std::string out = cl.value("out", JAMLET_ENGINE_DATA_DIR "/../../db/jamletssecure.sqlite");
     const std::string configPath = cl.value("config", IniConfig::defaultPath());
     const auto key = IniConfig::load(configPath).value("database", "key");
@@ -90,13 +105,37 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
     std::unique_ptr<TripleMatchups> triples;
     if (maxInPot == 3) triples = loadTripleMatchups(cl.value("equity3"));
 
+    // A part of the grid, to check a change quickly: some table sizes and
+    // antes (with no ante, the largest table size chosen stands in for ten).
+    std::vector<int> tableSizes;
+    for (const std::string& p : listOption(cl, "players")) {
+        const int n = std::stoi(p);
+        if (n < Situations::kMinPlayers || n > Situations::kMaxPlayers || std::to_string(n) != p)
+            throw std::invalid_argument("--players takes table sizes 2 to 10");
+        tableSizes.push_back(n);
+    }
+    std::vector<std::string> antes = listOption(cl, "ante");
+    for (const std::string& a : antes)
+        if (std::find(Situations::kAnteTexts.begin(), Situations::kAnteTexts.end(), a) == Situations::kAnteTexts.end())
+            throw std::invalid_argument("--ante takes 0, 10, 12.5, 16.666 or 25");
+    if (antes.empty()) antes.assign(Situations::kAnteTexts.begin(), Situations::kAnteTexts.end());
+    if (tableSizes.empty())
+        for (int n = Situations::kMinPlayers; n <= Situations::kMaxPlayers; ++n) tableSizes.push_back(n);
+    std::sort(tableSizes.rbegin(), tableSizes.rend());
+    tableSizes.erase(std::unique(tableSizes.begin(), tableSizes.end()), tableSizes.end());
+    const int largest = tableSizes.front();
+
     std::vector<Chain> chains;
-    chains.reserve(std::size_t(Situations::kMaxPlayers - Situations::kMinPlayers + 1) * Situations::kAnteTexts.size());
-    for (int players = Situations::kMaxPlayers; players >= Situations::kMinPlayers; --players)
-        for (std::string_view ante : Situations::kAnteTexts) {
-            Chain& c = chains.emplace_back(Chain{players, std::string(ante), {}});
+    chains.reserve(tableSizes.size() * antes.size());
+    for (int players : tableSizes)
+        for (const std::string& ante : antes) {
+            Chain& c = chains.emplace_back(Chain{players, ante, {}});
             c.results.assign(Situations::kStacks, SolveResult(players));
         }
+    const auto hasChain = [&](int players, std::string_view ante) {
+        return std::any_of(chains.begin(), chains.end(),
+                           [&](const Chain& c) { return c.players == players && c.ante == ante; });
+    };
     const auto chainOf = [&](int players, std::string_view ante) -> Chain& {
         return *std::find_if(chains.begin(), chains.end(),
                              [&](const Chain& c) { return c.players == players && c.ante == ante; });
@@ -106,11 +145,11 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
         for (int shover = 0; shover + 1 < c.players; ++shover) {
             const int behind = c.players - 1 - shover;
             const bool noAnte = Situations::anteBigBlinds(c.ante) == 0;
-            if (noAnte && c.players != Situations::kMaxPlayers) continue;
+            if (noAnte && c.players != largest) continue;
             SpotChain& sc = spotChains.emplace_back(SpotChain{&c, shover, spotCost(behind, maxInPot == 3), {}});
             if (noAnte)
-                for (int players = behind + 1; players < Situations::kMaxPlayers; ++players)
-                    sc.copies.emplace_back(&chainOf(players, c.ante), players - 1 - behind);
+                for (int players = behind + 1; players < largest; ++players)
+                    if (hasChain(players, c.ante)) sc.copies.emplace_back(&chainOf(players, c.ante), players - 1 - behind);
         }
     // The heaviest first, so that the last chains to finish are short ones.
     std::stable_sort(spotChains.begin(), spotChains.end(),
@@ -227,8 +266,9 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
         std::string where;
     };
     std::map<std::string, Jump> jumps;
-    for (int players = Situations::kMinPlayers; players <= Situations::kMaxPlayers; ++players)
-        for (std::string_view ante : Situations::kAnteTexts) {
+    for (auto size = tableSizes.rbegin(); size != tableSizes.rend(); ++size)
+        for (const std::string& ante : antes) {
+            const int players = *size;
             const Chain& chain = chainOf(players, ante);
             std::vector<RangeRow> below;
             for (int s = 0; s < Situations::kStacks; ++s) {
@@ -252,15 +292,23 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
                                   r.pure.seat * 1000, r.mixed.seat * 1000);
                     outside.push_back(line);
                 }
-                const std::vector<RangeRow> rows =
-                    SituationRows::rows(players, chain.ante, Situations::stackText(tenths), r.ranges);
-                for (std::size_t k = 0; k < rows.size(); ++k) {
-                    const RangeRow& row = rows[k];
+                const std::string blinds = Situations::stackText(tenths);
+                const std::vector<RangeRow> rows = SituationRows::rows(players, chain.ante, blinds, r.ranges, &r.average);
+                const std::vector<RangeRow> overcalls =
+                    SituationRows::overcallRows(players, chain.ante, blinds, r.ranges, &r.average);
+                const auto check = [&](const RangeRow& row) {
                     emptyRanges += row.hands.none();
                     for (const std::string& v : DominanceRules::violations(row.hands))
                         violations.push_back(std::to_string(players) + " players, ante " + row.ante + ", stack " +
                                              row.blinds + ", " + row.action + " " + row.shovePosition +
-                                             (row.callPosition.empty() ? "" : " " + row.callPosition) + ": " + v);
+                                             (row.callPosition.empty() ? "" : " " + row.callPosition) +
+                                             (row.overcallPosition.empty() ? "" : " " + row.overcallPosition) + ": " +
+                                             v);
+                    writer.add(players, row);
+                };
+                for (std::size_t k = 0; k < rows.size(); ++k) {
+                    const RangeRow& row = rows[k];
+                    check(row);
                     if (!below.empty()) {
                         const double change = std::abs(RangeNotation::combos(row.hands) -
                                                        RangeNotation::combos(below[k].hands)) * 100.0 / kCombos;
@@ -273,8 +321,8 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
                                              RangeNotation::percentage(below[k].hands) + " -> " +
                                              RangeNotation::percentage(row.hands)};
                     }
-                    writer.add(players, row);
                 }
+                for (const RangeRow& row : overcalls) check(row);
                 below = rows;
             }
         }

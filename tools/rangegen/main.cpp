@@ -8,6 +8,7 @@
 #include "BuildDbCommand.h"
 #include "Equity3Command.h"
 #include "EquityCommand.h"
+#include "EvCommand.h"
 #include "SolveCommand.h"
 
 namespace {
@@ -21,10 +22,14 @@ void usage() {
         "       rangegen solve --players N --ante A --stack S [--max-in-pot 2|3] [--target MBB]\n"
         "                      [--equity FILE] [--equity3 FILE]\n"
         "       rangegen build-db [--out FILE] [--config FILE] [--threads N] [--max-in-pot 2|3] [--target MBB]\n"
-        "                         [--equity FILE] [--equity3 FILE]\n"
+        "                         [--equity FILE] [--equity3 FILE] [--players N,...] [--ante A,...]\n"
+        "       rangegen ev --players N --ante A --stack S --seat X [--shover Y [--caller Z]] [--db FILE]\n"
+        "                   each hand's EV in BB of X's shove (call of Y, overcall of Y and Z) over folding\n"
+        "                   against the database's equilibrium, and its frequency there\n"
         "A is the ante in percent of the big blind (0, 10, 12.5, 16.666, 25); S the stack in big blinds;\n"
         "--max-in-pot 2 makes the first call end the betting (default 3, the shipped model: after a shove\n"
         "and a call each seat behind may overcall, and the first overcall ends it);\n"
+        "build-db --players/--ante: only those table sizes and antes, to check a change quickly;\n"
         "MBB the exploitability target of each spot in milli big blinds per hand (default 0.005; the\n"
         "shipped ranges of every situation must be within 0.5 per hand).\n",
         stderr);
@@ -44,6 +49,7 @@ int main(int argc, char** argv) {
         const std::vector<std::string> args(argv + 2, argv + argc);
         if (command == "solve") return runSolveCommand(args);
         if (command == "build-db") return runBuildDbCommand(args);
+        if (command == "ev") return runEvCommand(args);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "rangegen %s: %s\n", command.c_str(), e.what());
         return 1;

@@ -1,0 +1,137 @@
+#include "RangeDatabaseReader.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "MixNotation.h"
+#include "Situations.h"
+
+namespace engine {
+
+namespace {
+
+[[noreturn]] void fail(sqlite3* db, const std::string& what) {
+    throw std::runtime_error("range database: " + what + ": " + sqlite3_errmsg(db));
+}
+
+// The shove and call rows, or the overcall rows, of one table size joined
+// with their range texts and mixes; `where` restricts the sample table `s`.
+std::string select(int players, bool overcalls, const std::string& where) {
+    const std::string n = std::to_string(players);
+    const std::string sample = (overcalls ? "OvercallSample" : "HandedSample") + n;
+    const std::string over = overcalls ? "s.OvercallPosition" : "''";
+    return "SELECT s.Action, s.ShovePosition, s.CallPosition, " + over + ", s.Ante, s.Blinds, r.range, m.Mix FROM " +
+           sample + " s JOIN range r ON r.rowid = s.Range LEFT JOIN MixSample" + n +
+           " m ON lower(m.Action) = lower(s.Action) AND m.Ante = s.Ante AND m.Blinds = s.Blinds AND "
+           "lower(m.ShovePosition) = lower(s.ShovePosition) AND lower(m.CallPosition) = lower(s.CallPosition) AND "
+           "lower(m.OvercallPosition) = lower(" + over + ")" + (where.empty() ? "" : " WHERE " + where);
+}
+
+}  // namespace
+
+RangeDatabaseReader::RangeDatabaseReader(const std::string& path, const std::string& key) {
+    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        const std::string message = "range database: cannot open " + path + ": " + sqlite3_errmsg(db_);
+        sqlite3_close(db_);
+        throw std::runtime_error(message);
+    }
+    const bool keyed = sqlite3_key(db_, key.data(), int(key.size())) == SQLITE_OK &&
+                       sqlite3_exec(db_, "PRAGMA cipher_page_size = 1024", nullptr, nullptr, nullptr) == SQLITE_OK &&
+                       sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!keyed) {
+        const std::string message = "range database: cannot read " + path + " with the key: " + sqlite3_errmsg(db_);
+        sqlite3_close(db_);
+        throw std::runtime_error(message);
+    }
+}
+
+RangeDatabaseReader::~RangeDatabaseReader() { sqlite3_close(db_); }
+
+std::vector<RangeRow> RangeDatabaseReader::query(int players, const std::string& sql,
+                                                 const std::vector<std::string>& binds) const {
+    if (players < Situations::kMinPlayers || players > Situations::kMaxPlayers)
+        throw std::invalid_argument("table size must be 2 to 10 players");
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) fail(db_, "query");
+    for (std::size_t i = 0; i < binds.size(); ++i)
+        sqlite3_bind_text(st, int(i) + 1, binds[i].data(), int(binds[i].size()), SQLITE_TRANSIENT);
+    // A range text is shared by many rows: parse each once.
+    std::unordered_map<std::string, HandSet> parsed;
+    std::vector<RangeRow> out;
+    const auto text = [&](int column) {
+        const auto* t = sqlite3_column_text(st, column);
+        return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
+    };
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        RangeRow row{text(0), text(1), text(2), text(4), text(5), {}, text(3), text(7)};
+        std::string range = text(6);
+        auto it = parsed.find(range);
+        if (it == parsed.end()) it = parsed.emplace(range, RangeNotation::parse(range)).first;
+        row.hands = it->second;
+        out.push_back(std::move(row));
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) fail(db_, "query");
+    return out;
+}
+
+std::vector<RangeRow> RangeDatabaseReader::rows(int players, const std::string& ante, const std::string& blinds) const {
+    // The actions named, so that the situation index (led by the action) finds the rows without a scan.
+    const std::string where = "s.Ante = ?1 AND s.Blinds = ?2";
+    std::vector<RangeRow> out = query(
+        players, select(players, false, "lower(s.Action) IN ('shove', 'call') AND " + where) + " ORDER BY s.rowid",
+        {ante, blinds});
+    for (RangeRow& r : query(players, select(players, true, "lower(s.Action) = 'overcall' AND " + where) +
+                                          " ORDER BY s.rowid", {ante, blinds}))
+        out.push_back(std::move(r));
+    return out;
+}
+
+std::optional<StoredSituation> RangeDatabaseReader::situation(int players, const std::string& ante,
+                                                              const std::string& blinds) const {
+    const std::vector<RangeRow> r = rows(players, ante, blinds);
+    try {
+        StoredSituation s{SituationRows::profile(players, r), SituationRows::equilibrium(players, r)};
+        // Overcall rows are part of a whole situation from three players on.
+        const std::size_t n = std::size_t(players);
+        const std::size_t expected = (n - 1) + n * (n - 1) / 2 + n * (n - 1) * (n - 2) / 6;
+        if (r.size() != expected) return std::nullopt;
+        return s;
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    }
+}
+
+std::vector<StoredRow> RangeDatabaseReader::chain(int players, const std::string& ante, const std::string& action,
+                                                  const std::string& seat, const std::string& shover,
+                                                  const std::string& caller) const {
+    std::vector<RangeRow> rows;
+    const std::string key = "lower(s.Action) = lower(?1) AND s.Ante = ?2 AND lower(s.ShovePosition) = lower(?3) AND "
+                            "lower(s.CallPosition) = lower(?4)";
+    if (action == "Overcall")
+        rows = query(players, select(players, true, key + " AND lower(s.OvercallPosition) = lower(?5)"),
+                     {action, ante, shover, caller, seat});
+    else if (action == "Shove")
+        rows = query(players, select(players, false, key), {action, ante, seat, ""});
+    else
+        rows = query(players, select(players, false, key), {action, ante, shover, seat});
+    std::vector<StoredRow> out;
+    for (const RangeRow& r : rows) {
+        StoredRow s{Situations::stackTenths(r.blinds), r.hands, MixNotation::frequencies(r.mix, r.hands)};
+        out.push_back(s);
+    }
+    std::sort(out.begin(), out.end(), [](const StoredRow& a, const StoredRow& b) { return a.tenths < b.tenths; });
+    return out;
+}
+
+std::vector<RangeRow> RangeDatabaseReader::table(int players) const {
+    std::vector<RangeRow> out = query(players, select(players, false, ""), {});
+    for (RangeRow& r : query(players, select(players, true, ""), {})) out.push_back(std::move(r));
+    return out;
+}
+
+}  // namespace engine

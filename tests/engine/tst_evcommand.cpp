@@ -1,0 +1,143 @@
+// `rangegen ev` as a user runs it, on a small database written here: each
+// class's margin and equilibrium frequency in grid order for the decision
+// its seat codes name, and the questions it refuses.
+#include <QtTest>
+
+#include <fstream>
+
+#include "DecisionMargins.h"
+#include "EquityTable.h"
+#include "EquityTable3.h"
+#include "RangeDatabaseWriter.h"
+#include "RangeNotation.h"
+#include "SituationRows.h"
+
+using namespace engine;
+
+Q_DECLARE_METATYPE(engine::Decision)
+
+namespace {
+
+const std::string kKey = "0123456789abcdef";
+
+struct Run {
+    int exitCode = -1;
+    QStringList lines;
+    QString errors;
+};
+
+}  // namespace
+
+class TestEvCommand : public QObject {
+    Q_OBJECT
+
+    Run rangegen(const QStringList& args) const {
+        QProcess process;
+        process.start(QCoreApplication::applicationDirPath() + "/rangegen",
+                      QStringList{"ev", "--db", db_, "--config", config_} + args);
+        Run run;
+        if (!process.waitForFinished(60000)) return run;
+        run.exitCode = process.exitCode();
+        run.lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        run.errors = QString::fromUtf8(process.readAllStandardError());
+        return run;
+    }
+
+private slots:
+    void initTestCase();
+    void printsEveryClassInGridOrder_data();
+    void printsEveryClassInGridOrder();
+    void refusesWhatItCannotAnswer_data();
+    void refusesWhatItCannotAnswer();
+
+private:
+    QTemporaryDir dir_;
+    QString db_, config_;
+    StrategyProfile equilibrium_{3};
+};
+
+// Three players, ante 12.5 %, 7.3 BB: pure ranges, and an equilibrium that
+// mixes a class of the shove, of a call and of the overcall.
+void TestEvCommand::initTestCase() {
+    StrategyProfile ranges(3);
+    const auto set = [&](int shover, Decision d, const char* text) { ranges.setRange(shover, d, RangeNotation::parse(text)); };
+    set(0, {0, -1}, "22+,A2s+,K9s+,A8o+,KTo+");
+    set(0, {1, -1}, "55+,A9s+,ATo+");
+    set(0, {2, -1}, "66+,ATs+,AJo+");
+    set(0, {2, 1}, "TT+,AKs");
+    set(1, {1, -1}, "22+,A2s+,K5s+,A2o+,K9o+");
+    set(1, {2, -1}, "44+,A8s+,A9o+");
+    equilibrium_ = ranges;
+    equilibrium_.push(0)[classIndexFromName("K9s")] = 0.402;
+    equilibrium_.call(0, 1)[classIndexFromName("A8s")] = 0.125;
+    equilibrium_.overcall(0, 1, 2)[classIndexFromName("AKo")] = 0.75;
+
+    RangeDatabaseWriter w(kKey);
+    for (const RangeRow& r : SituationRows::rows(3, "12.5", "7.3", ranges, &equilibrium_)) w.add(3, r);
+    for (const RangeRow& r : SituationRows::overcallRows(3, "12.5", "7.3", ranges, &equilibrium_)) w.add(3, r);
+    db_ = dir_.filePath("ranges.sqlite");
+    w.write(db_.toStdString());
+    config_ = dir_.filePath("jamlet.ini");
+    std::ofstream(config_.toStdString()) << "[database]\nkey=" << kKey << "\n";
+}
+
+void TestEvCommand::printsEveryClassInGridOrder_data() {
+    QTest::addColumn<QStringList>("seats");
+    QTest::addColumn<int>("shover");
+    QTest::addColumn<Decision>("decision");
+    QTest::newRow("the button's shove") << QStringList{"--seat", "BTN"} << 0 << Decision{0, -1};
+    QTest::newRow("the big blind's call of the small blind") << QStringList{"--seat", "bb", "--shover", "sb"} << 1
+                                                             << Decision{2, -1};
+    QTest::newRow("the big blind's overcall") << QStringList{"--seat", "BB", "--shover", "BTN", "--caller", "SB"} << 0
+                                              << Decision{2, 1};
+}
+
+void TestEvCommand::printsEveryClassInGridOrder() {
+    QFETCH(QStringList, seats);
+    QFETCH(int, shover);
+    QFETCH(Decision, decision);
+    const Run run = rangegen(QStringList{"--players", "3", "--ante", "12.5", "--stack", "7.3"} + seats);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines.size(), 1 + kClasses);  // a heading, then a class a line
+
+    const DecisionMargins margins(EquityTable::load(EquityTable::defaultPath()),
+                                  EquityTable3::load(EquityTable3::defaultPath()));
+    const ClassMargins expected = margins.margins(3, 0.125, 7.3, equilibrium_, shover, decision);
+    const QRegularExpression line(R"(^(\S+)\s+([+-]\d+\.\d{3})\s+(\d\.\d{3})$)");
+    for (int h = 0; h < kClasses; ++h) {
+        const QRegularExpressionMatch m = line.match(run.lines[1 + h]);
+        QVERIFY2(m.hasMatch(), qPrintable(run.lines[1 + h]));
+        QCOMPARE(m.captured(1).toStdString(), HandClass::fromIndex(h).name());
+        QVERIFY(qAbs(m.captured(2).toDouble() - expected.margin[h]) <= 0.0005);
+        QVERIFY(qAbs(m.captured(3).toDouble() - equilibrium_.at(shover, decision)[h]) <= 0.0005);
+    }
+}
+
+void TestEvCommand::refusesWhatItCannotAnswer_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("error");
+    const QStringList situation{"--players", "3", "--ante", "12.5", "--stack", "7.3"};
+    QTest::newRow("no seat") << situation << "--seat";
+    QTest::newRow("a seat the table lacks") << situation + QStringList{"--seat", "CO"} << "no seat CO";
+    QTest::newRow("the big blind's shove") << situation + QStringList{"--seat", "BB"} << "big blind";
+    QTest::newRow("a call of a later seat") << situation + QStringList{"--seat", "BTN", "--shover", "SB"}
+                                            << "does not act after";
+    QTest::newRow("a caller behind the seat") << situation + QStringList{"--seat", "SB", "--shover", "BTN", "--caller", "BB"}
+                                              << "is not between";
+    QTest::newRow("a stack off the grid") << QStringList{"--players", "3", "--ante", "12.5", "--stack", "7.35", "--seat", "BTN"}
+                                          << "grid";
+    QTest::newRow("a situation the database lacks")
+        << QStringList{"--players", "3", "--ante", "12.5", "--stack", "7.4", "--seat", "BTN"} << "no situation";
+}
+
+void TestEvCommand::refusesWhatItCannotAnswer() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, error);
+    const Run run = rangegen(args);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.lines.isEmpty());
+    QVERIFY2(run.errors.contains(error), qPrintable(run.errors));
+}
+
+QTEST_GUILESS_MAIN(TestEvCommand)
+#include "tst_evcommand.moc"
