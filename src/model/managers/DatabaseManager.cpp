@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QtDebug>
 
 namespace {
@@ -24,6 +25,10 @@ const char *const kAllRangesQuery =
     "s.Ante AS Ante, s.Blinds AS Blinds, r.range AS Range, r.percentage AS percentage "
     "FROM %1 s LEFT JOIN range r ON r.rowid = s.Range "
     "WHERE lower(s.Action) = lower(?1) AND s.Ante = ?2 AND s.Blinds = ?3";
+const char *const kChainQuery =
+    "SELECT s.Blinds AS Blinds, r.range AS range FROM %1 s JOIN range r ON r.rowid = s.Range "
+    "WHERE lower(s.Action) = lower(?1) AND s.Ante = ?2 AND lower(s.ShovePosition) = lower(?3) "
+    "AND lower(coalesce(s.CallPosition, '')) = lower(?4)";
 
 }  // namespace
 
@@ -48,6 +53,11 @@ DatabaseManager::~DatabaseManager()
 QString DatabaseManager::shippedDatabasePath()
 {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("db/jamletssecure.sqlite"));
+}
+
+QString DatabaseManager::equityTablesFolder()
+{
+    return QFileInfo(shippedDatabasePath()).path();
 }
 
 QString DatabaseManager::sampleTable(int players)
@@ -146,6 +156,7 @@ void DatabaseManager::finishAnswer()
 void DatabaseManager::shoveQuery(Responder *responder, int players, const QString &action, const QString &seat,
                                  const QString &ante, const QString &blinds)
 {
+    m_lastRangeSpot = {players, ante, blinds, seat, {}};
     send(responder, players, kShoveQuery, {action, seat, ante, blinds});
 }
 
@@ -161,6 +172,8 @@ void DatabaseManager::calculateCaller(Responder *responder)
 {
     checkCanRequest();
     const LocalDataManager &state = LocalDataManager::getInstance();
+    m_lastRangeSpot = {state.totalPlayers(), state.anteSize(), state.bigblind(), state.callPosition(),
+                       state.playerPosition()};
     send(responder, state.totalPlayers(), kCallQuery,
          {QStringLiteral("Call"), state.playerPosition(), state.anteSize(), state.bigblind(), state.callPosition()});
 }
@@ -195,4 +208,24 @@ void DatabaseManager::getAllRanges(Responder *responder, int player, const QStri
     checkCanRequest();
     send(responder, player, kAllRangesQuery,
          {action, UtilMethods::numberText(ante), UtilMethods::numberText(bigblind)});
+}
+
+void DatabaseManager::calculateMargins(Responder *responder, const DecisionSpot &spot)
+{
+    checkCanRequest();
+    m_responder = responder;
+    m_busy = true;
+    RangeQueryWorker *worker = m_worker.get();
+    QMetaObject::invokeMethod(
+        worker, [worker, spot, tables = equityTablesFolder()] { worker->runMargins(spot, tables); },
+        Qt::QueuedConnection);
+}
+
+void DatabaseManager::calculateStackChain(Responder *responder, const DecisionSpot &spot)
+{
+    checkCanRequest();
+    if (spot.isCall())
+        send(responder, spot.players, kChainQuery, {QStringLiteral("Call"), spot.ante, spot.shover, spot.seat});
+    else
+        send(responder, spot.players, kChainQuery, {QStringLiteral("Shove"), spot.ante, spot.seat, QString()});
 }

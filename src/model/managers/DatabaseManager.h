@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseManager.h"
+#include "model/DecisionSpot.h"
 #include "types/RangeRows.h"
 
 #include <QByteArray>
@@ -66,8 +67,21 @@ public:
     void calculateJamlet(Responder *responder, bool value = false);
     void getAllRanges(Responder *responder, int player, const QString &action, double ante, double bigblind);
 
+    // The decision the last range request looked up (a shove, a walk step,
+    // a call): the one its page shows.
+    const DecisionSpot &lastRangeSpot() const { return m_lastRangeSpot; }
+    // Each hand's margin at `spot` against the situation's equilibrium, one
+    // DecisionValues row per hand; no row when the file holds no such
+    // situation; `failed` when the file has no equilibrium to read them from.
+    void calculateMargins(Responder *responder, const DecisionSpot &spot);
+    // The decision of `spot` at every stack the file holds: rows of "Blinds"
+    // and "range" (StackThresholds reads them), from the range tables alone.
+    void calculateStackChain(Responder *responder, const DecisionSpot &spot);
+
     // "db/jamletssecure.sqlite" in the application's directory.
     static QString shippedDatabasePath();
+    // Where the equity tables ship: beside the shipped database.
+    static QString equityTablesFolder();
     // "HandedSample<N>" for 2 to 10 players, empty otherwise.
     static QString sampleTable(int players);
 
@@ -100,4 +114,5 @@ private:
     bool m_ready = false;
     bool m_busy = false;
     QString m_openError;
+    DecisionSpot m_lastRangeSpot;
 };

@@ -1,5 +1,14 @@
 #include "RangeQueryWorker.h"
 
+#include "model/DecisionValues.h"
+
+#include "DecisionMargins.h"
+#include "EquityTable.h"
+#include "EquityTable3.h"
+#include "HandClass.h"
+#include "MarginQuery.h"
+#include "RangeDatabaseReader.h"
+
 #include <sqlite3.h>
 
 #include <QDir>
@@ -32,6 +41,7 @@ void RangeQueryWorker::close()
     for (sqlite3_stmt *statement : std::as_const(m_statements))
         sqlite3_finalize(statement);
     m_statements.clear();
+    m_marginReader.reset();
     if (m_db)
         sqlite3_close(m_db);
     m_db = nullptr;
@@ -192,4 +202,46 @@ void RangeQueryWorker::run(const QString &sql, const QStringList &values)
         return;
     }
     emit answered(rows);
+}
+
+void RangeQueryWorker::runMargins(const DecisionSpot &spot, const QString &tablesFolder)
+{
+    if (m_stale)
+        reopen();
+    try {
+        if (!m_db)
+            throw std::runtime_error("the database is not open");
+        if (!m_marginReader)
+            m_marginReader = std::make_unique<engine::RangeDatabaseReader>(QFile::encodeName(m_file).toStdString(),
+                                                                           m_key.toStdString());
+        // One thread: the app's work runs on this thread and the UI thread only.
+        if (!m_margins) {
+            const QDir tables(tablesFolder);
+            m_margins = engine::DecisionMargins::load(
+                QFile::encodeName(tables.filePath(QStringLiteral("equity169.bin"))).toStdString(),
+                QFile::encodeName(tables.filePath(QStringLiteral("equity3.bin"))).toStdString(), 1);
+        }
+        engine::MarginRequest request;
+        request.players = spot.players;
+        request.ante = spot.ante.toStdString();
+        request.blinds = spot.blinds.toStdString();
+        request.seat = spot.seat.toStdString();
+        request.shover = spot.shover.toStdString();
+        const std::optional<engine::MarginAnswer> answer =
+            engine::MarginQuery(*m_marginReader, *m_margins).answer(request);
+        RangeRows rows;
+        if (answer) {
+            rows.reserve(engine::kClasses);
+            for (int hand = 0; hand < engine::kClasses; ++hand)
+                rows.append(DecisionValues::row(QString::fromStdString(engine::HandClass::fromIndex(hand).name()),
+                                                answer->margins.margin[size_t(hand)],
+                                                answer->frequencies[size_t(hand)], answer->margins.reached(hand)));
+        }
+        emit answered(rows);
+    } catch (const std::exception &error) {
+        // The range connection is not touched: the ranges still answer.
+        const QString problem = QStringLiteral("Margins cannot be computed: %1").arg(QString::fromUtf8(error.what()));
+        qInfo("%s", qPrintable(problem));
+        emit failed(problem);
+    }
 }

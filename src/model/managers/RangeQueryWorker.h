@@ -8,8 +8,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+#include "model/DecisionSpot.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
+
+namespace engine {
+class DecisionMargins;
+class RangeDatabaseReader;
+}  // namespace engine
 
 // The range database's connection. Lives on the database thread: every call
 // comes in as a queued call and every result goes out as a queued signal.
@@ -27,6 +36,13 @@ public:
     // After a query has failed the next one opens the file afresh: a file that
     // was changed under the app and is whole again answers again.
     void run(const QString &sql, const QStringList &values);
+    // The margins of the decision at `spot` against the situation's
+    // equilibrium, through the engine's MarginQuery on a reader of the same
+    // file: `answered` with one DecisionValues row per hand, no row when the
+    // file holds no such situation, or `failed` when they cannot be had (a
+    // file without the equilibrium's mixes, equity tables missing from
+    // `tablesFolder`). The tables are read at the first request.
+    void runMargins(const DecisionSpot &spot, const QString &tablesFolder);
 
 signals:
     // `problem` is empty when the database is open, else a message for the
@@ -48,4 +64,6 @@ private:
     QByteArray m_key;  // never logged
     bool m_stale = false;
     QHash<QString, sqlite3_stmt *> m_statements;
+    std::unique_ptr<engine::RangeDatabaseReader> m_marginReader;
+    std::unique_ptr<engine::DecisionMargins> m_margins;
 };
