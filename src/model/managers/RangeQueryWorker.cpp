@@ -204,6 +204,19 @@ void RangeQueryWorker::run(const QString &sql, const QStringList &values)
     emit answered(rows);
 }
 
+bool RangeQueryWorker::hasTable(const QString &name)
+{
+    sqlite3_stmt *query = statement(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1"));
+    if (!query)
+        return false;
+    const QByteArray text = name.toUtf8();
+    sqlite3_bind_text(query, 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+    const bool found = sqlite3_step(query) == SQLITE_ROW;
+    sqlite3_reset(query);
+    sqlite3_clear_bindings(query);
+    return found;
+}
+
 void RangeQueryWorker::runMargins(const DecisionSpot &spot, const QString &tablesFolder)
 {
     if (m_stale)
@@ -211,6 +224,10 @@ void RangeQueryWorker::runMargins(const DecisionSpot &spot, const QString &table
     try {
         if (!m_db)
             throw std::runtime_error("the database is not open");
+        // A file without the equilibrium's mixes cannot give margins: said
+        // before the equity tables are read for nothing.
+        if (!hasTable(QStringLiteral("MixSample%1").arg(spot.players)))
+            throw std::runtime_error("the file holds no equilibrium mixes");
         if (!m_marginReader)
             m_marginReader = std::make_unique<engine::RangeDatabaseReader>(QFile::encodeName(m_file).toStdString(),
                                                                            m_key.toStdString());

@@ -56,6 +56,7 @@ private:
     QString checkTables(const QString &file);
     QString readProblem(const QString &file, int rc) const;
     sqlite3_stmt *statement(const QString &sql);
+    bool hasTable(const QString &name);
     void close();
     void reopen();
 
