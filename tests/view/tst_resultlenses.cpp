@@ -136,6 +136,7 @@ private slots:
         QCOMPARE(grid->chart()->lens(), RangeChartCell::Lens::Range);
 
         QVERIFY(chooseLens(view, &CalculationList::marginsLensButton));
+        QCOMPARE(clicks(), (QStringList{"Chart", "EV"}));
         QVERIFY(restart(m_withMixes));
         view = showResult({"Call", "BTN", "BB"});
         QVERIFY(view);
@@ -144,11 +145,12 @@ private slots:
         QCOMPARE(grid->chart()->lens(), RangeChartCell::Lens::Margins);
 
         // The up-to lens, from the Button's rows at 10 and 12 BB.
-        RangeChart *chart = chooseLens(view, &CalculationList::upToLensButton);
+        QVERIFY(chooseLens(view, &CalculationList::upToLensButton));
+        QCOMPARE(clicks(), QStringList{"Up to"});
         QVERIFY(restart(m_withMixes));
         view = showResult({"Shove", "BTN", ""});
         QVERIFY(view);
-        chart = shownChart(view);
+        RangeChart *chart = shownChart(view);
         QVERIFY(chart);
         QCOMPARE(chart->lens(), RangeChartCell::Lens::UpTo);
         QCOMPARE(chart->thresholds(), RangeChart::Knowledge::Known);
@@ -185,6 +187,16 @@ private slots:
     }
 
 private:
+    // The captions of the buttons tapped, as analytics heard them.
+    QStringList clicks() const
+    {
+        QStringList labels;
+        for (const QString &report : m_app->analytics)
+            if (report.startsWith("event:uiEvents/click/"))
+                labels << report.mid(int(qstrlen("event:uiEvents/click/")));
+        return labels;
+    }
+
     bool start(const QString &database)
     {
         m_app = std::make_unique<AppHarness>();
@@ -211,6 +223,8 @@ private:
         state.setAnteSize(ante);
         state.setBigblind(stack);
         state.reset();
+        // From here on the reports are the result screen's.
+        m_app->analytics.clear();
         ApplicationFacade::getInstance().sendNotification(ApplicationEvent::SHOW_CALCULATION);
         auto *view = m_app->screen<CalculationView>();
         if (!view || state.currentMediator() != kResult || !settle(view))

@@ -103,8 +103,12 @@ T.CalculationList {
         }
     }
 
-    // Rows below the fold are cued as on the input screens.
+    // Rows below the fold are cued as on the input screens, and so is the
+    // rest of a chart given less room than it needs.
     ScrollHint {
         flickable: rows
+    }
+    ScrollHint {
+        flickable: chartView
     }
 }

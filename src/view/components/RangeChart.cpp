@@ -199,7 +199,7 @@ QString RangeChart::lensNote() const
         if (!m_values)
             return QStringLiteral("Margins are unavailable: the range database holds no equilibrium for this "
                                   "spot.");
-        return QStringLiteral("better, in BB against the equilibrium");
+        return QStringLiteral("better");
     case RangeChartCell::Lens::UpTo:
         if (m_thresholdsKnowledge == Knowledge::Waiting)
             return QStringLiteral("Reading the stacks\u2026");
@@ -213,7 +213,7 @@ QString RangeChart::lensNote() const
 QString RangeChart::lensDetail() const
 {
     if (m_lens == RangeChartCell::Lens::Margins && m_values)
-        return QStringLiteral("Full colour at %1 BB or more; tap a hand for its margin.").arg(kHeatScale);
+        return QStringLiteral("Margins in BB, full colour from %1 BB; tap a hand.").arg(kHeatScale);
     if (m_lens == RangeChartCell::Lens::UpTo && m_thresholdsData)
         return QStringLiteral("%1+: at every stack    \u2013: never").arg(m_thresholdsData->top());
     return {};

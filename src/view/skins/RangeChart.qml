@@ -64,7 +64,7 @@ T.RangeChart {
 
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            text: "Folding"
+            text: "Folding " + chart.lensNote
             color: Theme.text
             font.pixelSize: 11
         }
