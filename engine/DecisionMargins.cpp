@@ -43,8 +43,7 @@ ClassMargins DecisionMargins::of(const PushFoldGame& game, const StrategyProfile
     const bool overcall = d.caller > shover && d.seat > d.caller && d.seat < n && game.maxInPot() == 3;
     if (!shove && !call && !overcall) throw std::invalid_argument("no such decision in this spot");
 
-    const SpotValues spot = game.values(shover, profile);
-    const ActionValues& v = spot.at(d);
+    const ActionValues v = game.values(shover, d, profile);
     ClassMargins out;
     for (int h = 0; h < kClasses; ++h) {
         if (v.reach[h] <= kUnreached) continue;

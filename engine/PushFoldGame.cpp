@@ -166,7 +166,7 @@ SpotValues PushFoldGame::playHeadsUpPots(int shover, StrategyProfile& profile, c
 // every overcaller, where one pass per overcaller would read the whole
 // three-way table again and again.
 SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, const Update& update,
-                                          AfterCallCache* cache) const {
+                                          AfterCallCache* cache, int overcallsOf) const {
     const int n = players_, i = shover;
     const double s = stack_;
     const TripleMatchups& t = *triples_;
@@ -329,7 +329,7 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
         // The overcalls of j's call: for every seat k behind him, the hands
         // that meet a shove hand a, a call hand b and no overcall between.
         const int behind = n - 1 - j;
-        if (behind > 0) {
+        if (behind > 0 && (overcallsOf == kEveryCaller || overcallsOf == j)) {
             const auto [sums, fresh] = tables[j]->overcallers(reaching, call);
             std::vector<ClassVector>& reach = sums->reach;
             std::vector<ClassVector>& share = sums->share;
@@ -389,6 +389,13 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
 SpotValues PushFoldGame::values(int shover, const StrategyProfile& profile, AfterCallCache* cache) const {
     StrategyProfile copy = profile;
     return play(shover, copy, {}, cache);
+}
+
+ActionValues PushFoldGame::values(int shover, Decision d, const StrategyProfile& profile) const {
+    StrategyProfile copy = profile;
+    if (!triples_ || players_ - 1 - shover < 2) return playHeadsUpPots(shover, copy, {}).at(d);
+    // A shove or a call (d.caller < 0) reads no overcall sums.
+    return playThreeWayPots(shover, copy, {}, nullptr, d.caller).at(d);
 }
 
 double PushFoldGame::shoveRate(int shover, const StrategyProfile& profile) const {

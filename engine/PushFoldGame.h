@@ -105,6 +105,10 @@ public:
     using Update = std::function<void(Decision d, const ActionValues& values, ClassVector& strategy)>;
     SpotValues play(int shover, StrategyProfile& profile, const Update& update, AfterCallCache* cache = nullptr) const;
     SpotValues values(int shover, const StrategyProfile& profile, AfterCallCache* cache = nullptr) const;
+    // The values of one decision of the spot, the same as values() gives for
+    // it, without the sums of the overcalls behind any other caller (a third
+    // of a wide spot's work, and none of what the shove or a call reads).
+    ActionValues values(int shover, Decision d, const StrategyProfile& profile) const;
 
     // Probability that `shover` shoves when the action reaches him.
     double shoveRate(int shover, const StrategyProfile& profile) const;
@@ -122,7 +126,10 @@ public:
 
 private:
     SpotValues playHeadsUpPots(int shover, StrategyProfile& profile, const Update& update) const;
-    SpotValues playThreeWayPots(int shover, StrategyProfile& profile, const Update& update, AfterCallCache* cache) const;
+    static constexpr int kEveryCaller = -2;
+    // Every caller's overcalls are summed, or only those of `overcallsOf` (none when it is -1).
+    SpotValues playThreeWayPots(int shover, StrategyProfile& profile, const Update& update, AfterCallCache* cache,
+                                int overcallsOf = kEveryCaller) const;
 
     const MatchupMatrix& matchups_;
     const TripleMatchups* triples_;

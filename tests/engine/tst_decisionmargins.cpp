@@ -61,6 +61,8 @@ private slots:
     void threePlayerSpotByHand_data();
     void threePlayerSpotByHand();
     void handsTheCardsRuleOut();
+    void oneDecisionIsTheWholeSpotsValues_data();
+    void oneDecisionIsTheWholeSpotsValues();
     void decisionsTheTableLacks_data();
     void decisionsTheTableLacks();
     void committedEquilibriumAgreesWithItsMargins();
@@ -133,6 +135,37 @@ void TestDecisionMargins::handsTheCardsRuleOut() {
     }
     // Three-way against two aces: kings win a third of the 30 BB pot now and then.
     QVERIFY(m.margin[hand("KK")] < 0 && m.margin[hand("KK")] > -9);
+}
+
+void TestDecisionMargins::oneDecisionIsTheWholeSpotsValues_data() {
+    QTest::addColumn<int>("players");
+    QTest::addColumn<double>("ante");
+    QTest::addColumn<double>("stack");
+    QTest::newRow("heads-up") << 2 << 0.125 << 8.0;
+    QTest::newRow("five") << 5 << 0.1 << 6.0;
+    QTest::newRow("five, big blind all in") << 5 << 0.25 << 1.2;
+}
+
+// A question about one decision leaves out the overcall sums it does not
+// read; its values must be the whole spot's, bit for bit.
+void TestDecisionMargins::oneDecisionIsTheWholeSpotsValues() {
+    QFETCH(int, players);
+    QFETCH(double, ante);
+    QFETCH(double, stack);
+    const PushFoldGame game(margins().matchups(), players, ante, stack, players >= 3 ? &margins().triples() : nullptr);
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    StrategyProfile p(players);
+    for (int i = 0; i + 1 < players; ++i)
+        for (const Decision& d : game.decisions(i))
+            for (double& x : p.at(i, d)) x = u(rng) < 0.3 ? 0.0 : u(rng);
+    for (int shover = 0; shover + 1 < players; ++shover) {
+        const SpotValues spot = game.values(shover, p);
+        for (const Decision& d : game.decisions(shover)) {
+            const ActionValues one = game.values(shover, d, p), &all = spot.at(d);
+            QVERIFY(one.act == all.act && one.fold == all.fold && one.reach == all.reach);
+        }
+    }
 }
 
 void TestDecisionMargins::decisionsTheTableLacks_data() {
