@@ -30,6 +30,27 @@ void RangeChart::setSpacing(qreal spacing)
     layOut();
 }
 
+qreal RangeChart::keyRoom() const
+{
+    constexpr qreal line = 17;
+    int lines = 0;
+    switch (m_lens) {
+    case RangeChartCell::Lens::Range:
+        lines = mixedCount() > 0 ? 1 : 0;
+        break;
+    case RangeChartCell::Lens::Margins:
+        // The note of margins that cannot be had takes two lines.
+        lines = m_marginsKnowledge == Knowledge::Known ? 2 + (mixedCount() > 0 ? 1 : 0)
+            : m_marginsKnowledge == Knowledge::Unavailable ? 2
+                                                             : 1;
+        break;
+    case RangeChartCell::Lens::UpTo:
+        lines = m_thresholdsKnowledge == Knowledge::Known ? 3 : 1;
+        break;
+    }
+    return std::min(m_keyHeight, lines * line);
+}
+
 void RangeChart::setKeyHeight(qreal height)
 {
     if (m_keyHeight == height)
@@ -156,6 +177,7 @@ void RangeChart::setLens(RangeChartCell::Lens lens)
     m_lens = lens;
     paintCells();
     emit lensChanged();
+    layOut();
 }
 
 void RangeChart::setAct(LensTexts::Act act)
@@ -172,6 +194,7 @@ void RangeChart::setValues(const std::optional<DecisionValues> &values)
     m_marginsKnowledge = values ? Knowledge::Known : Knowledge::Unavailable;
     paintCells();
     emit lensChanged();
+    layOut();
 }
 
 void RangeChart::setThresholds(const std::optional<StackThresholds> &thresholds, int currentTenths)
@@ -181,6 +204,7 @@ void RangeChart::setThresholds(const std::optional<StackThresholds> &thresholds,
     m_thresholdsKnowledge = thresholds ? Knowledge::Known : Knowledge::Unavailable;
     paintCells();
     emit lensChanged();
+    layOut();
 }
 
 QString RangeChart::actingWord() const
@@ -298,7 +322,7 @@ void RangeChart::geometryChange(const QRectF &newGeometry, const QRectF &oldGeom
 
 void RangeChart::layOut()
 {
-    const qreal under = summaryHeight + m_keyHeight;
+    const qreal under = summaryHeight + keyRoom();
     setImplicitSize(extent(minimumCellSize) + 2 * margin, extent(minimumCellSize) + 2 * margin + under);
     const qreal room = std::min(width() - 2 * margin, height() - 2 * margin - under);
     m_cellSize = std::max(std::floor((room - kGaps * m_spacing) / kRanks), minimumCellSize);

@@ -67,7 +67,8 @@ private:
     Q_PROPERTY(qreal cellSize READ cellSize NOTIFY layoutChanged)
     // The gap between cells; a chart drawn scaled down wants a wider one.
     Q_PROPERTY(qreal spacing READ spacing WRITE setSpacing NOTIFY layoutChanged)
-    // The room under the summary for the lens's key; 0 for a chart without one.
+    // The most room under the summary for the lens's key (a chart keeps
+    // only what its key's lines take); 0 for a chart without one.
     Q_PROPERTY(qreal keyHeight READ keyHeight WRITE setKeyHeight NOTIFY layoutChanged)
     // Where the cells lie, in the chart's coordinates.
     Q_PROPERTY(QRectF cellsArea READ cellsArea NOTIFY layoutChanged)
@@ -150,6 +151,8 @@ private:
     RangeChartCell::LensState lensState(int index) const;
     QString handName(int index) const;
     qreal extent(qreal cell) const;
+    // What the lens's key takes under the summary now.
+    qreal keyRoom() const;
     static bool read(const QString &text, engine::HandSet &hands);
 
     QString m_range;

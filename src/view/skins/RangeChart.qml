@@ -11,8 +11,14 @@ T.RangeChart {
 
     readonly property bool marginsLens: chart.lens === T.RangeChartCell.Margins
     readonly property bool upToLens: chart.lens === T.RangeChartCell.UpTo
-    // Below the changes' line (the chart keeps 20 for it) when it is shown.
+    // The lens's key lies under the cells, below the changes' line (the chart
+    // keeps 20 for it) when that is shown.
+    // qmllint disable type
+    // This qmllint knows no QRectF, the C++ type of a QML rect.
+    readonly property real keyLeft: chart.cellsArea.x
+    readonly property real keyWidth: chart.cellsArea.width
     readonly property real keyTop: chart.cellsArea.y + chart.cellsArea.height + 3 + (chart.comparing ? 20 : 0)
+    // qmllint enable type
 
     Row {
         x: chart.cellsArea.x
@@ -56,7 +62,7 @@ T.RangeChart {
     // First line: the margins' scale, or what the lens shows, or why it
     // shows nothing yet; through the range lens, the mixes' mark.
     Row {
-        x: chart.cellsArea.x
+        x: chart.keyLeft
         y: chart.keyTop
         height: 16
         spacing: 6
@@ -88,9 +94,9 @@ T.RangeChart {
         }
     }
     Text {
-        x: chart.cellsArea.x
+        x: chart.keyLeft
         y: chart.keyTop
-        width: chart.cellsArea.width
+        width: chart.keyWidth
         visible: chart.lensNote.length > 0 && !(chart.marginsLens && chart.margins === T.RangeChart.Known)
         text: chart.lensNote
         color: Theme.text
@@ -98,7 +104,7 @@ T.RangeChart {
         wrapMode: Text.WordWrap
     }
     MixKey {
-        x: chart.cellsArea.x
+        x: chart.keyLeft
         y: chart.keyTop
         visible: chart.mixedCount > 0 && !chart.marginsLens && !chart.upToLens
         split: true
@@ -107,7 +113,7 @@ T.RangeChart {
 
     // Second line: the lens's detail.
     Text {
-        x: chart.cellsArea.x
+        x: chart.keyLeft
         y: chart.keyTop + 17
         visible: text.length > 0
         text: chart.lensDetail
@@ -117,7 +123,7 @@ T.RangeChart {
 
     // Third line: the up-to mark and the mixes' mark.
     Row {
-        x: chart.cellsArea.x
+        x: chart.keyLeft
         y: chart.keyTop + 34
         height: 16
         spacing: 10
