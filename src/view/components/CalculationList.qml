@@ -73,6 +73,8 @@ T.CalculationList {
         flickableDirection: Flickable.VerticalFlick
 
         delegate: Item {
+            id: row
+
             required property string modelData
             width: ListView.view.width
             height: 36
@@ -87,7 +89,7 @@ T.CalculationList {
                 anchors.leftMargin: 12
                 anchors.rightMargin: 12
                 verticalAlignment: Text.AlignVCenter
-                text: modelData
+                text: row.modelData
                 color: Theme.text
                 font.pixelSize: 17
                 fontSizeMode: Text.HorizontalFit

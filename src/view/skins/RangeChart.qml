@@ -21,8 +21,11 @@ T.RangeChart {
     // qmllint enable type
 
     Row {
+        // qmllint disable type
+        // This qmllint knows no QRectF, the C++ type of a QML rect.
         x: chart.cellsArea.x
         y: chart.cellsArea.y + chart.cellsArea.height + 3
+        // qmllint enable type
         spacing: 6
         visible: chart.comparing
 
