@@ -17,6 +17,12 @@ inline const QString HELP_POSITION = QStringLiteral("HELP_POSITION");
 inline const QString HIGH_SCORE = QStringLiteral("HIGH_SCORE");
 // True: the result screen shows ranges as the 13 x 13 chart, not as rows.
 inline const QString RANGE_CHART = QStringLiteral("RANGE_CHART");
+// The chart's lens: RANGE_LENS_RANGE, RANGE_LENS_EV or RANGE_LENS_UP_TO;
+// absent until one is chosen, which reads as the range.
+inline const QString RANGE_LENS = QStringLiteral("RANGE_LENS");
+inline const QString RANGE_LENS_RANGE = QStringLiteral("RANGE");
+inline const QString RANGE_LENS_EV = QStringLiteral("EV");
+inline const QString RANGE_LENS_UP_TO = QStringLiteral("UP_TO");
 inline const QString TRAINING_RANDOM = QStringLiteral("TRAINING_RANDOM");
 inline const QString TRAINING_PLAYER = QStringLiteral("TRAINING_PLAYER");
 inline const QString TRAINING_ANTES = QStringLiteral("TRAINING_ANTES");

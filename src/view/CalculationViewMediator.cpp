@@ -11,6 +11,8 @@
 #include "components/TipButton.h"
 #include "components/ToggleButton.h"
 #include "events/ApplicationEvent.h"
+#include "model/DecisionValues.h"
+#include "model/StackThresholds.h"
 #include "model/managers/DatabaseManager.h"
 #include "model/managers/LocalDataManager.h"
 #include "model/managers/SettingsManager.h"
@@ -43,6 +45,39 @@ const QString kOver25 = QStringLiteral(
     "Your stack is over 25 Big Blinds. Congratulations!\n\nPlease go back and recalculate if you drop under 25 "
     "big blinds.");
 
+struct LensChoice
+{
+    RangeChartCell::Lens lens;
+    const QString &setting;
+};
+const LensChoice kLenses[] = {
+    {RangeChartCell::Lens::Range, SettingsType::RANGE_LENS_RANGE},
+    {RangeChartCell::Lens::Margins, SettingsType::RANGE_LENS_EV},
+    {RangeChartCell::Lens::UpTo, SettingsType::RANGE_LENS_UP_TO},
+};
+
+RangeChartCell::Lens storedLens()
+{
+    const QString stored = SettingsManager::getInstance().getCacheSetting(SettingsType::RANGE_LENS).toString();
+    for (const LensChoice &choice : kLenses)
+        if (choice.setting == stored)
+            return choice.lens;
+    return RangeChartCell::Lens::Range;
+}
+
+ToggleButton *lensButton(CalculationList *grid, RangeChartCell::Lens lens)
+{
+    switch (lens) {
+    case RangeChartCell::Lens::Range:
+        return grid->rangeLensButton();
+    case RangeChartCell::Lens::Margins:
+        return grid->marginsLensButton();
+    case RangeChartCell::Lens::UpTo:
+        return grid->upToLensButton();
+    }
+    return nullptr;
+}
+
 QString bold(const QString &text)
 {
     return QStringLiteral("<b>%1</b>").arg(text);
@@ -65,6 +100,8 @@ CalculationViewMediator::CalculationViewMediator(CalculationView *view) : BaseMe
 {
     connect(&m_responder, &Responder::result, this, &CalculationViewMediator::answered);
     connect(&m_responder, &Responder::failed, this, &CalculationViewMediator::readFailed);
+    connect(&m_lensResponder, &Responder::result, this, &CalculationViewMediator::lensAnswered);
+    connect(&m_lensResponder, &Responder::failed, this, &CalculationViewMediator::lensFailed);
 }
 
 void CalculationViewMediator::init()
@@ -98,6 +135,7 @@ void CalculationViewMediator::init()
     m_calc->setPlainInfo(kLookingUp);
 
     m_chartFace = SettingsManager::getInstance().isOn(SettingsType::RANGE_CHART);
+    m_lens = storedLens();
     if (ToggleButton *rows = m_calc->rowsFaceButton())
         connect(rows, &ToggleButton::clicked, this, [this] { chooseFace(false); });
     if (ToggleButton *chart = m_calc->chartFaceButton())
@@ -147,6 +185,7 @@ void CalculationViewMediator::onRemove()
 {
     m_route = Route::None;
     m_pendingRequest = {};
+    m_lensRequests.clear();
 }
 
 void CalculationViewMediator::request(Route route, std::function<void()> call)
@@ -160,8 +199,13 @@ void CalculationViewMediator::request(Route route, std::function<void()> call)
 
 void CalculationViewMediator::runPendingRequest()
 {
-    if (!m_pendingRequest || DatabaseManager::getInstance().busy())
+    if (DatabaseManager::getInstance().busy())
         return;
+    // A range request goes before the lenses' numbers.
+    if (!m_pendingRequest) {
+        runLensRequest();
+        return;
+    }
     const std::function<void()> call = std::exchange(m_pendingRequest, {});
     try {
         call();
@@ -207,6 +251,7 @@ void CalculationViewMediator::readFailed()
     if (std::exchange(m_route, Route::None) == Route::None)
         return;
     m_pendingRequest = {};
+    m_lensRequests.clear();
     m_walkEnabled = m_heroEnabled = m_villainEnabled = false;
     for (ToggleButton *walk : {m_calc->fold(), m_calc->shove()})
         if (walk)
@@ -224,7 +269,7 @@ void CalculationViewMediator::shoveAnswered(const RangeRows &rows)
     if (const std::optional<QVariantList> grouped = UtilMethods::prepareData(rows)) {
         m_shoveRows = *grouped;
         const QString percentage = percentageOf(rows);
-        showShoveRows(m_shoveRows);
+        askLenses(showShoveRows(m_shoveRows), DatabaseManager::getInstance().lastRangeSpot());
         copyShoveText(percentage, m_shoveRows);
         const LocalDataManager &state = LocalDataManager::getInstance();
         m_calc->setRichInfo(QStringLiteral("You can shove <b>%1</b> from the <b>%2</b> position for <b>%3</b> Big Blinds")
@@ -244,7 +289,7 @@ void CalculationViewMediator::walkAnswered(const RangeRows &rows)
     if (const std::optional<QVariantList> grouped = UtilMethods::prepareData(rows)) {
         m_shoveRows = *grouped;
         const QString percentage = percentageOf(rows);
-        showShoveRows(m_shoveRows);
+        askLenses(showShoveRows(m_shoveRows), DatabaseManager::getInstance().lastRangeSpot());
         m_calc->setRichInfo(QStringLiteral("You can shove <b>%1</b> from <b>%2</b> for <b>%3</b> Big Blinds")
                                 .arg(percentage, state.getPositionFullLabel(),
                                      QString::number(state.lastBigBlind(), 'f', 2)));
@@ -269,7 +314,9 @@ void CalculationViewMediator::callerAnswered(const RangeRows &rows)
     m_route = Route::None;
     const LocalDataManager &state = LocalDataManager::getInstance();
     ToggleButton *hero = m_calc->heroCallButton();
-    if (const std::optional<QVariantList> grouped = UtilMethods::prepareData(rows)) {
+    const DecisionSpot spot = DatabaseManager::getInstance().lastRangeSpot();
+    const std::optional<QVariantList> grouped = UtilMethods::prepareData(rows);
+    if (grouped) {
         m_callRows = *grouped;
         const QString percentage = percentageOf(rows);
         if (CalculationList *grid = m_calc->herocall())
@@ -292,6 +339,8 @@ void CalculationViewMediator::callerAnswered(const RangeRows &rows)
     m_heroEnabled = true;
     // The shover's own range, for the same table, ante and stack.
     request(Route::Shover, [this] { DatabaseManager::getInstance().calculateShove(&m_responder); });
+    if (grouped)
+        askLenses(m_calc->herocall(), spot);
 }
 
 void CalculationViewMediator::shoverAnswered(const RangeRows &rows)
@@ -301,6 +350,7 @@ void CalculationViewMediator::shoverAnswered(const RangeRows &rows)
     if (const std::optional<QVariantList> shoverRows = UtilMethods::prepareData(rows)) {
         if (grid)
             grid->setItems(*shoverRows);
+        askLenses(grid, DatabaseManager::getInstance().lastRangeSpot());
         if (ToggleButton *villain = m_calc->villainShoveButton())
             villain->setLabel(QStringLiteral("Villain shoves %1 from %2")
                                   .arg(percentageOf(rows), LocalDataManager::getInstance().playerPosition()));
@@ -337,6 +387,7 @@ void CalculationViewMediator::overcallAnswered(const RangeRows &rows)
     const LocalDataManager &state = LocalDataManager::getInstance();
     ToggleButton *hero = m_calc->heroCallButton();
     CalculationList *grid = m_calc->herocall();
+    const DecisionSpot spot = DatabaseManager::getInstance().lastRangeSpot();
     const QString percentage = percentageOf(rows);
     const std::optional<QVariantList> grouped = UtilMethods::prepareData(rows);
     // A row with an empty range is an answer too: no hand overcalls there.
@@ -366,6 +417,8 @@ void CalculationViewMediator::overcallAnswered(const RangeRows &rows)
     m_heroEnabled = true;
     // The other caller's own call of the same shove.
     request(Route::Shover, [this] { DatabaseManager::getInstance().calculateOtherCaller(&m_responder); });
+    if (grouped)
+        askLenses(grid, spot);
 }
 
 void CalculationViewMediator::otherCallerAnswered(const RangeRows &rows)
@@ -377,6 +430,7 @@ void CalculationViewMediator::otherCallerAnswered(const RangeRows &rows)
     if (const std::optional<QVariantList> callRows = UtilMethods::prepareData(rows)) {
         if (grid)
             grid->setItems(*callRows);
+        askLenses(grid, DatabaseManager::getInstance().lastRangeSpot());
         if (villain)
             villain->setLabel(QStringLiteral("Villain calls %1 from %2").arg(percentageOf(rows), seat));
     } else {
@@ -388,7 +442,7 @@ void CalculationViewMediator::otherCallerAnswered(const RangeRows &rows)
     m_villainEnabled = true;
 }
 
-void CalculationViewMediator::showShoveRows(const QVariantList &rows)
+CalculationList *CalculationViewMediator::showShoveRows(const QVariantList &rows)
 {
     PageNavigator *pages = m_calc->shoveView();
     auto *page = qobject_cast<CalculationListView *>(pages ? pages->currentPage() : nullptr);
@@ -413,6 +467,7 @@ void CalculationViewMediator::showShoveRows(const QVariantList &rows)
     // which the sentence then names.
     if (state.action() == kShove)
         state.getShoveNextPositionEnabled();
+    return grid;
 }
 
 void CalculationViewMediator::emptyCurrentGrid()
@@ -550,6 +605,84 @@ void CalculationViewMediator::chooseFace(bool chart)
         sendButtonAnalytics(button->label());
 }
 
+void CalculationViewMediator::chooseLens(RangeChartCell::Lens lens)
+{
+    if (lens == m_lens)
+        return;
+    m_lens = lens;
+    for (const LensChoice &choice : kLenses)
+        if (choice.lens == lens)
+            SettingsManager::getInstance().cacheSetting(SettingsType::RANGE_LENS, choice.setting);
+    applyFace();
+    if (ToggleButton *button = m_calc->herocall() ? lensButton(m_calc->herocall(), lens) : nullptr)
+        sendButtonAnalytics(button->label());
+}
+
+void CalculationViewMediator::applyLens(CalculationList *grid)
+{
+    for (const LensChoice &choice : kLenses)
+        if (ToggleButton *button = lensButton(grid, choice.lens))
+            button->setSelected(choice.lens == m_lens);
+    if (RangeChart *chart = grid->chart())
+        chart->setLens(m_lens);
+}
+
+void CalculationViewMediator::askLenses(CalculationList *grid, const DecisionSpot &spot)
+{
+    if (!grid)
+        return;
+    if (RangeChart *chart = grid->chart())
+        chart->setAct(spot.isCall() ? LensTexts::Act::Call : LensTexts::Act::Shove);
+    // A shove page that another has covered is never shown again: its
+    // numbers are not worth a query.
+    if (grid != m_calc->herocall() && grid != m_calc->villainShove())
+        std::erase_if(m_lensRequests, [this](const LensRequest &request) {
+            return request.grid != m_calc->herocall() && request.grid != m_calc->villainShove();
+        });
+    m_lensRequests.push_back({LensRequest::Kind::Margins, grid, spot});
+    m_lensRequests.push_back({LensRequest::Kind::Stacks, grid, spot});
+    runPendingRequest();
+}
+
+void CalculationViewMediator::runLensRequest()
+{
+    DatabaseManager &database = DatabaseManager::getInstance();
+    while (!m_lensRequests.empty() && !database.busy()) {
+        LensRequest next = m_lensRequests.front();
+        m_lensRequests.pop_front();
+        if (!next.grid)
+            continue;
+        m_lensInFlight = next;
+        try {
+            if (next.kind == LensRequest::Kind::Margins)
+                database.calculateMargins(&m_lensResponder, next.spot);
+            else
+                database.calculateStackChain(&m_lensResponder, next.spot);
+            return;
+        } catch (const DatabaseError &) {
+            lensFailed();
+        }
+    }
+}
+
+void CalculationViewMediator::lensAnswered(const RangeRows &rows)
+{
+    const std::optional<LensRequest> answered = std::exchange(m_lensInFlight, std::nullopt);
+    RangeChart *chart = answered && answered->grid ? answered->grid->chart() : nullptr;
+    if (!chart)
+        return;
+    if (answered->kind == LensRequest::Kind::Margins)
+        chart->setValues(DecisionValues::fromRows(rows));
+    else
+        chart->setThresholds(StackThresholds::fromRows(rows), StackThresholds::tenthsOf(answered->spot.blinds));
+}
+
+// The range stays; the lens says its numbers cannot be had.
+void CalculationViewMediator::lensFailed()
+{
+    lensAnswered({});
+}
+
 void CalculationViewMediator::applyFace()
 {
     if (ToggleButton *rows = m_calc->rowsFaceButton())
@@ -562,8 +695,10 @@ void CalculationViewMediator::applyFace()
             if (auto *page = qobject_cast<CalculationListView *>(child))
                 grids.append(page->list());
     for (CalculationList *grid : std::as_const(grids))
-        if (grid)
+        if (grid) {
             grid->setChartShown(m_chartFace);
+            applyLens(grid);
+        }
 }
 
 void CalculationViewMediator::wireGrid(CalculationList *grid)
@@ -571,6 +706,10 @@ void CalculationViewMediator::wireGrid(CalculationList *grid)
     if (!grid)
         return;
     grid->setChartShown(m_chartFace);
+    for (const LensChoice &choice : kLenses)
+        if (ToggleButton *button = lensButton(grid, choice.lens))
+            connect(button, &ToggleButton::clicked, this, [this, lens = choice.lens] { chooseLens(lens); });
+    applyLens(grid);
     // A cell's tip is the chart's answer, not help: it is offered whatever
     // HELP_POSITION says.
     if (RangeChart *chart = grid->chart())

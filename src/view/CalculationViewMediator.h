@@ -1,11 +1,16 @@
 #pragma once
 
 #include "BaseMediator.h"
+#include "components/RangeChartCell.h"
+#include "model/DecisionSpot.h"
 #include "model/Responder.h"
 
+#include <QPointer>
 #include <QVariantList>
 
+#include <deque>
 #include <functional>
+#include <optional>
 
 class CalculationList;
 class CalculationView;
@@ -25,6 +30,12 @@ class ToggleButton;
 //
 // A query that cannot read the file ends the screen's answers: it says the
 // database could not be read, and only Back leads on.
+//
+// Each range shown also asks, after it and behind any range request, for what
+// the chart's lenses show: the hands' margins and the decision's rows along
+// the stacks. Those answers come to a responder of their own and go to the
+// grid they were asked for; a file that cannot give them leaves the range
+// as it is and the lens saying so.
 class CalculationViewMediator : public BaseMediator
 {
     Q_OBJECT
@@ -50,7 +61,8 @@ private:
     void callerAnswered(const RangeRows &rows);
     void shoverAnswered(const RangeRows &rows);
 
-    void showShoveRows(const QVariantList &rows);
+    // The grid that now shows them.
+    CalculationList *showShoveRows(const QVariantList &rows);
     void emptyCurrentGrid();
     void showFailure();
     void copyShoveText(const QString &percentage, const QVariantList &rows) const;
@@ -77,11 +89,31 @@ private:
     // Gives a grid the chosen face and a quick tip for each chart cell tapped.
     void wireGrid(CalculationList *grid);
 
+    // Range, margins or stack thresholds, for every chart of the screen; the
+    // choice is a setting.
+    void chooseLens(RangeChartCell::Lens lens);
+    void applyLens(CalculationList *grid);
+    // Asks for the lenses' numbers of the range `grid` now shows.
+    void askLenses(CalculationList *grid, const DecisionSpot &spot);
+    void runLensRequest();
+    void lensAnswered(const RangeRows &rows);
+    void lensFailed();
+
     void backTapped();
     void showTip(QQuickItem *target, const QString &tip);
 
     CalculationView *m_calc;
     Responder m_responder;
+    struct LensRequest
+    {
+        enum class Kind { Margins, Stacks } kind;
+        QPointer<CalculationList> grid;
+        DecisionSpot spot;
+    };
+    Responder m_lensResponder;
+    std::deque<LensRequest> m_lensRequests;
+    std::optional<LensRequest> m_lensInFlight;
+    RangeChartCell::Lens m_lens = RangeChartCell::Lens::Range;
     Route m_route = Route::None;
     bool m_awaiting = false;
     std::function<void()> m_pendingRequest;

@@ -9,6 +9,7 @@
 #include "components/TrainingTableArea.h"
 #include "components/TrainingView.h"
 #include "events/ApplicationEvent.h"
+#include "model/DecisionValues.h"
 #include "model/managers/DatabaseManager.h"
 #include "model/managers/LocalDataManager.h"
 #include "model/managers/SettingsManager.h"
@@ -238,10 +239,11 @@ void TrainingViewMediator::askMargins()
         return;
     const QString shover = m_currentQuestion.value(kShovePosition).toString();
     try {
-        database.calculateMargins(&m_marginResponder, m_question.players, UtilMethods::numberText(m_question.ante),
-                                  UtilMethods::numberText(m_question.stack),
-                                  shove ? shover : m_currentQuestion.value(kCallPosition).toString(),
-                                  shove ? QString() : shover);
+        database.calculateMargins(&m_marginResponder,
+                                  {m_question.players, UtilMethods::numberText(m_question.ante),
+                                   UtilMethods::numberText(m_question.stack),
+                                   shove ? shover : m_currentQuestion.value(kCallPosition).toString(),
+                                   shove ? QString() : shover, {}});
     } catch (const DatabaseError &) {
         // Without its margins the question simply has no line on its worth.
     }
@@ -249,12 +251,12 @@ void TrainingViewMediator::askMargins()
 
 void TrainingViewMediator::marginsAnswered(const RangeRows &rows)
 {
-    // The rows come in grid order.
+    const std::optional<DecisionValues> values = DecisionValues::fromRows(rows);
     const int hand = m_dealtHand;
-    if (hand < 0 || hand >= rows.size() || rows[hand].value(QStringLiteral("hand")).toString() != m_worth.hand)
+    if (!values || hand < 0 || hand >= DecisionValues::kHands)
         return;
-    m_worth.margin = rows[hand].value(QStringLiteral("margin")).toDouble();
-    m_worth.frequency = rows[hand].value(QStringLiteral("frequency")).toDouble();
+    m_worth.margin = values->margin(hand);
+    m_worth.frequency = values->frequency(hand);
     countWorth();
 }
 

@@ -167,6 +167,11 @@ void TestDamagedSettings::unusableValuesStartFromTheirFirstRunValues_data()
                       "SLIDER_INDEX=2\nDEFAULT_PLAYERS=2, 9, 2\nPOSITION_ABBR=false\nCOPY_CLIPBOARD=false\n"
                       "HELP_POSITION=true\nHIGH_SCORE=0\n")
         << QVariantMap{} << QStringList{DEFAULT_PLAYERS};
+    QTest::newRow("a lens the chart has not")
+        << QByteArray("[General]\nAPP_STARTED=true\nANTE_TYPE=ANTE_TYPE_PERCENTAGE\nANTE_INDEX=0\nSLIDER_TYPE=0.5\n"
+                      "SLIDER_INDEX=2\nDEFAULT_PLAYERS=0, 1, 2, 3, 4\nPOSITION_ABBR=false\nCOPY_CLIPBOARD=false\n"
+                      "HELP_POSITION=true\nHIGH_SCORE=0\nRANGE_LENS=SIDEWAYS\n")
+        << QVariantMap{} << QStringList{RANGE_LENS};
     // A file the store cannot parse at all: set aside, and a first run begins.
     QTest::newRow("not a settings file") << QByteArray("\x01\xfe[\xff\n=\x80=\n[General]\nAPP_STARTED=true\n", 30)
                                          << QVariantMap{} << QStringList{QStringLiteral("cannot be read")};

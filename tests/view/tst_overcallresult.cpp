@@ -14,7 +14,10 @@
 #include "view/components/CalculationList.h"
 #include "view/components/CalculationView.h"
 #include "view/components/CallView.h"
+#include "view/components/RangeChart.h"
 #include "view/components/ToggleButton.h"
+
+#include "HandClass.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -125,11 +128,12 @@ void TestOvercallResult::overcallResultShowsTheRangeAndTheOtherCaller_data()
     QTest::addColumn<QString>("anteText");
     QTest::addColumn<QString>("percentage");
     QTest::addColumn<QStringList>("heroRows");
+    QTest::addColumn<bool>("heroChart");
     // TT+,AKs: 34 of 1326 combos.
     QTest::newRow("a seat with an overcall range")
-        << "None" << "0" << "2.6%" << QStringList{"TT+", "AKs"};
+        << "None" << "0" << "2.6%" << QStringList{"TT+", "AKs"} << true;
     QTest::newRow("a seat with none") << "10%" << "10" << "0.0%"
-                                      << QStringList{"No hand is worth an overcall here."};
+                                      << QStringList{"No hand is worth an overcall here."} << false;
 }
 
 void TestOvercallResult::overcallResultShowsTheRangeAndTheOtherCaller()
@@ -138,6 +142,7 @@ void TestOvercallResult::overcallResultShowsTheRangeAndTheOtherCaller()
     QFETCH(QString, anteText);
     QFETCH(QString, percentage);
     QFETCH(QStringList, heroRows);
+    QFETCH(bool, heroChart);
     QVERIFY(boot(true));
     SettingsManager::getInstance().cacheSetting(SettingsType::COPY_CLIPBOARD, true);
     QVERIFY(openCall());
@@ -167,6 +172,22 @@ void TestOvercallResult::overcallResultShowsTheRangeAndTheOtherCaller()
     QVERIFY(view->villainShove()->isVisible());
     QVERIFY(!view->herocall()->isVisible());
     QCOMPARE(view->villainShove()->rowTexts().mid(0, 2), (QStringList{"55+", "A9s+,ATo+"}));
+
+    // Through the chart's EV and up-to lenses both ranges have their
+    // numbers: the overcall's and the other caller's call.
+    click(view->chartFaceButton());
+    click(view->villainShove()->marginsLensButton());
+    QList<RangeChart *> charts{view->villainShove()->chart()};
+    if (heroChart)
+        charts.append(view->herocall()->chart());
+    for (RangeChart *chart : std::as_const(charts)) {
+        QTRY_COMPARE(chart->margins(), RangeChart::Knowledge::Known);
+        QTRY_COMPARE(chart->thresholds(), RangeChart::Knowledge::Known);
+    }
+    if (heroChart) {
+        QVERIFY(view->herocall()->chart()->describe(engine::classIndexFromName("AA")).startsWith("AA: calling wins "));
+        QVERIFY(view->herocall()->chart()->describe(engine::classIndexFromName("72o")).startsWith("72o: folding keeps "));
+    }
 }
 
 void TestOvercallResult::databaseWithoutOvercallsOffersNone()

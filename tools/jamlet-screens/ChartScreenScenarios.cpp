@@ -51,6 +51,19 @@ Step tapCell(const QString &hand)
     };
 }
 
+// Taps the lens switch of the grid on display: "EV" or "Up to".
+Step chooseLens(const char *lens)
+{
+    return [lens](ScreenDriver &driver) {
+        CalculationView *result = resultScreen(driver);
+        CalculationList *grid = result ? shownGrid(result) : nullptr;
+        if (!grid || !grid->showsChart())
+            return driver.fail(QStringLiteral("no chart on display"));
+        ToggleButton *button = qstrcmp(lens, "EV") == 0 ? grid->marginsLensButton() : grid->upToLensButton();
+        return driver.tap(button, lens) && driver.waitForAnswers();
+    };
+}
+
 // Folds the quiz's question and waits for the reveal.
 bool foldToReveal(ScreenDriver &driver)
 {
@@ -84,6 +97,14 @@ QList<ScreenScenario> ChartScreenScenarios::addedTo(QList<ScreenScenario> scenar
          after("result-overcall-BB-CO-BTN", {showChart})},
         {"result-chart-tip", "the quick tip of a tapped chart cell, KTo of result-chart-9-HJ-10-12.5",
          after("result-9-HJ-10-12.5", {showChart, tapCell(QStringLiteral("KTo"))})},
+        {"result-chart-ev-9-HJ-10-12.5", "result-chart-9-HJ-10-12.5 through the EV lens: each hand by its margin",
+         after("result-9-HJ-10-12.5", {showChart, chooseLens("EV")})},
+        {"result-chart-ev-tip", "the margin tip of a tapped cell, A9o of result-chart-ev-9-HJ-10-12.5",
+         after("result-9-HJ-10-12.5", {showChart, chooseLens("EV"), tapCell(QStringLiteral("A9o"))})},
+        {"result-chart-upto-9-HJ-10-12.5", "result-chart-9-HJ-10-12.5 through the up-to lens: each hand's threshold",
+         after("result-9-HJ-10-12.5", {showChart, chooseLens("Up to")})},
+        {"result-call-chart-ev-villain", "the shover's range of result-call-villain through the EV lens",
+         after("result-call-villain", {showChart, chooseLens("EV")})},
         {"training-reveal-chart", "the reveal of a folded call question: the range's chart, the dealt hand ringed",
          after("training-question-call", {foldToReveal})},
     };

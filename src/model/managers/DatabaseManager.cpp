@@ -30,6 +30,14 @@ const char *const kOvercallQuery =
     "SELECT r.range AS range, r.percentage AS percentage FROM %1 s LEFT JOIN range r ON r.rowid = s.Range "
     "WHERE lower(s.Action) = lower(?1) AND s.Ante = ?2 AND s.Blinds = ?3 AND lower(s.ShovePosition) = lower(?4) "
     "AND lower(s.CallPosition) = lower(?5) AND lower(s.OvercallPosition) = lower(?6)";
+const char *const kChainQuery =
+    "SELECT s.Blinds AS Blinds, r.range AS range FROM %1 s JOIN range r ON r.rowid = s.Range "
+    "WHERE lower(s.Action) = lower(?1) AND s.Ante = ?2 AND lower(s.ShovePosition) = lower(?3) "
+    "AND lower(coalesce(s.CallPosition, '')) = lower(?4)";
+const char *const kOvercallChainQuery =
+    "SELECT s.Blinds AS Blinds, r.range AS range FROM %1 s JOIN range r ON r.rowid = s.Range "
+    "WHERE lower(s.Action) = lower(?1) AND s.Ante = ?2 AND lower(s.ShovePosition) = lower(?3) "
+    "AND lower(s.CallPosition) = lower(?4) AND lower(s.OvercallPosition) = lower(?5)";
 
 }  // namespace
 
@@ -173,6 +181,7 @@ void DatabaseManager::finishAnswer()
 void DatabaseManager::shoveQuery(Responder *responder, int players, const QString &action, const QString &seat,
                                  const QString &ante, const QString &blinds)
 {
+    m_lastRangeSpot = {players, ante, blinds, seat, {}, {}};
     send(responder, players, kShoveQuery, {action, seat, ante, blinds});
 }
 
@@ -188,6 +197,8 @@ void DatabaseManager::calculateCaller(Responder *responder)
 {
     checkCanRequest();
     const LocalDataManager &state = LocalDataManager::getInstance();
+    m_lastRangeSpot = {state.totalPlayers(), state.anteSize(), state.bigblind(), state.callPosition(),
+                       state.playerPosition(), {}};
     send(responder, state.totalPlayers(), kCallQuery,
          {QStringLiteral("Call"), state.playerPosition(), state.anteSize(), state.bigblind(), state.callPosition()});
 }
@@ -228,6 +239,8 @@ void DatabaseManager::calculateOvercall(Responder *responder)
 {
     checkCanRequest();
     const LocalDataManager &state = LocalDataManager::getInstance();
+    m_lastRangeSpot = {state.totalPlayers(), state.anteSize(),      state.bigblind(),
+                       state.callPosition(), state.playerPosition(), state.otherCallerPosition()};
     sendTo(responder, m_hasOvercalls ? overcallTable(state.totalPlayers()) : QString(), kOvercallQuery,
            {QStringLiteral("Overcall"), state.anteSize(), state.bigblind(), state.playerPosition(),
             state.otherCallerPosition(), state.callPosition()});
@@ -237,22 +250,37 @@ void DatabaseManager::calculateOtherCaller(Responder *responder)
 {
     checkCanRequest();
     const LocalDataManager &state = LocalDataManager::getInstance();
+    m_lastRangeSpot = {state.totalPlayers(), state.anteSize(), state.bigblind(), state.otherCallerPosition(),
+                       state.playerPosition(), {}};
     send(responder, state.totalPlayers(), kCallQuery,
          {QStringLiteral("Call"), state.playerPosition(), state.anteSize(), state.bigblind(),
           state.otherCallerPosition()});
 }
 
-void DatabaseManager::calculateMargins(Responder *responder, int players, const QString &ante, const QString &stack,
-                                       const QString &seat, const QString &shover, const QString &caller)
+void DatabaseManager::calculateMargins(Responder *responder, const DecisionSpot &spot)
 {
     checkCanRequest();
     m_responder = responder;
     m_busy = true;
+    if (!m_hasMixes) {
+        // Nothing to compute them against; answer as for a situation the file does not hold.
+        QMetaObject::invokeMethod(this, [this] { answered({}); }, Qt::QueuedConnection);
+        return;
+    }
     RangeQueryWorker *worker = m_worker.get();
     QMetaObject::invokeMethod(
-        worker,
-        [worker, folder = equityTablesFolder(), players, spot = QStringList{ante, stack, seat, shover, caller}] {
-            worker->margins(folder, players, spot);
-        },
+        worker, [worker, spot, tables = equityTablesFolder()] { worker->margins(spot, tables); },
         Qt::QueuedConnection);
+}
+
+void DatabaseManager::calculateStackChain(Responder *responder, const DecisionSpot &spot)
+{
+    checkCanRequest();
+    if (spot.isOvercall())
+        sendTo(responder, m_hasOvercalls ? overcallTable(spot.players) : QString(), kOvercallChainQuery,
+               {QStringLiteral("Overcall"), spot.ante, spot.shover, spot.caller, spot.seat});
+    else if (spot.isCall())
+        send(responder, spot.players, kChainQuery, {QStringLiteral("Call"), spot.ante, spot.shover, spot.seat});
+    else
+        send(responder, spot.players, kChainQuery, {QStringLiteral("Shove"), spot.ante, spot.seat, QString()});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseManager.h"
+#include "model/DecisionSpot.h"
 #include "types/RangeRows.h"
 
 #include <QByteArray>
@@ -78,11 +79,18 @@ public:
     void calculateOvercall(Responder *responder);
     // The other caller's own call of the stored shove.
     void calculateOtherCaller(Responder *responder);
-    // One decision's margins, computed on the database thread
-    // (MarginSource::margins gives the rows): `seat`'s shove, or with
-    // `shover` his call, or with `caller` too his overcall.
-    void calculateMargins(Responder *responder, int players, const QString &ante, const QString &stack,
-                          const QString &seat, const QString &shover = {}, const QString &caller = {});
+
+    // The decision the last range request looked up (a shove, a walk step,
+    // a call, an overcall): the one its page shows.
+    const DecisionSpot &lastRangeSpot() const { return m_lastRangeSpot; }
+    // Each hand's margin at `spot` against the situation's equilibrium,
+    // computed on the database thread (MarginSource): one DecisionValues row
+    // per hand; no row when the file holds no such situation or no mixes
+    // (hasMargins()); `failed` when they cannot be computed.
+    void calculateMargins(Responder *responder, const DecisionSpot &spot);
+    // The decision of `spot` at every stack the file holds: rows of "Blinds"
+    // and "range" (StackThresholds reads them), from the range tables alone.
+    void calculateStackChain(Responder *responder, const DecisionSpot &spot);
 
     // "jamletssecure.sqlite" among the files shipped with the app.
     static QString shippedDatabasePath();
@@ -125,4 +133,5 @@ private:
     QString m_openError;
     bool m_hasOvercalls = false;
     bool m_hasMixes = false;
+    DecisionSpot m_lastRangeSpot;
 };

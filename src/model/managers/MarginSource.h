@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/DecisionSpot.h"
 #include "types/RangeRows.h"
 
 #include <QByteArray>
@@ -26,19 +27,16 @@ public:
     MarginSource(const MarginSource &) = delete;
     MarginSource &operator=(const MarginSource &) = delete;
 
-    // The decision named by seat codes as the database writes them: `seat`
-    // alone shoves when folded to; with `shover` it calls; with `caller` too
-    // it overcalls. One row per class in grid order, with "hand" ("A9o"),
-    // "margin" (big blinds, acting less folding) and "frequency" (how often
-    // the equilibrium acts). None when the file holds no such situation or
-    // no equilibrium, or the equity tables cannot be read; the reason goes
-    // to the debug output.
-    RangeRows margins(int players, const QString &ante, const QString &stack, const QString &seat,
-                      const QString &shover, const QString &caller);
+    // One DecisionValues row per hand class, in grid order; none when the
+    // file holds no such situation. Throws std::exception when the margins
+    // cannot be had: the file lacks the equilibrium's tables, the equity
+    // tables cannot be read, or the spot is not a decision of that table.
+    RangeRows margins(const DecisionSpot &spot);
+    // Lets go of the file, which the next question opens afresh; the
+    // matchups stay.
+    void closeFile();
 
 private:
-    bool load();
-
     QString m_file;
     QByteArray m_key;
     QString m_equityFolder;

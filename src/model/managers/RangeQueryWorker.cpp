@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QtDebug>
 
+#include <stdexcept>
+
 namespace {
 
 // SQLCipher 3 writes whole pages of this size and nothing in the clear.
@@ -34,6 +36,8 @@ void RangeQueryWorker::close()
     for (sqlite3_stmt *statement : std::as_const(m_statements))
         sqlite3_finalize(statement);
     m_statements.clear();
+    if (m_marginSource)
+        m_marginSource->closeFile();
     if (m_db)
         sqlite3_close(m_db);
     m_db = nullptr;
@@ -203,13 +207,20 @@ void RangeQueryWorker::run(const QString &sql, const QStringList &values)
     emit answered(rows);
 }
 
-void RangeQueryWorker::margins(const QString &equityFolder, int players, const QStringList &spot)
+void RangeQueryWorker::margins(const DecisionSpot &spot, const QString &tablesFolder)
 {
-    if (!m_hasMixes || spot.size() != 5) {
-        emit answered({});
-        return;
+    if (m_stale)
+        reopen();
+    try {
+        if (!m_db)
+            throw std::runtime_error("the database is not open");
+        if (!m_marginSource)
+            m_marginSource = std::make_unique<MarginSource>(m_file, m_key, tablesFolder);
+        emit answered(m_marginSource->margins(spot));
+    } catch (const std::exception &error) {
+        // The range connection is not touched: the ranges still answer.
+        const QString problem = QStringLiteral("Margins cannot be computed: %1").arg(QString::fromUtf8(error.what()));
+        qInfo("%s", qPrintable(problem));
+        emit failed(problem);
     }
-    if (!m_marginSource)
-        m_marginSource = std::make_unique<MarginSource>(m_file, m_key, equityFolder);
-    emit answered(m_marginSource->margins(players, spot[0], spot[1], spot[2], spot[3], spot[4]));
 }

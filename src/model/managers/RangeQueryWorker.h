@@ -10,6 +10,8 @@
 
 #include <memory>
 
+#include "model/DecisionSpot.h"
+
 class MarginSource;
 struct sqlite3;
 struct sqlite3_stmt;
@@ -30,10 +32,13 @@ public:
     // After a query has failed the next one opens the file afresh: a file that
     // was changed under the app and is whole again answers again.
     void run(const QString &sql, const QStringList &values);
-    // One decision's margins (MarginSource::margins), with the equity tables
-    // from `equityFolder`; it ends in `answered`, with no rows when the file
-    // holds no margins for it.
-    void margins(const QString &equityFolder, int players, const QStringList &spot);
+    // The margins of the decision at `spot` against the situation's
+    // equilibrium (MarginSource::margins, with the equity tables from
+    // `tablesFolder`, read at the first request): `answered` with one
+    // DecisionValues row per hand, no row when the file holds no such
+    // situation, or `failed` when they cannot be had (a file without the
+    // equilibrium's tables, equity tables missing).
+    void margins(const DecisionSpot &spot, const QString &tablesFolder);
 
 signals:
     // `problem` is empty when the database is open, else a message for the

@@ -26,7 +26,7 @@ const QStringList kDoubleKeys{SLIDER_TYPE, HIGH_SCORE, TRAINING_ANTES, TRAINING_
 // which reads as the rows.
 const QStringList kLaterRunKeys{ANTE_TYPE,     SLIDER_TYPE,    DEFAULT_PLAYERS, POSITION_ABBR,
                                 COPY_CLIPBOARD, HELP_POSITION, APP_STARTED,     HIGH_SCORE,
-                                RANGE_CHART};
+                                RANGE_CHART,    RANGE_LENS};
 const QStringList kTrainingKeys{TRAINING_RANDOM,       TRAINING_PLAYER,        TRAINING_ANTES,
                                 TRAINING_BLINDS_START, TRAINING_BLINDS_ENDS,   TRAINING_QUESTION_TYPE,
                                 TRAINING_QUESTION_TOTAL};
@@ -275,6 +275,12 @@ void SettingsManager::mendLaterRun()
         m_localsettings.remove(RANGE_CHART);
         m_store->remove(RANGE_CHART);
         mended.append(RANGE_CHART);
+    }
+    const QStringList lenses{RANGE_LENS_RANGE, RANGE_LENS_EV, RANGE_LENS_UP_TO};
+    if (m_store->contains(RANGE_LENS) && !lenses.contains(m_store->value(RANGE_LENS).toString())) {
+        m_localsettings.remove(RANGE_LENS);
+        m_store->remove(RANGE_LENS);
+        mended.append(RANGE_LENS);
     }
     bool number = false;
     const double score = m_store->value(HIGH_SCORE).toString().toDouble(&number);

@@ -5,8 +5,10 @@
 #include <QVariantList>
 
 class RangeChart;
+class ToggleButton;
 
 Q_MOC_INCLUDE("view/components/RangeChart.h")
+Q_MOC_INCLUDE("view/components/ToggleButton.h")
 
 // The range grid: one row per hand group of a grouped range (pairs first, then
 // one row per high card), or a plain text as a row of its own. The layout
@@ -15,6 +17,8 @@ Q_MOC_INCLUDE("view/components/RangeChart.h")
 // The same range has a second face, the 13 x 13 chart. Which face the grid
 // shows is its owner's choice (chartShown); items that are not a range (a
 // plain message), and no items at all, are shown as rows whatever the choice.
+// The chart face carries the switch of the chart's lenses (range, margins,
+// stack thresholds); which one is on is also the owner's choice.
 class CalculationList : public QQuickItem
 {
     Q_OBJECT
@@ -30,6 +34,10 @@ class CalculationList : public QQuickItem
     Q_PROPERTY(bool chartShown READ chartShown WRITE setChartShown NOTIFY faceChanged)
     // The face on display: the chart when chosen and the items are a range.
     Q_PROPERTY(bool showsChart READ showsChart NOTIFY faceChanged)
+    // The chart face's lens switch: one button per lens.
+    Q_PROPERTY(ToggleButton *rangeLensButton MEMBER m_rangeLensButton NOTIFY partsChanged)
+    Q_PROPERTY(ToggleButton *marginsLensButton MEMBER m_marginsLensButton NOTIFY partsChanged)
+    Q_PROPERTY(ToggleButton *upToLensButton MEMBER m_upToLensButton NOTIFY partsChanged)
 public:
     explicit CalculationList(QQuickItem *parent = nullptr);
 
@@ -43,6 +51,9 @@ public:
     bool chartShown() const { return m_chartShown; }
     void setChartShown(bool shown);
     bool showsChart() const;
+    ToggleButton *rangeLensButton() const { return m_rangeLensButton; }
+    ToggleButton *marginsLensButton() const { return m_marginsLensButton; }
+    ToggleButton *upToLensButton() const { return m_upToLensButton; }
     // The items of the page before, whose range the chart marks changes
     // against; empty: nothing to compare with.
     void setPreviousItems(const QVariantList &items);
@@ -65,4 +76,7 @@ private:
     RangeChart *m_chart = nullptr;
     bool m_chartShown = false;
     QVariantList m_previousItems;
+    ToggleButton *m_rangeLensButton = nullptr;
+    ToggleButton *m_marginsLensButton = nullptr;
+    ToggleButton *m_upToLensButton = nullptr;
 };

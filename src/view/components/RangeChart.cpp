@@ -30,6 +30,35 @@ void RangeChart::setSpacing(qreal spacing)
     layOut();
 }
 
+qreal RangeChart::keyRoom() const
+{
+    constexpr qreal line = 17;
+    int lines = 0;
+    switch (m_lens) {
+    case RangeChartCell::Lens::Range:
+        lines = mixedCount() > 0 ? 1 : 0;
+        break;
+    case RangeChartCell::Lens::Margins:
+        // The note of margins that cannot be had takes two lines.
+        lines = m_marginsKnowledge == Knowledge::Known ? 2 + (mixedCount() > 0 ? 1 : 0)
+            : m_marginsKnowledge == Knowledge::Unavailable ? 2
+                                                             : 1;
+        break;
+    case RangeChartCell::Lens::UpTo:
+        lines = m_thresholdsKnowledge == Knowledge::Known ? 3 : 1;
+        break;
+    }
+    return std::min(m_keyHeight, lines * line);
+}
+
+void RangeChart::setKeyHeight(qreal height)
+{
+    if (m_keyHeight == height)
+        return;
+    m_keyHeight = height;
+    layOut();
+}
+
 bool RangeChart::read(const QString &text, engine::HandSet &hands)
 {
     try {
@@ -95,21 +124,156 @@ int RangeChart::leftCount() const
     return m_comparing && m_readable ? int((m_previous & ~m_hands).count()) : 0;
 }
 
+QString RangeChart::handName(int index) const
+{
+    return QString::fromStdString(engine::HandClass::fromIndex(index).name());
+}
+
 QString RangeChart::describe(int index) const
 {
     if (index < 0 || index >= engine::kClasses)
         return {};
-    const QString hand = QString::fromStdString(engine::HandClass::fromIndex(index).name());
+    const QString hand = handName(index);
+    if (m_lens == RangeChartCell::Lens::Margins) {
+        if (m_marginsKnowledge == Knowledge::Waiting)
+            return QStringLiteral("%1: its margin is still being worked out.").arg(hand);
+        if (!m_values)
+            return LensTexts::marginsUnavailableTip(hand);
+        return LensTexts::marginTip(hand, m_act, m_values->margin(index), m_values->frequency(index),
+                                    m_values->mixed(index), m_values->reached(index));
+    }
+    if (m_lens == RangeChartCell::Lens::UpTo) {
+        if (m_thresholdsKnowledge == Knowledge::Waiting)
+            return QStringLiteral("%1: the stacks are still being read.").arg(hand);
+        if (!m_thresholdsData)
+            return QStringLiteral("%1: the stacks are unavailable for this range.").arg(hand);
+        QList<LensTexts::Stretch> stretches;
+        for (const StackThresholds::Interval &interval : m_thresholdsData->intervals(index))
+            stretches.append({interval.from, interval.to});
+        return LensTexts::upToTip(hand, m_act, stretches, m_thresholdsData->bottom(), m_thresholdsData->top());
+    }
+    QString text;
     switch (change(index)) {
     case RangeChartCell::Change::Joined:
-        return QStringLiteral("%1 is in this range: it joined since the last page.").arg(hand);
+        text = QStringLiteral("%1 is in this range: it joined since the last page.").arg(hand);
+        break;
     case RangeChartCell::Change::Left:
-        return QStringLiteral("%1 is out of this range: it left since the last page.").arg(hand);
+        text = QStringLiteral("%1 is out of this range: it left since the last page.").arg(hand);
+        break;
     case RangeChartCell::Change::None:
+        text = (holds(index) ? QStringLiteral("%1 is in this range.") : QStringLiteral("%1 is out of this range."))
+                   .arg(hand);
         break;
     }
-    return (holds(index) ? QStringLiteral("%1 is in this range.") : QStringLiteral("%1 is out of this range."))
-        .arg(hand);
+    if (m_values && m_values->mixed(index))
+        text += QLatin1Char(' ') + LensTexts::mixNote(m_act, m_values->frequency(index));
+    return text;
+}
+
+void RangeChart::setLens(RangeChartCell::Lens lens)
+{
+    if (m_lens == lens)
+        return;
+    m_lens = lens;
+    paintCells();
+    emit lensChanged();
+    layOut();
+}
+
+void RangeChart::setAct(LensTexts::Act act)
+{
+    if (m_act == act)
+        return;
+    m_act = act;
+    emit lensChanged();
+}
+
+void RangeChart::setValues(const std::optional<DecisionValues> &values)
+{
+    m_values = values;
+    m_marginsKnowledge = values ? Knowledge::Known : Knowledge::Unavailable;
+    paintCells();
+    emit lensChanged();
+    layOut();
+}
+
+void RangeChart::setThresholds(const std::optional<StackThresholds> &thresholds, int currentTenths)
+{
+    m_thresholdsData = thresholds;
+    m_currentTenths = currentTenths;
+    m_thresholdsKnowledge = thresholds ? Knowledge::Known : Knowledge::Unavailable;
+    paintCells();
+    emit lensChanged();
+    layOut();
+}
+
+QString RangeChart::actingWord() const
+{
+    return m_act == LensTexts::Act::Call ? QStringLiteral("Calling") : QStringLiteral("Shoving");
+}
+
+QString RangeChart::lensNote() const
+{
+    switch (m_lens) {
+    case RangeChartCell::Lens::Range:
+        return {};
+    case RangeChartCell::Lens::Margins:
+        if (m_marginsKnowledge == Knowledge::Waiting)
+            return QStringLiteral("Working out each hand's margin\u2026");
+        if (!m_values)
+            return QStringLiteral("Margins are unavailable: the range database holds no equilibrium for this "
+                                  "spot.");
+        return QStringLiteral("better");
+    case RangeChartCell::Lens::UpTo:
+        if (m_thresholdsKnowledge == Knowledge::Waiting)
+            return QStringLiteral("Reading the stacks\u2026");
+        if (!m_thresholdsData)
+            return QStringLiteral("Stack thresholds are unavailable for this range.");
+        return QStringLiteral("Largest stack (BB) up to which each hand stays in");
+    }
+    return {};
+}
+
+QString RangeChart::lensDetail() const
+{
+    if (m_lens == RangeChartCell::Lens::Margins && m_values)
+        return QStringLiteral("Margins in BB, full colour from %1 BB; tap a hand.").arg(kHeatScale);
+    if (m_lens == RangeChartCell::Lens::UpTo && m_thresholdsData)
+        return QStringLiteral("%1+: at every stack    \u2013: never").arg(m_thresholdsData->top());
+    return {};
+}
+
+QString RangeChart::markCaption() const
+{
+    if (m_lens != RangeChartCell::Lens::UpTo || !m_thresholdsData)
+        return {};
+    return QStringLiteral("in over two stretches: the one at %1 BB shown").arg(QString::number(m_currentTenths / 10.0));
+}
+
+RangeChartCell::LensState RangeChart::lensState(int index) const
+{
+    RangeChartCell::LensState state;
+    // Until its numbers are known, or when they cannot be had, a lens shows
+    // the range.
+    const bool known = (m_lens == RangeChartCell::Lens::Margins && m_values)
+        || (m_lens == RangeChartCell::Lens::UpTo && m_thresholdsData);
+    state.lens = known ? m_lens : RangeChartCell::Lens::Range;
+    if (m_values) {
+        state.mixed = m_values->mixed(index);
+        state.playedShare = m_values->frequency(index);
+        if (m_values->reached(index)) {
+            const double strength = std::sqrt(std::min(1.0, std::abs(m_values->margin(index)) / kHeatScale));
+            state.heat = m_values->margin(index) < 0 ? -strength : strength;
+        }
+    }
+    if (m_thresholdsData) {
+        const StackThresholds::Interval *chosen = m_thresholdsData->chosen(index, m_currentTenths);
+        state.lensText = LensTexts::upToCell(chosen ? &chosen->to : nullptr,
+                                             chosen && m_thresholdsData->reachesTop(*chosen),
+                                             m_thresholdsData->top());
+        state.marked = m_thresholdsData->intervals(index).size() > 1;
+    }
+    return state;
 }
 
 RangeChartCell *RangeChart::cell(int index) const
@@ -158,8 +322,9 @@ void RangeChart::geometryChange(const QRectF &newGeometry, const QRectF &oldGeom
 
 void RangeChart::layOut()
 {
-    setImplicitSize(extent(minimumCellSize) + 2 * margin, extent(minimumCellSize) + 2 * margin + summaryHeight);
-    const qreal room = std::min(width() - 2 * margin, height() - 2 * margin - summaryHeight);
+    const qreal under = summaryHeight + keyRoom();
+    setImplicitSize(extent(minimumCellSize) + 2 * margin, extent(minimumCellSize) + 2 * margin + under);
+    const qreal room = std::min(width() - 2 * margin, height() - 2 * margin - under);
     m_cellSize = std::max(std::floor((room - kGaps * m_spacing) / kRanks), minimumCellSize);
     placeCells();
     emit layoutChanged();
@@ -200,6 +365,8 @@ void RangeChart::placeCells()
 
 void RangeChart::paintCells()
 {
-    for (RangeChartCell *cell : std::as_const(m_cells))
+    for (RangeChartCell *cell : std::as_const(m_cells)) {
         cell->setState(holds(cell->index()), change(cell->index()), cell->index() == m_dealtHand);
+        cell->setLensState(lensState(cell->index()));
+    }
 }

@@ -3,6 +3,9 @@
 #include "RangeChartCell.h"
 
 #include "RangeNotation.h"
+#include "model/DecisionValues.h"
+#include "model/StackThresholds.h"
+#include "utils/LensTexts.h"
 
 #include <QList>
 #include <QQuickItem>
@@ -20,10 +23,36 @@
 // allows, never smaller than minimumCellSize, centred across the width.
 // implicitWidth and implicitHeight are the size the chart needs at the
 // smallest cells, so that a look can scroll it when less room is given.
+//
+// A lens chooses what the cells say: the range (mixed hands split), each
+// hand's margin as a heat, or the largest stack up to which the hand stays
+// in. The margins and the thresholds arrive from the database after the
+// range; until then, or when the file cannot give them, the lens says so.
 class RangeChart : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
+public:
+    // What a lens knows of its numbers.
+    enum class Knowledge { Waiting, Known, Unavailable };
+    Q_ENUM(Knowledge)
+
+private:
+    Q_PROPERTY(RangeChartCell::Lens lens READ lens NOTIFY lensChanged)
+    Q_PROPERTY(Knowledge margins READ margins NOTIFY lensChanged)
+    Q_PROPERTY(Knowledge thresholds READ thresholds NOTIFY lensChanged)
+    // How many hands the equilibrium mixes (0 until the margins are known).
+    Q_PROPERTY(int mixedCount READ mixedCount NOTIFY lensChanged)
+    // The lens's line under the cells: what the numbers are, or why there are none.
+    Q_PROPERTY(QString lensNote READ lensNote NOTIFY lensChanged)
+    // The key's second line, once the numbers are known.
+    Q_PROPERTY(QString lensDetail READ lensDetail NOTIFY lensChanged)
+    // The up-to lens's caption of its mark for a hand in over two stretches.
+    Q_PROPERTY(QString markCaption READ markCaption NOTIFY lensChanged)
+    // The margins legend's ends, "Folding" and "Shoving" (or "Calling").
+    Q_PROPERTY(QString actingWord READ actingWord NOTIFY lensChanged)
+    // The margin, in big blinds, at which a cell takes its full colour.
+    Q_PROPERTY(qreal heatScale READ heatScale CONSTANT)
     Q_PROPERTY(QString range READ range WRITE setRange NOTIFY rangeChanged)
     // False when the text is not a range (a message such as "No ranges found").
     Q_PROPERTY(bool readable READ readable NOTIFY rangeChanged)
@@ -38,6 +67,9 @@ class RangeChart : public QQuickItem
     Q_PROPERTY(qreal cellSize READ cellSize NOTIFY layoutChanged)
     // The gap between cells; a chart drawn scaled down wants a wider one.
     Q_PROPERTY(qreal spacing READ spacing WRITE setSpacing NOTIFY layoutChanged)
+    // The most room under the summary for the lens's key (a chart keeps
+    // only what its key's lines take); 0 for a chart without one.
+    Q_PROPERTY(qreal keyHeight READ keyHeight WRITE setKeyHeight NOTIFY layoutChanged)
     // Where the cells lie, in the chart's coordinates.
     Q_PROPERTY(QRectF cellsArea READ cellsArea NOTIFY layoutChanged)
 public:
@@ -45,6 +77,7 @@ public:
     static constexpr qreal margin = 4;
     // Under the cells, the look's line that counts the changes.
     static constexpr qreal summaryHeight = 20;
+    static constexpr qreal kHeatScale = 1.0;
 
     explicit RangeChart(QQuickItem *parent = nullptr);
 
@@ -60,6 +93,8 @@ public:
     qreal cellSize() const { return m_cellSize; }
     qreal spacing() const { return m_spacing; }
     void setSpacing(qreal spacing);
+    qreal keyHeight() const { return m_keyHeight; }
+    void setKeyHeight(qreal height);
     QRectF cellsArea() const;
 
     int dealtHand() const { return m_dealtHand; }
@@ -68,9 +103,28 @@ public:
 
     bool holds(int index) const { return m_hands.test(size_t(index)); }
     RangeChartCell::Change change(int index) const;
-    // What a tap on the cell tells the player: the hand, in or out, and how
-    // it changed since the page before.
+    // What a tap on the cell tells the player through the lens on display:
+    // the hand in or out and how it changed since the page before, its
+    // margin, or the stacks over which it is in.
     QString describe(int index) const;
+
+    RangeChartCell::Lens lens() const { return m_lens; }
+    void setLens(RangeChartCell::Lens lens);
+    // The decision the range is: a shove or a call.
+    void setAct(LensTexts::Act act);
+    Knowledge margins() const { return m_marginsKnowledge; }
+    Knowledge thresholds() const { return m_thresholdsKnowledge; }
+    // Null: the database could not give them.
+    void setValues(const std::optional<DecisionValues> &values);
+    // `currentTenths`: the stack of this page, whose stretch a hand in over
+    // two shows.
+    void setThresholds(const std::optional<StackThresholds> &thresholds, int currentTenths);
+    int mixedCount() const { return m_values ? m_values->mixedCount() : 0; }
+    QString lensNote() const;
+    QString lensDetail() const;
+    QString markCaption() const;
+    QString actingWord() const;
+    qreal heatScale() const { return kHeatScale; }
 
     // Null until the chart has been shown once.
     RangeChartCell *cell(int index) const;
@@ -80,6 +134,7 @@ signals:
     void rangeChanged();
     void layoutChanged();
     void dealtHandChanged();
+    void lensChanged();
     void cellTapped(RangeChartCell *cell);
 
 protected:
@@ -93,7 +148,11 @@ private:
     void buildCells();
     void placeCells();
     void paintCells();
+    RangeChartCell::LensState lensState(int index) const;
+    QString handName(int index) const;
     qreal extent(qreal cell) const;
+    // What the lens's key takes under the summary now.
+    qreal keyRoom() const;
     static bool read(const QString &text, engine::HandSet &hands);
 
     QString m_range;
@@ -104,5 +163,13 @@ private:
     int m_dealtHand = -1;
     qreal m_cellSize = minimumCellSize;
     qreal m_spacing = 1;
+    qreal m_keyHeight = 0;
     QList<RangeChartCell *> m_cells;
+    RangeChartCell::Lens m_lens = RangeChartCell::Lens::Range;
+    LensTexts::Act m_act = LensTexts::Act::Shove;
+    Knowledge m_marginsKnowledge = Knowledge::Waiting;
+    Knowledge m_thresholdsKnowledge = Knowledge::Waiting;
+    std::optional<DecisionValues> m_values;
+    std::optional<StackThresholds> m_thresholdsData;
+    int m_currentTenths = 0;
 };

@@ -18,3 +18,11 @@ void RangeChartCell::setState(bool inRange, Change change, bool dealt)
     m_dealt = dealt;
     emit stateChanged();
 }
+
+void RangeChartCell::setLensState(const LensState &state)
+{
+    if (m_lensState == state)
+        return;
+    m_lensState = state;
+    emit lensStateChanged();
+}

@@ -4,8 +4,10 @@
 
 // One hand of the range chart: its name, whether the range holds it,
 // whether it joined or left the range since the page before, and whether it
-// is the hand singled out. The chart owns
-// and places its cells; the look in RangeChartCell.qml paints one.
+// is the hand singled out; and what the chart's lens says of it: whether the
+// equilibrium mixes it and how often it plays it, its margin as a heat, its
+// stack threshold. The chart owns and places its cells; the look in
+// RangeChartCell.qml paints one.
 class RangeChartCell : public PushButton
 {
     Q_OBJECT
@@ -13,6 +15,10 @@ class RangeChartCell : public PushButton
 public:
     enum class Change { None, Joined, Left };
     Q_ENUM(Change)
+    // What the chart colours its cells by: the range, each hand's margin, or
+    // the largest stack up to which it stays in.
+    enum class Lens { Range, Margins, UpTo };
+    Q_ENUM(Lens)
 
 private:
     Q_PROPERTY(int index READ index NOTIFY handChanged)
@@ -25,6 +31,16 @@ private:
     Q_PROPERTY(bool dealt READ dealt NOTIFY stateChanged)
     Q_PROPERTY(bool pair READ pair NOTIFY handChanged)
     Q_PROPERTY(bool suited READ suited NOTIFY handChanged)
+    Q_PROPERTY(Lens lens READ lens NOTIFY lensStateChanged)
+    // Played part of the time at the equilibrium, and how often (0 to 1).
+    Q_PROPERTY(bool mixed READ mixed NOTIFY lensStateChanged)
+    Q_PROPERTY(qreal playedShare READ playedShare NOTIFY lensStateChanged)
+    // The margins lens: -1 (clearly out) to 1 (clearly in), 0 neutral.
+    Q_PROPERTY(qreal heat READ heat NOTIFY lensStateChanged)
+    // The up-to lens: the threshold the cell shows ("13.3", "25+", "–"), and
+    // whether the hand is in over a second stretch of stacks as well.
+    Q_PROPERTY(QString lensText READ lensText NOTIFY lensStateChanged)
+    Q_PROPERTY(bool marked READ marked NOTIFY lensStateChanged)
 
 public:
     explicit RangeChartCell(QQuickItem *parent = nullptr);
@@ -44,9 +60,28 @@ public:
     bool suited() const { return m_label.endsWith(QLatin1Char('s')); }
     void setState(bool inRange, Change change, bool dealt);
 
+    struct LensState
+    {
+        Lens lens = Lens::Range;
+        bool mixed = false;
+        qreal playedShare = 0;
+        qreal heat = 0;
+        QString lensText;
+        bool marked = false;
+        bool operator==(const LensState &) const = default;
+    };
+    Lens lens() const { return m_lensState.lens; }
+    bool mixed() const { return m_lensState.mixed; }
+    qreal playedShare() const { return m_lensState.playedShare; }
+    qreal heat() const { return m_lensState.heat; }
+    const QString &lensText() const { return m_lensState.lensText; }
+    bool marked() const { return m_lensState.marked; }
+    void setLensState(const LensState &state);
+
 signals:
     void handChanged();
     void stateChanged();
+    void lensStateChanged();
 
 private:
     int m_index = -1;
@@ -54,4 +89,5 @@ private:
     bool m_inRange = false;
     Change m_change = Change::None;
     bool m_dealt = false;
+    LensState m_lensState;
 };

@@ -4,9 +4,21 @@ import Jamlet.Templates as T
 
 // The range chart's look: the cells are the chart's own (each with the look
 // of RangeChartCell.qml); beneath them, on a page that follows another, the
-// key to the outlines with the count of each.
+// key to the outlines with the count of each; then the key of the lens on
+// display: the mixed hands' mark, the margins' colours, the thresholds' signs.
 T.RangeChart {
     id: chart
+
+    readonly property bool marginsLens: chart.lens === T.RangeChartCell.Margins
+    readonly property bool upToLens: chart.lens === T.RangeChartCell.UpTo
+    // The lens's key lies under the cells, below the changes' line (the chart
+    // keeps 20 for it) when that is shown.
+    // qmllint disable type
+    // This qmllint knows no QRectF, the C++ type of a QML rect.
+    readonly property real keyLeft: chart.cellsArea.x
+    readonly property real keyWidth: chart.cellsArea.width
+    readonly property real keyTop: chart.cellsArea.y + chart.cellsArea.height + 3 + (chart.comparing ? 20 : 0)
+    // qmllint enable type
 
     Row {
         // qmllint disable type
@@ -47,6 +59,109 @@ T.RangeChart {
             text: chart.leftCount + " left since the last page"
             color: Theme.text
             font.pixelSize: 12
+        }
+    }
+
+    // First line: the margins' scale, or what the lens shows, or why it
+    // shows nothing yet; through the range lens, the mixes' mark.
+    Row {
+        x: chart.keyLeft
+        y: chart.keyTop
+        height: 16
+        spacing: 6
+        visible: chart.marginsLens && chart.margins === T.RangeChart.Known
+
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Folding " + chart.lensNote
+            color: Theme.text
+            font.pixelSize: 11
+        }
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 96
+            height: 12
+            radius: 2
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0.0; color: Theme.chartOut }
+                GradientStop { position: 0.5; color: Theme.chartNeutral }
+                GradientStop { position: 1.0; color: Theme.accent }
+            }
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: chart.actingWord + " " + chart.lensNote
+            color: Theme.text
+            font.pixelSize: 11
+        }
+    }
+    Text {
+        x: chart.keyLeft
+        y: chart.keyTop
+        width: chart.keyWidth
+        visible: chart.lensNote.length > 0 && !(chart.marginsLens && chart.margins === T.RangeChart.Known)
+        text: chart.lensNote
+        color: Theme.text
+        font.pixelSize: 11
+        wrapMode: Text.WordWrap
+    }
+    MixKey {
+        x: chart.keyLeft
+        y: chart.keyTop
+        visible: chart.mixedCount > 0 && !chart.marginsLens && !chart.upToLens
+        split: true
+        caption: "a mix: lit for the share it is played"
+    }
+
+    // Second line: the lens's detail.
+    Text {
+        x: chart.keyLeft
+        y: chart.keyTop + 17
+        visible: text.length > 0
+        text: chart.lensDetail
+        color: Theme.mutedText
+        font.pixelSize: 11
+    }
+
+    // Third line: the up-to mark and the mixes' mark.
+    Row {
+        x: chart.keyLeft
+        y: chart.keyTop + 34
+        height: 16
+        spacing: 10
+
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 5
+            visible: chart.markCaption.length > 0
+
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 12
+                height: 12
+                radius: 2
+                color: Theme.chartOffsuit
+
+                Rectangle {
+                    anchors.left: parent.left
+                    anchors.bottom: parent.bottom
+                    width: 5
+                    height: 5
+                    color: Theme.chartTwice
+                }
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: chart.markCaption
+                color: Theme.mutedText
+                font.pixelSize: 11
+            }
+        }
+        MixKey {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: chart.mixedCount > 0 && (chart.marginsLens || chart.upToLens)
+            caption: chart.upToLens ? "mix" : "a mix: played part of the time"
         }
     }
 }

@@ -5,20 +5,59 @@ import Jamlet.Templates as T
 // One hand of the range chart: lit in the accent colour with dark text when
 // the range holds it, muted otherwise; a bright outline when it joined the
 // range since the page before, a faint one when it left; a thick ring round
-// the hand singled out. The label is sized to the cell and narrow enough to
-// stay clear of the outlines, and the ring lies outside the cell, in the gap
-// and over the neighbours' edges, where no label reaches.
+// the hand singled out. A hand the equilibrium mixes is lit for the share it
+// is played and carries a corner mark. Through the margins lens the cell is
+// coloured by its heat, from the out colour through neutral to the accent;
+// through the up-to lens it shows its stack threshold instead of its name.
+// The label is sized to the cell and narrow enough to stay clear of the
+// outlines, and the ring lies outside the cell, in the gap and over the
+// neighbours' edges, where no label reaches.
 T.RangeChartCell {
     id: cell
+
+    readonly property bool heatLens: cell.lens === T.RangeChartCell.Margins
+    readonly property bool upToLens: cell.lens === T.RangeChartCell.UpTo
+    readonly property color restColour: cell.pair ? Theme.chartPair : cell.suited ? Theme.chartSuited
+                                                                                   : Theme.chartOffsuit
+    readonly property color heatColour: cell.heat >= 0 ? Qt.tint(Theme.chartNeutral, Qt.alpha(Theme.accent, cell.heat))
+                                                       : Qt.tint(Theme.chartNeutral, Qt.alpha(Theme.chartOut, -cell.heat))
+    readonly property bool lit: cell.heatLens ? cell.heat > 0.45 : cell.inRange
 
     // Raised over its neighbours, which its ring overlaps.
     z: cell.dealt ? 1 : 0
 
     Rectangle {
+        id: fill
         anchors.fill: parent
         radius: 3
-        color: cell.inRange ? Theme.accent
-                            : cell.pair ? Theme.chartPair : cell.suited ? Theme.chartSuited : Theme.chartOffsuit
+        clip: true
+        color: cell.heatLens ? cell.heatColour : cell.inRange && !cell.mixed ? Theme.accent : cell.restColour
+
+        // A mixed hand through the range lens: lit for the share it is played.
+        Rectangle {
+            visible: !cell.heatLens && cell.mixed
+            width: Math.round(parent.width * cell.playedShare)
+            height: parent.height
+            color: Theme.accent
+        }
+        Rectangle {
+            visible: cell.mixed
+            x: parent.width - 5
+            y: -5
+            width: 10
+            height: 10
+            rotation: 45
+            color: Theme.chartMix
+        }
+        // A hand in over two stretches of stacks, through the up-to lens.
+        Rectangle {
+            visible: cell.upToLens && cell.marked
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            width: Math.max(4, Math.round(parent.width * 0.22))
+            height: width
+            color: Theme.chartTwice
+        }
     }
     Rectangle {
         anchors.fill: parent
@@ -63,26 +102,28 @@ T.RangeChartCell {
     TextMetrics {
         id: natural
         font.pixelSize: label.size
-        text: cell.label
+        font.bold: cell.lit
+        text: label.text
     }
     Text {
         id: label
 
         readonly property int size: Math.max(10, Math.floor(cell.height * 0.42))
-        // Inside a two-pixel outline, with a quarter of a pixel to spare
-        // each side.
-        readonly property real room: cell.width - 2 * 2 - 0.5
+        // Inside a two-pixel outline, with a pixel to spare each side: a
+        // bold label's glyphs run a little past its advance.
+        readonly property real room: cell.width - 2 * 2 - 2
 
         anchors.centerIn: parent
         // Centred exactly: rounded to whole pixels, a tight label could move
         // onto an outline.
         anchors.alignWhenCentered: false
-        text: cell.label
-        color: cell.inRange ? Theme.labelDown : Theme.mutedText
-        opacity: cell.inRange ? 1 : 0.75
+        text: cell.upToLens && cell.lensText.length > 0 ? cell.lensText : cell.label
+        color: cell.lit ? Theme.labelDown : cell.heatLens ? Theme.text : Theme.mutedText
+        opacity: cell.lit || cell.heatLens ? 1 : 0.75
         font.pixelSize: size
-        // Only the widest hands ("AQo") in the smallest cells are set a
-        // little closer, to keep clear of the outlines.
-        font.letterSpacing: Math.min(0, (room - natural.advanceWidth) / Math.max(1, cell.label.length))
+        font.bold: cell.lit
+        // Only the widest labels ("AQo", "12.5+") in the smallest cells are
+        // set a little closer, to keep clear of the outlines.
+        font.letterSpacing: Math.min(0, (room - natural.advanceWidth) / Math.max(1, text.length))
     }
 }

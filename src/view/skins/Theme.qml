@@ -22,6 +22,12 @@ QtObject {
     readonly property color chartJoined: "#ffffff"
     readonly property color chartLeft: "#9fc7b0"
     readonly property color chartDealt: "#ffffff"
+    // The chart's lenses: a mixed hand's corner, the margins' out colour and
+    // neutral, the mark of a hand in over two stretches of stacks.
+    readonly property color chartMix: "#ff8fd0"
+    readonly property color chartOut: "#e0645a"
+    readonly property color chartNeutral: "#3d5c4b"
+    readonly property color chartTwice: "#8fd3ff"
     readonly property int bodySize: 15
     readonly property int titleSize: 20
 }
