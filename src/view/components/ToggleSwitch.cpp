@@ -1,7 +1,6 @@
 #include "ToggleSwitch.h"
 
 #include <QEasingCurve>
-#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +9,8 @@ ToggleSwitch::ToggleSwitch(QQuickItem *parent) : QQuickItem(parent)
 {
     setAcceptedMouseButtons(Qt::LeftButton);
     setAcceptHoverEvents(true);
-    m_moveEffect.setPropertyName("x");
+    connect(&m_moveEffect, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &value) { setPosition(value.toReal()); });
     m_moveEffect.setDuration(kSlideDuration);
     m_moveEffect.setEasingCurve(QEasingCurve::OutCubic);
     connect(this, &QQuickItem::enabledChanged, this, [this] {
@@ -129,8 +129,6 @@ void ToggleSwitch::setThumb(QQuickItem *item) { setPart(m_thumb, item); }
 
 void ToggleSwitch::setContentGroup(QQuickItem *item)
 {
-    m_moveEffect.stop();
-    m_moveEffect.setTargetObject(item);
     setPart(m_contentGroup, item);
 }
 
@@ -152,25 +150,9 @@ void ToggleSwitch::size()
     if (!isComponentComplete() || !m_switchButton || !m_maskRect || !m_contentGroup || !m_selectedGroup
         || !m_deselectedGroup || !m_thumb)
         return;
-    if (m_sizing)
-        return;
-    QScopedValueRollback<bool> guard(m_sizing, true);
-
-    const qreal thumbWidth = m_thumb->width();
-    const qreal textWidth = std::max(m_selectedGroup->implicitWidth(), m_deselectedGroup->implicitWidth());
-    const qreal width = std::max(m_switchWidth, textWidth + thumbWidth / 2);
-    const qreal halfWidth = width - thumbWidth / 2;
-    m_switchButton->setWidth(width);
-    m_maskRect->setWidth(width);
-    m_selectedGroup->setX(0);
-    m_selectedGroup->setWidth(halfWidth);
-    m_deselectedGroup->setX(halfWidth);
-    m_deselectedGroup->setWidth(halfWidth);
-    m_thumb->setX(halfWidth - thumbWidth / 2);
-    m_contentGroup->setWidth(2 * halfWidth);
     if (!m_pressed) {
         m_moveEffect.stop();
-        m_contentGroup->setX(restingX(m_selected));
+        setPosition(m_selected ? 1 : 0);
     }
     const qreal radius = m_contentGroup->height() / 2;
     if (radius != m_cornerRadius) {
@@ -181,13 +163,19 @@ void ToggleSwitch::size()
     emit sized();
 }
 
+void ToggleSwitch::setPosition(qreal position)
+{
+    if (m_position == position)
+        return;
+    m_position = position;
+    emit positionChanged();
+}
+
 void ToggleSwitch::animate()
 {
-    if (!m_contentGroup)
-        return;
     m_moveEffect.stop();
-    m_moveEffect.setStartValue(m_contentGroup->x());
-    m_moveEffect.setEndValue(restingX(m_selected));
+    m_moveEffect.setStartValue(m_position);
+    m_moveEffect.setEndValue(m_selected ? 1.0 : 0.0);
     m_moveEffect.start();
 }
 
@@ -202,7 +190,7 @@ void ToggleSwitch::mousePressEvent(QMouseEvent *event)
     if (TapGuard::isEcho(m_builtAfter, event))
         return;
     m_moveEffect.stop();
-    m_contentPosition = m_contentGroup->x();
+    m_pressPosition = m_position;
     m_mouseDownX = point.x();
     setPressed(true);
 }
@@ -239,9 +227,9 @@ void ToggleSwitch::moveStrip(qreal pointerX)
     // a flickable around it would take it over.
     if (std::abs(pointerX - m_mouseDownX) > kTapThreshold)
         setKeepMouseGrab(true);
-    if (!m_contentGroup)
-        return;
-    m_contentGroup->setX(std::min<qreal>(0, std::max(-travel(), m_contentPosition + (pointerX - m_mouseDownX))));
+    const qreal distance = travel();
+    if (distance > 0)
+        setPosition(std::clamp(m_pressPosition + (pointerX - m_mouseDownX) / distance, 0.0, 1.0));
 }
 
 void ToggleSwitch::finishGesture(qreal pointerX)
@@ -250,7 +238,7 @@ void ToggleSwitch::finishGesture(qreal pointerX)
     setPressed(false);
     setKeepMouseGrab(false);
     const qreal distance = std::abs(m_mouseDownX - pointerX);
-    const bool on = distance > kTapThreshold ? m_contentGroup && m_contentGroup->x() > -travel() / 2 : !m_selected;
+    const bool on = distance > kTapThreshold ? m_position > 0.5 : !m_selected;
     if (on != m_selected) {
         m_selected = on;
         emit selectedChanged();

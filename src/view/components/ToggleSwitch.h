@@ -3,7 +3,7 @@
 #include "TapGuard.h"
 
 #include <QPointer>
-#include <QPropertyAnimation>
+#include <QVariantAnimation>
 #include <QQuickItem>
 
 // The app's on/off switch: a strip holding the on half, the thumb and the off
@@ -22,9 +22,12 @@
 // `selected` from code slides the strip but emits no `changed`. A disabled
 // switch takes no presses.
 //
-// The look supplies the parts; the switch sizes them once it is complete (and
-// again when its texts or its given width change): both halves as wide as the
-// wider text needs, and at least as wide as the look made the switch.
+// The switch holds the strip's place as `position`: 0 at the off resting
+// place, 1 at the on one, following the finger and the slide. The look supplies
+// the parts and lays them out (both halves as wide as the wider text needs,
+// the switch at least `switchWidth` wide) and binds the strip's x to
+// `position`; the switch reads the halves' and the thumb's widths for the
+// distance a finger moves the strip.
 class ToggleSwitch : public QQuickItem
 {
     Q_OBJECT
@@ -51,6 +54,8 @@ class ToggleSwitch : public QQuickItem
     Q_PROPERTY(qreal labelPadding READ labelPadding CONSTANT)
     // The distance the strip slides between its two resting places.
     Q_PROPERTY(qreal travel READ travel NOTIFY sized)
+    // Where the strip is, from 0 (off, at rest) to 1 (on, at rest).
+    Q_PROPERTY(qreal position READ position NOTIFY positionChanged)
     // Held by a press, and under a hovering pointer; with `selected` and
     // `enabled` what the look shows.
     Q_PROPERTY(bool pressed READ isPressed NOTIFY pressedChanged)
@@ -92,6 +97,7 @@ public:
     qreal cornerRadius() const { return m_cornerRadius; }
     qreal labelPadding() const { return 5; }
     qreal travel() const;
+    qreal position() const { return m_position; }
     bool isPressed() const { return m_pressed; }
     bool isHovered() const { return m_hovered; }
 
@@ -109,6 +115,7 @@ signals:
     void partsChanged();
     void cornerRadiusChanged();
     void sized();
+    void positionChanged();
     void pressedChanged();
     void hoveredChanged();
 
@@ -125,9 +132,10 @@ protected:
 private:
     void setPart(QPointer<QQuickItem> &member, QQuickItem *item);
     static void writeText(QQuickItem *field, const QString &text);
-    // Lays the parts out for the texts and the width the look gives; the strip
-    // goes to its resting place without a slide.
+    // Takes the look's new geometry; the strip goes to its resting place
+    // without a slide.
     void size();
+    void setPosition(qreal position);
     void animate();
     void moveStrip(qreal pointerX);
     void finishGesture(qreal pointerX);
@@ -139,13 +147,13 @@ private:
     QString m_label;
     qreal m_cornerRadius = 10;
     bool m_sized = false;
-    bool m_sizing = false;
     bool m_pressed = false;
     bool m_hovered = false;
     qreal m_switchWidth = 0;
 
     // Gesture bookkeeping, in the switch's own units.
-    qreal m_contentPosition = 0;  // the strip's x at the press
+    qreal m_position = 0;
+    qreal m_pressPosition = 0;    // the strip's position at the press
     qreal m_mouseDownX = 0;       // the pointer's x at the press
 
     QPointer<QQuickItem> m_selectedLabelField;
@@ -156,6 +164,6 @@ private:
     QPointer<QQuickItem> m_selectedGroup;
     QPointer<QQuickItem> m_deselectedGroup;
     QPointer<QQuickItem> m_thumb;
-    QPropertyAnimation m_moveEffect;
+    QVariantAnimation m_moveEffect;
     TapGuard::TapEnd m_builtAfter;
 };

@@ -4,9 +4,10 @@ import Jamlet.Templates as T
 
 // The on/off switch's look: a pill whose strip (the on half, the round thumb
 // and the off half) slides behind a window as wide as the switch, and the
-// caption after it. The switch sizes the parts and moves the strip; the two
-// fills follow the thumb's centre, so that the pill keeps its round ends
-// wherever the strip is.
+// caption after it. Both halves are as wide as the wider text needs, the
+// switch at least `switchWidth`; the strip stands at the switch's `position`,
+// and the two fills follow the thumb's centre, so that the pill keeps its
+// round ends wherever the strip is.
 T.ToggleSwitch {
     id: control
 
@@ -28,10 +29,14 @@ T.ToggleSwitch {
     // The thumb's centre in the window: where the on colour gives way to the
     // off colour.
     readonly property real seam: strip.x + onHalf.width
+    readonly property real halfWidth: Math.max(control.switchWidth,
+                                               Math.max(onHalf.implicitWidth, offHalf.implicitWidth)
+                                               + knob.width / 2) - knob.width / 2
 
     Item {
         id: switchArea
         anchors.verticalCenter: parent.verticalCenter
+        width: control.halfWidth + knob.width / 2
         height: 32
 
         Rectangle {
@@ -54,15 +59,21 @@ T.ToggleSwitch {
 
         Item {
             id: mask
+            width: switchArea.width
             height: parent.height
             clip: true
 
             Item {
                 id: strip
+                // Off at rest, the on half lies left of the window.
+                x: (control.position - 1) * (control.halfWidth - knob.width / 2)
+                width: 2 * control.halfWidth
                 height: parent.height
 
                 Item {
                     id: onHalf
+                    x: 0
+                    width: control.halfWidth
                     height: parent.height
                     // Room for the text beside the thumb, which covers half
                     // of its width of this half when the switch is on.
@@ -82,6 +93,8 @@ T.ToggleSwitch {
 
                 Item {
                     id: offHalf
+                    x: control.halfWidth
+                    width: control.halfWidth
                     height: parent.height
                     implicitWidth: offText.implicitWidth + 2 * control.labelPadding + knob.width / 2
 
@@ -99,6 +112,7 @@ T.ToggleSwitch {
 
                 Rectangle {
                     id: knob
+                    x: control.halfWidth - width / 2
                     width: 32
                     height: parent.height
                     radius: height / 2
