@@ -306,12 +306,17 @@ void BlueHSlider::setDataLabelText(const QString &text)
 void BlueHSlider::centreLabelOver(QQuickItem *label, QQuickItem *thumb, double thumbX)
 {
     label->setSize({label->implicitWidth(), label->implicitHeight()});
+    label->setPosition(labelPlaceOver(label, thumb, thumbX, m_labelY.value_or(label->y())));
+}
+
+QPointF BlueHSlider::labelPlaceOver(const QQuickItem *label, const QQuickItem *thumb, double thumbX,
+                                    double lineY) const
+{
     QQuickItem *labelParent = label->parentItem();
     const QPointF thumbInLabelParent =
         thumb->parentItem() && labelParent ? thumb->parentItem()->mapToItem(labelParent, QPointF(thumbX, 0))
                                            : QPointF(thumbX, 0);
-    QPointF position(thumbInLabelParent.x() - (label->width() - thumb->width()) / 2,
-                     m_labelY.value_or(label->y()));
+    QPointF position(thumbInLabelParent.x() - (label->width() - thumb->width()) / 2, lineY);
     if (QQuickWindow *screen = window(); screen && labelParent) {
         QPointF onScreen = labelParent->mapToScene(position);
         const qreal margin = std::min(m_labelMargin, std::max(0.0, (screen->width() - label->width()) / 2));
@@ -319,7 +324,7 @@ void BlueHSlider::centreLabelOver(QQuickItem *label, QQuickItem *thumb, double t
         onScreen.setY(std::clamp(onScreen.y(), 0.0, std::max(0.0, screen->height() - label->height())));
         position = labelParent->mapFromScene(onScreen);
     }
-    label->setPosition({std::floor(position.x()), std::floor(position.y())});
+    return {std::floor(position.x()), std::floor(position.y())};
 }
 
 double BlueHSlider::thumbReach(const QQuickItem *thumb) const

@@ -122,6 +122,10 @@ protected:
     // is at `thumbX` (in the thumb's parent), on the first label's line, kept
     // on the screen, at whole units.
     void centreLabelOver(QQuickItem *label, QQuickItem *thumb, double thumbX);
+    // Where `label` goes, at its current size, centred above a thumb whose
+    // left edge is at `thumbX` (in the thumb's parent) on the line `lineY` (in
+    // the label's parent), kept on the screen, at whole units.
+    QPointF labelPlaceOver(const QQuickItem *label, const QQuickItem *thumb, double thumbX, double lineY) const;
     void setDataLabelText(const QString &text);
     double thumbRange() const;
     // Half the smallest comfortable touch target: a press this close to a

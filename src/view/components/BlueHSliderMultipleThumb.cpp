@@ -1,11 +1,18 @@
 #include "BlueHSliderMultipleThumb.h"
 
+#include <algorithm>
 #include <cmath>
 
 BlueHSliderMultipleThumb::BlueHSliderMultipleThumb(QQuickItem *parent) : BlueHSlider(parent)
 {
     // Whatever moves the inherited thumb's value sets the low value.
     connect(this, &BlueHSlider::pendingValueChanged, this, [this] { setValue1(pendingValue()); });
+    connect(this, &BlueHSliderMultipleThumb::startValueChanged, this,
+            &BlueHSliderMultipleThumb::firstPositionChanged);
+    connect(this, &BlueHSliderMultipleThumb::endValueChanged, this,
+            &BlueHSliderMultipleThumb::secondPositionChanged);
+    connect(this, &BlueHSlider::rangeChanged, this, &BlueHSliderMultipleThumb::firstPositionChanged);
+    connect(this, &BlueHSlider::rangeChanged, this, &BlueHSliderMultipleThumb::secondPositionChanged);
 }
 
 void BlueHSliderMultipleThumb::setStartValue(double value)
@@ -48,6 +55,9 @@ void BlueHSliderMultipleThumb::setThumb2(QQuickItem *thumb)
         return;
     m_thumb2 = thumb;
     watchPart(thumb);
+    // The look moves the thumb; its label follows it.
+    if (thumb)
+        connect(thumb, &QQuickItem::xChanged, this, &BlueHSliderMultipleThumb::layoutParts);
     emit partsChanged();
     layoutParts();
 }
@@ -70,30 +80,34 @@ bool BlueHSliderMultipleThumb::hasParts() const
     return BlueHSlider::hasParts() && m_thumb2 && m_dataLabel2;
 }
 
-double BlueHSliderMultipleThumb::moveThumbAndDataLabel(QQuickItem *thumbItem, QQuickItem *label, double value)
+double BlueHSliderMultipleThumb::positionOf(double value) const
 {
-    const double x = std::round(track()->mapToItem(thumbItem->parentItem(), QPointF(thumbOffset(value), 0)).x());
-    thumbItem->setX(x);
-    centreLabelOver(label, thumbItem, x);
-    return x;
+    const double range = maximum() - minimum();
+    return range > 0 ? std::clamp((value - minimum()) / range, 0.0, 1.0) : 0;
+}
+
+QPointF BlueHSliderMultipleThumb::labelPlace(const QQuickItem *label, const QQuickItem *thumbItem) const
+{
+    const double line = label->parentItem() ? mapToItem(label->parentItem(), QPointF(0, 0)).y() : 0;
+    return labelPlaceOver(label, thumbItem, thumbItem->x(), line);
 }
 
 void BlueHSliderMultipleThumb::placeParts()
 {
+    // Both texts first: a label's place depends on its width.
     setDataLabelText(formatDataTipText(m_pendingValue1));
-    const double thumbX = moveThumbAndDataLabel(thumb(), dataLabel(), m_pendingValue1);
-
     const QString text = formatDataTipText(m_pendingValue2);
     if (text != m_dataLabel2Text) {
         m_dataLabel2Text = text;
         emit dataLabel2TextChanged();
     }
-    const double thumb2X = moveThumbAndDataLabel(m_thumb2, m_dataLabel2, m_pendingValue2);
-
-    QQuickItem *bar = trackHighLight();
-    const QPointF left = thumb()->parentItem()->mapToItem(bar->parentItem(), QPointF(thumbX, 0));
-    bar->setX(left.x());
-    bar->setWidth(thumb2X - thumbX);
+    const QPointF first = labelPlace(dataLabel(), thumb());
+    const QPointF second = labelPlace(m_dataLabel2, m_thumb2);
+    if (first != m_dataLabelPlace || second != m_dataLabel2Place) {
+        m_dataLabelPlace = first;
+        m_dataLabel2Place = second;
+        emit labelPlacesChanged();
+    }
 }
 
 bool BlueHSliderMultipleThumb::pressTakesThumb2(double x) const

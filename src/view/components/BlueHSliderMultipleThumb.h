@@ -22,6 +22,11 @@
 // thumb, which moves the first only up to the gap. The second thumb follows a drag on its own,
 // snapped and within the bounds before the rule. Neither value is reported;
 // hosts read them when they need them.
+//
+// The look places the thumbs at `firstPosition` and `secondPosition` (0 at the
+// minimum, 1 at the maximum) and the strip between them; the slider reads the
+// thumbs' places to take presses and gives each label its place above its
+// thumb, on the slider's top line and kept on the screen.
 class BlueHSliderMultipleThumb : public BlueHSlider
 {
     Q_OBJECT
@@ -32,6 +37,13 @@ class BlueHSliderMultipleThumb : public BlueHSlider
     Q_PROPERTY(QQuickItem *dataLabel2 READ dataLabel2 WRITE setDataLabel2 NOTIFY partsChanged)
     Q_PROPERTY(QString dataLabel2Text READ dataLabel2Text NOTIFY dataLabel2TextChanged)
     Q_PROPERTY(bool dragging2 READ isDragging2 NOTIFY dragging2Changed)
+    Q_PROPERTY(double firstPosition READ firstPosition NOTIFY firstPositionChanged)
+    Q_PROPERTY(double secondPosition READ secondPosition NOTIFY secondPositionChanged)
+    // Where each value label goes, in its parent.
+    Q_PROPERTY(qreal dataLabelX READ dataLabelX NOTIFY labelPlacesChanged)
+    Q_PROPERTY(qreal dataLabelY READ dataLabelY NOTIFY labelPlacesChanged)
+    Q_PROPERTY(qreal dataLabel2X READ dataLabel2X NOTIFY labelPlacesChanged)
+    Q_PROPERTY(qreal dataLabel2Y READ dataLabel2Y NOTIFY labelPlacesChanged)
 public:
     static constexpr double defaultGap = 5;
 
@@ -50,12 +62,22 @@ public:
     void setDataLabel2(QQuickItem *label);
     QString dataLabel2Text() const { return m_dataLabel2Text; }
     bool isDragging2() const { return m_dragging2; }
+    // Where the low and the high value lie in the range, from 0 to 1.
+    double firstPosition() const { return positionOf(m_pendingValue1); }
+    double secondPosition() const { return positionOf(m_pendingValue2); }
+    qreal dataLabelX() const { return m_dataLabelPlace.x(); }
+    qreal dataLabelY() const { return m_dataLabelPlace.y(); }
+    qreal dataLabel2X() const { return m_dataLabel2Place.x(); }
+    qreal dataLabel2Y() const { return m_dataLabel2Place.y(); }
 
 signals:
     void startValueChanged();
     void endValueChanged();
     void dataLabel2TextChanged();
     void dragging2Changed();
+    void firstPositionChanged();
+    void secondPositionChanged();
+    void labelPlacesChanged();
 
 protected:
     bool hasParts() const override;
@@ -69,15 +91,16 @@ private:
     void setValue1(double value);
     bool pressTakesThumb2(double x) const;
     void setDragging2(bool dragging);
-    // Places a thumb at `value` and centres its label, which already shows
-    // the value, over it; returns the thumb's x.
-    double moveThumbAndDataLabel(QQuickItem *thumb, QQuickItem *label, double value);
+    double positionOf(double value) const;
+    QPointF labelPlace(const QQuickItem *label, const QQuickItem *thumb) const;
 
     QPointer<QQuickItem> m_thumb2;
     QPointer<QQuickItem> m_dataLabel2;
     QString m_dataLabel2Text;
     QPointF m_clickOffset2;  // where in the second thumb the press landed
     bool m_dragging2 = false;
+    QPointF m_dataLabelPlace;
+    QPointF m_dataLabel2Place;
     double m_pendingValue1 = 0;
     double m_pendingValue2 = 0;
 };

@@ -3,8 +3,9 @@ import Jamlet
 import Jamlet.Templates as T
 
 // The band slider's look: the track, the highlight bar between the two round
-// thumbs and a value label riding above each. The slider places the thumbs,
-// the bar and the labels.
+// thumbs and a value label riding above each. The thumbs stand at the slider's
+// two positions, at whole units, the bar between them; each label goes where
+// the slider keeps it on the screen.
 T.BlueHSliderMultipleThumb {
     id: control
 
@@ -38,7 +39,9 @@ T.BlueHSliderMultipleThumb {
 
     Rectangle {
         id: highlightPart
+        x: thumbPart.x
         y: trackPart.y
+        width: thumb2Part.x - thumbPart.x
         height: trackPart.height
         visible: control.trackHighlightVisible
         color: control.highlightColor
@@ -54,7 +57,6 @@ T.BlueHSliderMultipleThumb {
     }
 
     component ValueLabel: Text {
-        y: 0
         color: Theme.text
         // Two labels side by side at the least gap must not touch.
         font.pixelSize: 14
@@ -64,21 +66,27 @@ T.BlueHSliderMultipleThumb {
 
     Thumb {
         id: thumbPart
+        x: Math.round(trackPart.x + control.firstPosition * (trackPart.width - width))
         y: trackPart.y + trackPart.height / 2 - height / 2
     }
 
     Thumb {
         id: thumb2Part
+        x: Math.round(trackPart.x + control.secondPosition * (trackPart.width - width))
         y: trackPart.y + trackPart.height / 2 - height / 2
     }
 
     ValueLabel {
         id: labelPart
+        x: control.dataLabelX
+        y: control.dataLabelY
         text: control.dataLabelText
     }
 
     ValueLabel {
         id: label2Part
+        x: control.dataLabel2X
+        y: control.dataLabel2Y
         text: control.dataLabel2Text
     }
 }
