@@ -283,12 +283,6 @@ double BlueHSlider::visualPosition() const
     return range > 0 ? std::clamp((m_pendingValue - m_minimum) / range, 0.0, 1.0) : 0;
 }
 
-double BlueHSlider::thumbOffset(double value) const
-{
-    const double range = m_maximum - m_minimum;
-    return range > 0 ? (value - m_minimum) / range * thumbRange() : 0;
-}
-
 void BlueHSlider::placeParts()
 {
     setDataLabelText(formatDataTipText(m_pendingValue));

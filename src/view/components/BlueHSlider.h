@@ -116,8 +116,6 @@ protected:
     virtual void placeParts();
     // Whether the placement has every part it needs.
     virtual bool hasParts() const;
-    // The thumb's offset from the track's left end for `value`.
-    double thumbOffset(double value) const;
     // Sizes `label` to its text and centres it above a thumb whose left edge
     // is at `thumbX` (in the thumb's parent), on the first label's line, kept
     // on the screen, at whole units.

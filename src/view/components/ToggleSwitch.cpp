@@ -126,11 +126,7 @@ void ToggleSwitch::setMaskRect(QQuickItem *item) { setPart(m_maskRect, item); }
 void ToggleSwitch::setSelectedGroup(QQuickItem *item) { setPart(m_selectedGroup, item); }
 void ToggleSwitch::setDeselectedGroup(QQuickItem *item) { setPart(m_deselectedGroup, item); }
 void ToggleSwitch::setThumb(QQuickItem *item) { setPart(m_thumb, item); }
-
-void ToggleSwitch::setContentGroup(QQuickItem *item)
-{
-    setPart(m_contentGroup, item);
-}
+void ToggleSwitch::setContentGroup(QQuickItem *item) { setPart(m_contentGroup, item); }
 
 qreal ToggleSwitch::travel() const
 {
