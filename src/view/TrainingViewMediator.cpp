@@ -313,7 +313,7 @@ void TrainingViewMediator::setUpInterface()
         area->showPanels();
     if (Picture *panel = scorePanel())
         panel->setField(QStringLiteral("qcounter"), QStringLiteral("%1/%2").arg(m_currentQuestionIndex + 1)
-                                                          .arg(UtilMethods::numberText(m_question.total)));
+                                                        .arg(UtilMethods::numberText(m_question.total)));
     const QString shover = m_currentQuestion.value(kShovePosition).toString();
     const QString caller = m_currentQuestion.value(kCallPosition).toString();
     const double pot = TrainingScoring::pot(m_question.kind, m_question.players, m_question.ante, m_question.stack,

@@ -5,7 +5,8 @@
 #include <QVariantMap>
 
 // A picture drawn in advance (a look under view/skins/training) with named
-// text fields and one part that can be tinted.
+// text fields and one part that can be tinted. Its name (the object name) is
+// the picture's: the look's file name, or the card's or the pod's own.
 class Picture : public QQuickItem
 {
     Q_OBJECT

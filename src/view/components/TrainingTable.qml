@@ -21,7 +21,6 @@ T.TrainingTableArea {
     }
     ScorePanel {
         id: scorePanel
-        objectName: "ScorePanel"
         visible: area.panelsShown
         z: 1
         transformOrigin: Item.TopLeft
@@ -29,7 +28,6 @@ T.TrainingTableArea {
     }
     MiddlePanel {
         id: middlePanel
-        objectName: "MiddlePanel"
         visible: area.panelsShown
         z: 1
         transformOrigin: Item.TopLeft

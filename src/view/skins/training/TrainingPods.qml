@@ -41,7 +41,6 @@ T.TrainingPods {
     component FaceUp: Card {
         property string code
 
-        objectName: "Card" + code
         visible: code !== ""
         y: -70 - height / 2
         fields: ({ rank: code.charAt(0), suit: code.charAt(1) })
@@ -49,7 +48,6 @@ T.TrainingPods {
 
     OpenCard {
         id: backs
-        objectName: "OpenCard"
         visible: seat.showsCardBacks
         x: -width / 2
         y: (seat.podLook === "PlayerSB" ? -20 : seat.podLook === "PlayerBB" ? -25 : -10) - height
@@ -74,7 +72,6 @@ T.TrainingPods {
     }
     Dealer {
         id: chip
-        objectName: "Dealer"
         visible: seat.hasChip
         x: seat.rowLeft + (seat.onTheLeft && seat.dealer ? button.width + seat.chipGap : 0)
         y: seat.rowMiddle - height / 2
@@ -83,7 +80,6 @@ T.TrainingPods {
     }
     Dealer {
         id: button
-        objectName: "Dealer"
         visible: seat.dealer
         x: seat.rowLeft + (!seat.onTheLeft && seat.hasChip ? chip.width + seat.chipGap : 0)
         y: seat.rowMiddle - height / 2
