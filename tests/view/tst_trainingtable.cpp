@@ -105,6 +105,7 @@ private slots:
     void chipsStayClearAndReadable();
     void panelsHoldTheirLongestFigures_data();
     void panelsHoldTheirLongestFigures();
+    void seatsAndPanelsFollowTheTableSize();
     void aSeatDrawsOnceOnTheStage();
     void everyCardHasItsPicture();
 };
@@ -441,6 +442,31 @@ void TestTrainingTable::panelsHoldTheirLongestFigures()
         for (qsizetype b = a + 1; b < texts.size(); ++b)
             QVERIFY2(!letters.intersects(paintedRect(texts[b], picture)),
                      qPrintable(what + " runs into " + texts[b]->property("text").toString()));
+    }
+}
+
+// A window turned or resized under a question: the seats keep their places
+// on the table and the panels their scale.
+void TestTrainingTable::seatsAndPanelsFollowTheTableSize()
+{
+    ControlHost host(kTable, {640, 360});
+    QVERIFY(host.ready());
+    auto *area = host.item<TrainingTableArea>("area");
+    area->showTable();
+    area->seatPlayers({6, "Call", "CO", "BB", 10, "As", "Kd"});
+    area->showPanels();
+    const QSizeF sizes[] = {{1334, 750}, {900, 600}};
+    for (const QSizeF &size : sizes) {
+        host.root()->setSize(size);
+        const QList<TableSeats::Place> &places = TableSeats::places(6);
+        for (qsizetype j = 0; j < area->pods().size(); ++j) {
+            const TrainingPods *pod = area->pods()[j];
+            QCOMPARE(pod->position(), QPointF(places[j].point.x() * size.width() / 1334,
+                                              places[j].point.y() * size.height() / 750));
+            QCOMPARE(pod->scale(), size.width() / 1334);
+        }
+        for (const Picture *panel : {area->scorePanel(), area->middlePanel()})
+            QCOMPARE(panel->scale(), size.width() / 1334);
     }
 }
 
