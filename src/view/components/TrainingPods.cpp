@@ -148,35 +148,19 @@ bool TrainingPods::dealer() const
     return m_drawn && m_data.seat() == m_data.delear;
 }
 
-QString TrainingPods::chipLabel() const
+TrainingPods::Chip TrainingPods::ownChip() const
 {
     if (!m_drawn)
         return {};
-    const QString seat = m_data.seat();
     // The button does not hide what its holder went all in with.
     if (m_data.shove)
-        return UtilMethods::numberText(m_data.bb);
-    if (dealer() || m_data.fold)
-        return {};
-    if (seat == kSmallBlind)
-        return QStringLiteral(".5");
-    if (seat == kBigBlind)
-        return QStringLiteral("1");
-    return {};
-}
-
-QColor TrainingPods::chipTint() const
-{
-    if (!m_drawn)
-        return {};
-    if (m_data.shove)
-        return kShoverOrange;
+        return {UtilMethods::numberText(m_data.bb), kShoverOrange};
     if (dealer() || m_data.fold)
         return {};
     if (m_data.seat() == kSmallBlind)
-        return kSmallBlindRed;
+        return {QStringLiteral(".5"), kSmallBlindRed};
     if (m_data.seat() == kBigBlind)
-        return kBigBlindRed;
+        return {QStringLiteral("1"), kBigBlindRed};
     return {};
 }
 

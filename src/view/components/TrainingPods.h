@@ -84,8 +84,8 @@ public:
     bool showsCardBacks() const;
     QString firstCard() const { return faceUp(m_data.card1); }
     QString secondCard() const { return faceUp(m_data.card2); }
-    QString chipLabel() const;
-    QColor chipTint() const;
+    QString chipLabel() const { return ownChip().label; }
+    QColor chipTint() const { return ownChip().tint; }
     bool dealer() const;
     QString side() const { return m_drawn ? m_data.bbpos : QString(); }
 
@@ -110,6 +110,12 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
+    struct Chip
+    {
+        QString label;
+        QColor tint;
+    };
+    Chip ownChip() const;
     void drawWhenReady();
     QString faceUp(const QString &code) const;
 
