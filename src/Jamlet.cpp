@@ -27,6 +27,14 @@ void Jamlet::setTipText(const QString &text)
     emit tipTextChanged();
 }
 
+void Jamlet::setTrainingShown(bool shown)
+{
+    if (m_trainingShown == shown)
+        return;
+    m_trainingShown = shown;
+    emit trainingShownChanged();
+}
+
 Orientation &Jamlet::orientation()
 {
     if (!m_orientation)

@@ -18,8 +18,9 @@ Q_MOC_INCLUDE("view/components/ScreenNavigator.h")
 Q_MOC_INCLUDE("view/components/TapArea.h")
 
 // The root object of the app: the window's content, holding the main view with
-// its screen navigator, the tab bar area and the quick-tip layer. When it is
-// complete it starts the app through the facade.
+// its screen navigator, the tab bar area, the quick-tip layer and, while it
+// runs, the training quiz. When it is complete it starts the app through the
+// facade.
 class Jamlet : public QQuickItem
 {
     Q_OBJECT
@@ -43,6 +44,8 @@ class Jamlet : public QQuickItem
     // How long the training quiz shows its loading page before the first
     // question of its first run.
     Q_PROPERTY(int firstQuestionDelay MEMBER m_firstQuestionDelay NOTIFY partsChanged)
+    // The training quiz is up, over everything but the launch image.
+    Q_PROPERTY(bool trainingShown READ trainingShown NOTIFY trainingShownChanged)
 public:
     explicit Jamlet(QQuickItem *parent = nullptr);
     ~Jamlet() override;
@@ -62,6 +65,8 @@ public:
     bool launchImageShown() const { return m_launchImageShown; }
     int splashDuration() const { return m_splashDuration; }
     int firstQuestionDelay() const { return m_firstQuestionDelay; }
+    bool trainingShown() const { return m_trainingShown; }
+    void setTrainingShown(bool shown);
 
     // The window's orientation; on first use a desktop one for this window.
     Orientation &orientation();
@@ -73,6 +78,7 @@ signals:
     void partsChanged();
     void tipTextChanged();
     void launchImageShownChanged();
+    void trainingShownChanged();
 
 protected:
     void componentComplete() override;
@@ -89,6 +95,7 @@ private:
     QQuickItem *m_tiptext = nullptr;
     QString m_tipText;
     bool m_launchImageShown = true;
+    bool m_trainingShown = false;
     int m_launchImageDuration = 3000;
     int m_splashDuration = 2000;
     int m_firstQuestionDelay = 2000;

@@ -112,6 +112,15 @@ T.Jamlet {
         }
     }
 
+    // The training quiz, built while it is up and over the main view and the
+    // quick-tip layer.
+    Loader {
+        anchors.fill: parent
+        z: 1000
+        active: root.trainingShown
+        source: "qrc:/Jamlet/view/components/TrainingView.qml"
+    }
+
     Rectangle {
         anchors.fill: parent
         visible: root.launchImageShown

@@ -11,9 +11,6 @@
 #include "view/components/ScreenNavigator.h"
 
 #include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQmlEngine>
 
 namespace {
 const QString kTrainingViewMediator = QStringLiteral("TrainingViewMediator");
@@ -110,37 +107,15 @@ void ApplicationMediator::navigate(const Navigation &navigation)
 
 void ApplicationMediator::showTrainingPage()
 {
-    QQmlEngine *engine = m_root ? qmlEngine(m_root) : nullptr;
-    if (!engine)
-        return;
-    QQmlComponent component(engine, ScreenUrls::screen("TrainingView"));
-    QObject *object = component.beginCreate(qmlContext(m_root));
-    auto *view = qobject_cast<QQuickItem *>(object);
-    if (!view) {
-        qWarning("ApplicationMediator: cannot build the training view: %s",
-                 qPrintable(component.errorString()));
-        delete object;
-        return;
-    }
-    view->setParent(m_root);
-    view->setParentItem(m_root);
-    view->setZ(1000);  // over the main view and the quick-tip layer
-    view->setSize(m_root->size());
-    connect(m_root, &QQuickItem::widthChanged, view, [root = m_root, view] { view->setWidth(root->width()); });
-    connect(m_root, &QQuickItem::heightChanged, view, [root = m_root, view] { view->setHeight(root->height()); });
-    component.completeCreate();
+    if (m_root)
+        m_root->setTrainingShown(true);
 }
 
+// The layout takes the view down (later: the tap that left may still be
+// under way in it) once its mediator is gone.
 void ApplicationMediator::hideTrainingPage()
 {
-    ApplicationFacade &facade = ApplicationFacade::getInstance();
-    Mediator *training = facade.retrieveMediator(kTrainingViewMediator);
-    if (!training)
-        return;
-    if (auto *view = qobject_cast<QQuickItem *>(training->viewComponent())) {
-        view->setVisible(false);
-        view->setParentItem(nullptr);
-        view->deleteLater();
-    }
-    facade.removeMediator(kTrainingViewMediator);
+    ApplicationFacade::getInstance().removeMediator(kTrainingViewMediator);
+    if (m_root)
+        m_root->setTrainingShown(false);
 }

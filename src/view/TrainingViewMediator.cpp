@@ -132,15 +132,6 @@ void TrainingViewMediator::init()
                 leaveHandler();
         });
 
-    // The panels are made once and go onto the table with each question.
-    if (TrainingTableArea *area = v->playertable()) {
-        m_panel = Picture::create(QStringLiteral("ScorePanel"), area);
-        m_mpanel = Picture::create(QStringLiteral("MiddlePanel"), area);
-        for (Picture *panel : {m_panel.data(), m_mpanel.data()})
-            if (panel)
-                panel->setParentItem(nullptr);
-    }
-
     if (ToggleButton *stay = v->noBtn())
         m_stayCaption = stay->label();
     setShown(v->trainingexit(), false);
@@ -309,22 +300,26 @@ void TrainingViewMediator::showNotice(State state, const QString &title, const Q
     setShown(m_training->noranges(), true);
 }
 
+Picture *TrainingViewMediator::scorePanel() const
+{
+    const TrainingTableArea *area = m_training->playertable();
+    return area ? area->scorePanel() : nullptr;
+}
+
 void TrainingViewMediator::setUpInterface()
 {
     TrainingTableArea *area = m_training->playertable();
-    if (area) {
-        area->addPanel(m_panel);
-        area->addPanel(m_mpanel);
-    }
-    if (m_panel)
-        m_panel->setField(QStringLiteral("qcounter"), QStringLiteral("%1/%2").arg(m_currentQuestionIndex + 1)
-                                                          .arg(UtilMethods::numberText(m_question.total)));
+    if (area)
+        area->showPanels();
+    if (Picture *panel = scorePanel())
+        panel->setField(QStringLiteral("qcounter"), QStringLiteral("%1/%2").arg(m_currentQuestionIndex + 1)
+                                                        .arg(UtilMethods::numberText(m_question.total)));
     const QString shover = m_currentQuestion.value(kShovePosition).toString();
     const QString caller = m_currentQuestion.value(kCallPosition).toString();
     const double pot = TrainingScoring::pot(m_question.kind, m_question.players, m_question.ante, m_question.stack,
                                             shover, caller);
-    if (m_mpanel)
-        m_mpanel->setField(QStringLiteral("info"), TrainingScoring::potInfo(pot, m_question.ante));
+    if (Picture *panel = area ? area->middlePanel() : nullptr)
+        panel->setField(QStringLiteral("info"), TrainingScoring::potInfo(pot, m_question.ante));
 
     // A new question under the finger that tapped Continue: the second half
     // of that tap must not answer it unseen.
@@ -358,8 +353,8 @@ void TrainingViewMediator::correctAnswer(int points, const QString &feedback)
     m_currentScore += points;
     updateScore();
     setShown(m_training->middlerangegroup(), true);
-    if (m_panel)
-        m_panel->setField(QStringLiteral("result"), feedback);
+    if (Picture *panel = scorePanel())
+        panel->setField(QStringLiteral("result"), feedback);
     if (TrainingTableArea *area = m_training->playertable())
         area->clear();
     m_training->setResultText(TrainingScoring::verdict(points != 0));
@@ -406,15 +401,15 @@ void TrainingViewMediator::showRevealChart(bool shown)
 
 void TrainingViewMediator::updateScore()
 {
-    if (m_panel)
-        m_panel->setField(QStringLiteral("scounter"), QString::number(m_currentScore));
+    if (Picture *panel = scorePanel())
+        panel->setField(QStringLiteral("scounter"), QString::number(m_currentScore));
 }
 
 void TrainingViewMediator::tick()
 {
     ++m_currentTime;
-    if (m_panel)
-        m_panel->setField(QStringLiteral("tcounter"), UtilMethods::convertToMMSS(m_currentTime));
+    if (Picture *panel = scorePanel())
+        panel->setField(QStringLiteral("tcounter"), UtilMethods::convertToMMSS(m_currentTime));
 }
 
 void TrainingViewMediator::nextQuestion()
@@ -444,9 +439,9 @@ void TrainingViewMediator::againButtonHandler()
     m_correct = 0;
     // The panel comes back with the first question: nothing of the last run
     // on it.
-    if (m_panel) {
-        m_panel->setField(QStringLiteral("result"), {});
-        m_panel->setField(QStringLiteral("tcounter"), UtilMethods::convertToMMSS(0));
+    if (Picture *panel = scorePanel()) {
+        panel->setField(QStringLiteral("result"), {});
+        panel->setField(QStringLiteral("tcounter"), UtilMethods::convertToMMSS(0));
     }
     showOnly(m_training->loadingtrainingview());
     m_state = State::Loading;

@@ -5,7 +5,6 @@
 #include "model/training/DecisionWorth.h"
 #include "model/training/TrainingQuestionDraw.h"
 
-#include <QPointer>
 #include <QTimer>
 #include <QVariantMap>
 
@@ -61,6 +60,7 @@ private:
     void readFailed();
     void emptyAnswer();
     void setUpInterface();
+    Picture *scorePanel() const;
     void answer(bool act);
     void correctAnswer(int points, const QString &feedback);
     void showRevealChart(bool shown);
@@ -85,8 +85,6 @@ private:
     QTimer m_firstQuestion;
     State m_state = State::Loading;
     State m_beforeConfirm = State::Loading;
-    QPointer<Picture> m_panel;
-    QPointer<Picture> m_mpanel;
 
     TrainingQuestion m_question;
     QVariantMap m_currentQuestion;

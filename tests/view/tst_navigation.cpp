@@ -144,14 +144,17 @@ private slots:
         QCOMPARE(root->orientation().current(), Orientation::Kind::RotatedLeft);
         QCOMPARE(LocalDataManager::getInstance().currentMediator(), "TrainingSettingsViewMediator");
 
-        auto *training = qobject_cast<QQuickItem *>(facade.retrieveMediator("TrainingViewMediator")->viewComponent());
+        QPointer<QQuickItem> training =
+            qobject_cast<QQuickItem *>(facade.retrieveMediator("TrainingViewMediator")->viewComponent());
         QVERIFY(training);
-        QCOMPARE(training->parentItem(), root);
-        QCOMPARE(training->size(), QSizeF(640, 360));
+        QVERIFY(root->isAncestorOf(training));
+        QVERIFY(training->isVisible());
+        QCOMPARE(training->mapRectToItem(root, training->boundingRect()), QRectF(0, 0, 640, 360));
 
         send(HIDE_TRAINING_PAGE);
         send(DISPOSE_TRAINING, afterwards.isEmpty() ? QVariant() : QVariant(afterwards));
         QVERIFY(!facade.hasMediator("TrainingViewMediator"));
+        QTRY_VERIFY(!training);
         QTRY_VERIFY(root->mainview()->isVisible());
         QCOMPARE(m_app->window()->size(), QSize(360, 640));
         QCOMPARE(LocalDataManager::getInstance().currentMediator(),

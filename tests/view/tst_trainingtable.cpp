@@ -2,7 +2,6 @@
 #include "TestEnvironment.h"
 #include "view/TableSeats.h"
 #include "view/components/Picture.h"
-#include "view/components/PodCards.h"
 #include "view/components/TrainingPods.h"
 #include "view/components/TrainingTableArea.h"
 
@@ -13,9 +12,8 @@ namespace {
 const QByteArray kTable = R"(
 import QtQuick
 import Jamlet
-import Jamlet.Templates as T
 Item {
-    T.TrainingTableArea { objectName: "area"; anchors.fill: parent }
+    TrainingTable { objectName: "area"; anchors.fill: parent }
 }
 )";
 
@@ -107,6 +105,7 @@ private slots:
     void chipsStayClearAndReadable();
     void panelsHoldTheirLongestFigures_data();
     void panelsHoldTheirLongestFigures();
+    void seatsAndPanelsFollowTheTableSize();
     void aSeatDrawsOnceOnTheStage();
     void everyCardHasItsPicture();
 };
@@ -322,7 +321,7 @@ void TestTrainingTable::seatsStayApartOnTheTable()
     QList<QList<QRectF>> seats;
     for (const TrainingPods *pod : area->pods()) {
         QList<QRectF> parts;
-        for (const QQuickItem *part : pod->childItems())
+        for (const QQuickItem *part : pod->parts())
             parts << areaRect(area, part);
         seats << parts;
     }
@@ -376,13 +375,13 @@ void TestTrainingTable::chipsStayClearAndReadable()
         for (const Picture *chip : chips) {
             const QRectF box = areaRect(area, chip);
             QVERIFY2(frame.contains(box), qPrintable(seat + "'s chip leaves the table"));
-            for (const QQuickItem *part : pod->childItems())
+            for (const QQuickItem *part : pod->parts())
                 if (part != chip)
                     QVERIFY2(!box.intersects(areaRect(area, part)),
                              qPrintable(seat + "'s chip lies over " + part->objectName()));
             for (const TrainingPods *other : pods)
                 if (other != pod)
-                    for (const QQuickItem *part : other->childItems())
+                    for (const QQuickItem *part : other->parts())
                         QVERIFY2(!box.intersects(areaRect(area, part)),
                                  qPrintable(seat + "'s chip lies over " + other->data().seat() + "'s "
                                             + part->objectName()));
@@ -415,8 +414,10 @@ void TestTrainingTable::panelsHoldTheirLongestFigures()
     QFETCH(QVariantMap, fields);
     ControlHost host(kTable, {1334, 750});
     QVERIFY(host.ready());
-    std::unique_ptr<Picture> picture(Picture::create(panel, host.item<TrainingTableArea>("area")));
-    QVERIFY(picture);
+    auto *area = host.item<TrainingTableArea>("area");
+    area->showPanels();
+    Picture *picture = panel == "ScorePanel" ? area->scorePanel() : area->middlePanel();
+    QVERIFY(picture && picture->isVisible());
     for (auto it = fields.begin(); it != fields.end(); ++it)
         picture->setField(it.key(), it.value().toString());
     QVERIFY(QTest::qWaitForWindowExposed(host.window()));
@@ -424,7 +425,7 @@ void TestTrainingTable::panelsHoldTheirLongestFigures()
     host.window()->update();
     QVERIFY(frame.wait());
 
-    const QList<const QQuickItem *> texts = textsOf(picture.get());
+    const QList<const QQuickItem *> texts = textsOf(picture);
     // Each figure is shown, whatever markup the look adds.
     static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
     QStringList shown;
@@ -435,12 +436,37 @@ void TestTrainingTable::panelsHoldTheirLongestFigures()
             QVERIFY2(shown.join('\n').contains(line.remove(tag)), qPrintable(line + " is not shown"));
     const QRectF box(0, 0, picture->width(), picture->height());
     for (qsizetype a = 0; a < texts.size(); ++a) {
-        const QRectF letters = paintedRect(texts[a], picture.get());
+        const QRectF letters = paintedRect(texts[a], picture);
         const QString what = texts[a]->property("text").toString();
         QVERIFY2(box.contains(letters), qPrintable(what + " leaves the panel"));
         for (qsizetype b = a + 1; b < texts.size(); ++b)
-            QVERIFY2(!letters.intersects(paintedRect(texts[b], picture.get())),
+            QVERIFY2(!letters.intersects(paintedRect(texts[b], picture)),
                      qPrintable(what + " runs into " + texts[b]->property("text").toString()));
+    }
+}
+
+// A window turned or resized under a question: the seats keep their places
+// on the table and the panels their scale.
+void TestTrainingTable::seatsAndPanelsFollowTheTableSize()
+{
+    ControlHost host(kTable, {640, 360});
+    QVERIFY(host.ready());
+    auto *area = host.item<TrainingTableArea>("area");
+    area->showTable();
+    area->seatPlayers({6, "Call", "CO", "BB", 10, "As", "Kd"});
+    area->showPanels();
+    const QSizeF sizes[] = {{1334, 750}, {900, 600}};
+    for (const QSizeF &size : sizes) {
+        host.root()->setSize(size);
+        const QList<TableSeats::Place> &places = TableSeats::places(6);
+        for (qsizetype j = 0; j < area->pods().size(); ++j) {
+            const TrainingPods *pod = area->pods()[j];
+            QCOMPARE(pod->position(), QPointF(places[j].point.x() * size.width() / 1334,
+                                              places[j].point.y() * size.height() / 750));
+            QCOMPARE(pod->scale(), size.width() / 1334);
+        }
+        for (const Picture *panel : {area->scorePanel(), area->middlePanel()})
+            QCOMPARE(panel->scale(), size.width() / 1334);
     }
 }
 
@@ -457,46 +483,80 @@ void TestTrainingTable::aSeatDrawsOnceOnTheStage()
     record.bbpos = "T";
 
     // Data before the stage: drawn when it arrives there.
-    TrainingPods early;
-    early.setData(record);
-    QVERIFY(!early.drawn());
-    early.setParentItem(area);
-    QVERIFY(early.drawn());
-    QCOMPARE(early.pod()->field("pname"), QStringLiteral("HJ"));
-    QCOMPARE(early.pod()->field("bb"), QStringLiteral("7.5 BB"));
+    TrainingPods *early = TrainingPods::create(area);
+    QVERIFY(early);
+    early->setParentItem(nullptr);
+    early->setData(record);
+    QVERIFY(!early->drawn());
+    QVERIFY(!early->pod());
+    early->setParentItem(area);
+    QVERIFY(early->drawn());
+    QVERIFY(early->isVisible());
+    QCOMPARE(early->pod()->field("pname"), QStringLiteral("HJ"));
+    QCOMPARE(early->pod()->field("bb"), QStringLiteral("7.5 BB"));
+    QCOMPARE(early->pod()->name(), QStringLiteral("Player"));
 
-    // On the stage first: drawn when the data comes, and only once.
-    TrainingPods late(area);
-    QVERIFY(!late.drawn());
-    late.setData(record);
-    QVERIFY(late.drawn());
-    const int parts = int(late.childItems().size());
-    late.setParentItem(nullptr);
-    late.setParentItem(area);
-    QCOMPARE(int(late.childItems().size()), parts);
-    early.setParentItem(nullptr);
-    late.setParentItem(nullptr);
+    // On the stage first: nothing shows until the data comes, then the seat
+    // is drawn once.
+    TrainingPods *late = TrainingPods::create(area);
+    QVERIFY(!late->drawn());
+    QVERIFY(!late->isVisible());
+    late->setData(record);
+    QVERIFY(late->drawn());
+    const QList<Picture *> parts = late->parts();
+    QCOMPARE(parts, (QList<Picture *>{late->cardBacks(), late->pod()}));
+    const qsizetype items = late->childItems().size();
+    late->setParentItem(nullptr);
+    late->setParentItem(area);
+    QCOMPARE(late->parts(), parts);
+    QCOMPARE(late->childItems().size(), items);
 }
 
+// The hero shows each of the 52 codes as its own card picture, and no card
+// for any other code.
 void TestTrainingTable::everyCardHasItsPicture()
 {
     ControlHost host(kTable, {640, 360});
     QVERIFY(host.ready());
     auto *area = host.item<TrainingTableArea>("area");
+    TrainingPods *hero = TrainingPods::create(area);
+    QVERIFY(hero);
+    SeatRecord record;
+    record.delear = "BTN";
+    record.bb = 10;
+    record.type = TableSeats::positionDataArray().at(7);
+    record.player = true;
+    record.bbpos = "LT";
+    const auto faceUp = [hero] {
+        QStringList names;
+        for (const QQuickItem *part : hero->childItems())
+            if (part->isVisible() && part->objectName().startsWith("Card"))
+                names << part->objectName();
+        return names;
+    };
+
     QSet<QString> names;
     for (const QChar rank : QStringLiteral("AKQJT98765432"))
         for (const QChar suit : QStringLiteral("scdh")) {
             const QString code = QString(rank) + suit;
-            std::unique_ptr<Picture> card(PodCards::getCard(code, area));
+            record.card1 = code;
+            record.card2 = "2h";
+            hero->setData(record);
+            const Picture *card = hero->card(0);
             QVERIFY2(card, qPrintable(code));
             QCOMPARE(card->name(), "Card" + code);
             QCOMPARE(card->field("rank") + card->field("suit"), code);
             QVERIFY(card->width() > 0 && card->height() > 0);
+            QCOMPARE(faceUp(), (QStringList{"Card" + code, "Card2h"}));
             names.insert(card->name());
         }
     QCOMPARE(names.size(), 52);
-    for (const QString &code : {"", "A", "1s", "Ax", "as", "AsK", "10h"})
-        QVERIFY2(!PodCards::getCard(code, area), qPrintable(code));
+    for (const QString &code : {"", "A", "1s", "Ax", "as", "AsK", "10h"}) {
+        record.card1 = code;
+        hero->setData(record);
+        QVERIFY2(!hero->card(0), qPrintable(code));
+        QCOMPARE(faceUp(), QStringList{"Card2h"});
+    }
 }
 
 QTEST_MAIN(TestTrainingTable)

@@ -92,12 +92,10 @@ double shownStack(TrainingView *quiz)
     return -1;
 }
 
-// A panel while it is on the table; the quiz keeps it while it is off.
-Picture *panel(TrainingView *quiz, const char *name)
+// A panel while it shows on the table; it keeps its fields while it is off.
+Picture *shown(Picture *panel)
 {
-    TrainingTableArea *area = quiz->playertable();
-    auto *picture = area->findChild<Picture *>(QLatin1String(name));
-    return picture && picture->parentItem() == area ? picture : nullptr;
+    return panel && panel->isVisible() ? panel : nullptr;
 }
 
 // The first part of a seat that lies over a panel or an answer button.
@@ -105,10 +103,10 @@ QString seatOverPanels(TrainingView *quiz)
 {
     TrainingTableArea *area = quiz->playertable();
     const QList<std::pair<const char *, QQuickItem *>> panels{
-        {"the score panel", panel(quiz, "ScorePanel")}, {"the middle panel", panel(quiz, "MiddlePanel")},
+        {"the score panel", shown(area->scorePanel())}, {"the middle panel", shown(area->middlePanel())},
         {"option1", quiz->option1()}, {"option2", quiz->option2()}, {"exit_btn", quiz->exit_btn()}};
     for (TrainingPods *pod : area->pods())
-        for (QQuickItem *part : pod->childItems())
+        for (const QQuickItem *part : pod->parts())
             for (const auto &[name, other] : panels)
                 if (!other || part->mapRectToScene(part->boundingRect())
                                   .intersects(other->mapRectToScene(other->boundingRect())))
@@ -118,12 +116,12 @@ QString seatOverPanels(TrainingView *quiz)
 
 Picture *scorePanel(TrainingView *quiz)
 {
-    return panel(quiz, "ScorePanel");
+    return shown(quiz->playertable()->scorePanel());
 }
 
 Picture *middlePanel(TrainingView *quiz)
 {
-    return panel(quiz, "MiddlePanel");
+    return shown(quiz->playertable()->middlePanel());
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ bool shows(ScreenDriver &driver, TrainingView *quiz, const QString &seat, const 
     const QList<TrainingPods *> &pods = quiz->playertable()->pods();
     if (pods.isEmpty() || pods.first()->data().seat() != seat)
         return driver.fail(QStringLiteral("the hero does not sit in the %1").arg(seat));
-    auto *middle = quiz->playertable()->findChild<Picture *>(QStringLiteral("MiddlePanel"));
+    const Picture *middle = quiz->playertable()->middlePanel();
     const QString info = middle ? middle->field(QStringLiteral("info")) : QString();
     return info.startsWith(potLine) || driver.fail(QStringLiteral("the pot reads %1").arg(info));
 }

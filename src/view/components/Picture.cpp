@@ -1,24 +1,14 @@
 #include "Picture.h"
 
-#include "SkinFactory.h"
-
-#include <QUrl>
-
 Picture::Picture(QQuickItem *parent) : QQuickItem(parent) {}
 
-Picture *Picture::create(const QString &name, QQuickItem *parent)
+void Picture::setFieldValues(const QVariant &fields)
 {
-    const QUrl look(QStringLiteral("qrc:/Jamlet/view/skins/training/%1.qml").arg(name));
-    QQuickItem *item = SkinFactory::create(look, parent);
-    auto *picture = qobject_cast<Picture *>(item);
-    if (!picture) {
-        if (item)
-            qWarning("Picture: the look of %s is not a Picture", qPrintable(name));
-        delete item;
-        return nullptr;
-    }
-    picture->setObjectName(name);
-    return picture;
+    const QVariantMap map = fields.toMap();
+    if (m_fields == map)
+        return;
+    m_fields = map;
+    emit fieldsChanged();
 }
 
 void Picture::setField(const QString &name, const QString &text)
@@ -35,9 +25,4 @@ void Picture::colorChip(const QColor &colour)
         return;
     m_tint = colour;
     emit tintChanged();
-}
-
-void Picture::centreAt(QPointF point)
-{
-    setPosition(point - QPointF(width() / 2, height() / 2));
 }

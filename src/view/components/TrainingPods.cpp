@@ -2,35 +2,52 @@
 
 #include "Picture.h"
 #include "PodCards.h"
+#include "SkinFactory.h"
 #include "utils/UtilMethods.h"
+#include "view/ScreenUrls.h"
 
 #include <QQuickWindow>
-
-#include <algorithm>
 
 namespace {
 
 const QString kSmallBlind = QStringLiteral("SB");
 const QString kBigBlind = QStringLiteral("BB");
-const QString kName = QStringLiteral("pname");
-const QString kStack = QStringLiteral("bb");
-const QString kLabel = QStringLiteral("label");
 
 const QColor kShoverOrange(0xFF, 0xAE, 0x20);
 const QColor kSmallBlindRed(0x9E, 0x0B, 0x0F);
 const QColor kBigBlindRed(0xED, 0x1C, 0x24);
 
-constexpr double kChipGap = 5;
-
 }  // namespace
 
 TrainingPods::TrainingPods(QQuickItem *parent) : QQuickItem(parent) {}
+
+TrainingPods *TrainingPods::create(QQuickItem *parent)
+{
+    QQuickItem *item = SkinFactory::create(ScreenUrls::skin("training/TrainingPods"), parent);
+    auto *seat = qobject_cast<TrainingPods *>(item);
+    if (item && !seat) {
+        qWarning("TrainingPods: the look's root is not a TrainingPods");
+        delete item;
+    }
+    return seat;
+}
+
+void TrainingPods::setPlace(QPointF place)
+{
+    if (m_place == place)
+        return;
+    m_place = place;
+    emit placeChanged();
+}
 
 void TrainingPods::setData(const SeatRecord &data)
 {
     m_data = data;
     m_hasData = true;
-    drawWhenReady();
+    if (m_drawn)
+        emit drawnChanged();
+    else
+        drawWhenReady();
 }
 
 TrainingPods::Kind TrainingPods::kind() const
@@ -63,147 +80,124 @@ void TrainingPods::itemChange(ItemChange change, const ItemChangeData &value)
 
 void TrainingPods::drawWhenReady()
 {
-    if (m_hasData && !drawn() && window())
-        setUpView();
+    if (m_hasData && !m_drawn && window()) {
+        m_drawn = true;
+        emit drawnChanged();
+    }
 }
 
-void TrainingPods::setUpView()
+QString TrainingPods::podLook() const
 {
+    if (!m_drawn)
+        return {};
+    switch (kind()) {
+    case Kind::Hero:
+        return QStringLiteral("PlayerHero");
+    case Kind::Folded:
+        return QStringLiteral("PlayerFold");
+    case Kind::Shover:
+        break;
+    case Kind::ToAct:
+        // The blinds' names are part of their pictures.
+        if (m_data.seat() == kSmallBlind)
+            return QStringLiteral("PlayerSB");
+        if (m_data.seat() == kBigBlind)
+            return QStringLiteral("PlayerBB");
+        break;
+    }
+    return QStringLiteral("Player");
+}
+
+QVariantMap TrainingPods::podFields() const
+{
+    if (!m_drawn)
+        return {};
     const QString seat = m_data.seat();
     switch (kind()) {
     case Kind::Hero:
-        m_card1 = PodCards::getCard(m_data.card1, this);
-        m_card2 = PodCards::getCard(m_data.card2, this);
-        if (m_card1)
-            m_card1->centreAt({-48, -70});
-        if (m_card2)
-            m_card2->centreAt({48, -70});
-        m_pod = Picture::create(QStringLiteral("PlayerHero"), this);
-        if (m_pod) {
-            m_pod->centreAt({0, -30});
-            m_pod->setField(kName, seat);
-            m_pod->setField(kStack, stackText(m_data));
-        }
-        break;
+        return {{QStringLiteral("pname"), seat}, {QStringLiteral("bb"), stackText(m_data)}};
     case Kind::Shover:
-        addCardBacks(-10);
-        m_pod = Picture::create(QStringLiteral("Player"), this);
-        if (m_pod) {
-            m_pod->colorChip(kShoverOrange);
-            m_pod->setField(kName, seat);
-            m_pod->setField(kStack, QStringLiteral("Shove"));
-        }
-        break;
+        return {{QStringLiteral("pname"), seat}, {QStringLiteral("bb"), QStringLiteral("Shove")}};
     case Kind::Folded:
-        m_pod = Picture::create(QStringLiteral("PlayerFold"), this);
-        if (m_pod)
-            m_pod->setField(kName, seat);
-        break;
+        return {{QStringLiteral("pname"), seat}};
     case Kind::ToAct:
-        if (seat == kSmallBlind) {
-            addCardBacks(-20);
-            m_pod = Picture::create(QStringLiteral("PlayerSB"), this);
-        } else if (seat == kBigBlind) {
-            addCardBacks(-25);
-            m_pod = Picture::create(QStringLiteral("PlayerBB"), this);
-        } else {
-            addCardBacks(-10);
-            m_pod = Picture::create(QStringLiteral("Player"), this);
-            if (m_pod)
-                m_pod->setField(kName, seat);
-        }
-        if (m_pod)
-            m_pod->setField(kStack, stackText(m_data));
         break;
     }
-    if (!m_pod)
-        return;
-    if (kind() != Kind::Hero)
-        m_pod->centreAt({0, 0});
-    addSmallChips();
+    if (seat == kSmallBlind || seat == kBigBlind)
+        return {{QStringLiteral("bb"), stackText(m_data)}};
+    return {{QStringLiteral("pname"), seat}, {QStringLiteral("bb"), stackText(m_data)}};
 }
 
-// The backs stand on their lower edge at `y`, so that their top shows above
-// the pod drawn over them.
-void TrainingPods::addCardBacks(double y)
+QColor TrainingPods::podTint() const
 {
-    m_cardBacks = Picture::create(QStringLiteral("OpenCard"), this);
-    if (m_cardBacks)
-        m_cardBacks->setPosition({-m_cardBacks->width() / 2, y - m_cardBacks->height()});
+    return m_drawn && kind() == Kind::Shover ? kShoverOrange : QColor();
 }
 
-void TrainingPods::addSmallChips()
+bool TrainingPods::showsCardBacks() const
 {
-    const QString seat = m_data.seat();
-    const bool dealer = seat == m_data.delear;
-    QString label;
-    QColor tint;
-    if (dealer && m_data.shove) {
-        // The button does not hide what its holder went all in with.
-        label = UtilMethods::numberText(m_data.bb);
-        tint = kShoverOrange;
-    } else if (dealer) {
-        // The dealer button alone.
-    } else if (!m_data.fold && seat == kSmallBlind) {
-        label = QStringLiteral(".5");
-        tint = kSmallBlindRed;
-    } else if (!m_data.fold && seat == kBigBlind) {
-        label = QStringLiteral("1");
-        tint = kBigBlindRed;
-    } else if (m_data.shove) {
-        label = UtilMethods::numberText(m_data.bb);
-        tint = kShoverOrange;
-    }
-    if (dealer)
-        m_button = Picture::create(QStringLiteral("Dealer"), this);
-    if (tint.isValid()) {
-        m_chip = Picture::create(QStringLiteral("Dealer"), this);
-        if (m_chip) {
-            m_chip->setField(kLabel, label);
-            m_chip->colorChip(tint);
-        }
-    }
-
-    // The chips stand in one row off the pod, the seat's own chip nearest
-    // to it and the button beyond; above or below the pod the row is centred.
-    QList<Picture *> row;
-    for (Picture *chip : {m_chip, m_button})
-        if (chip)
-            row.append(chip);
-    if (row.isEmpty())
-        return;
-    double rowWidth = kChipGap * double(row.size() - 1), rowHeight = 0;
-    for (const Picture *chip : std::as_const(row)) {
-        rowWidth += chip->width();
-        rowHeight = std::max(rowHeight, chip->height());
-    }
-    const QPointF centre = chipCentre(rowWidth, rowHeight);
-    if (m_data.bbpos.startsWith(QLatin1Char('L')))
-        std::reverse(row.begin(), row.end());
-    double left = centre.x() - rowWidth / 2;
-    for (Picture *chip : std::as_const(row)) {
-        chip->centreAt({left + chip->width() / 2, centre.y()});
-        left += chip->width() + kChipGap;
-    }
+    return m_drawn && (kind() == Kind::Shover || kind() == Kind::ToAct);
 }
 
-QPointF TrainingPods::chipCentre(double cw, double ch) const
+QString TrainingPods::faceUp(const QString &code) const
 {
-    const double w = m_pod->width(), h = m_pod->height();
-    const QString &side = m_data.bbpos;
-    double x = 0, y = 0;
-    if (side == QLatin1String("R"))
-        x = w / 2 + cw / 2 + kChipGap;
-    else if (side == QLatin1String("L") || side == QLatin1String("LT") || side == QLatin1String("LB"))
-        x = -(w / 2 + cw / 2 + kChipGap);
-    if (side == QLatin1String("LT"))
-        y = -h / 4;
-    else if (side == QLatin1String("LB"))
-        y = h / 4;
-    else if (side == QLatin1String("B"))
-        y = h / 2 + ch / 2 + kChipGap;
-    else if (side == QLatin1String("T"))
-        y = m_cardBacks ? -(m_cardBacks->height() - (m_cardBacks->y() + m_cardBacks->height()) + ch / 2 + kChipGap)
-                        : -(h / 2 + ch / 2 + kChipGap);
-    return {x, y};
+    return hero() && PodCards::isCard(code) ? code : QString();
+}
+
+bool TrainingPods::dealer() const
+{
+    return m_drawn && m_data.seat() == m_data.delear;
+}
+
+TrainingPods::Chip TrainingPods::ownChip() const
+{
+    if (!m_drawn)
+        return {};
+    // The button does not hide what its holder went all in with.
+    if (m_data.shove)
+        return {UtilMethods::numberText(m_data.bb), kShoverOrange};
+    if (dealer() || m_data.fold)
+        return {};
+    if (m_data.seat() == kSmallBlind)
+        return {QStringLiteral(".5"), kSmallBlindRed};
+    if (m_data.seat() == kBigBlind)
+        return {QStringLiteral("1"), kBigBlindRed};
+    return {};
+}
+
+Picture *TrainingPods::pod() const
+{
+    return m_drawn ? m_podPicture : nullptr;
+}
+
+Picture *TrainingPods::chip() const
+{
+    return chipTint().isValid() ? m_chipPicture : nullptr;
+}
+
+Picture *TrainingPods::dealerButton() const
+{
+    return dealer() ? m_buttonPicture : nullptr;
+}
+
+Picture *TrainingPods::cardBacks() const
+{
+    return showsCardBacks() ? m_backsPicture : nullptr;
+}
+
+Picture *TrainingPods::card(int index) const
+{
+    if (index == 0)
+        return firstCard().isEmpty() ? nullptr : m_firstCardPicture;
+    if (index == 1)
+        return secondCard().isEmpty() ? nullptr : m_secondCardPicture;
+    return nullptr;
+}
+
+QList<Picture *> TrainingPods::parts() const
+{
+    QList<Picture *> shown;
+    for (Picture *part : {cardBacks(), card(0), card(1), pod(), chip(), dealerButton()})
+        if (part)
+            shown.append(part);
+    return shown;
 }

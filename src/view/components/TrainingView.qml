@@ -90,7 +90,7 @@ T.TrainingView {
             anchors.fill: parent
             visible: false
 
-            T.TrainingTableArea {
+            TrainingTable {
                 id: tableArea
                 anchors.fill: parent
             }

@@ -7,6 +7,7 @@ import Jamlet.Templates as T
 T.Picture {
     id: card
 
+    objectName: "Card" + rank + suit
     implicitWidth: 84
     implicitHeight: 118
 

@@ -10,6 +10,7 @@ T.Picture {
     readonly property bool button: !tint.valid
     readonly property bool lightTint: !button && 0.2126 * tint.r + 0.7152 * tint.g + 0.0722 * tint.b > 0.5
 
+    objectName: "Dealer"
     implicitWidth: Math.max(implicitHeight, caption.implicitWidth + 20)
     implicitHeight: 46
 

@@ -10,6 +10,7 @@ T.Picture {
     // Centred across the table, in its frame scaled with it.
     x: parent ? (parent.width - width * scale) / 2 : 0
     y: 115 * scale
+    objectName: "MiddlePanel"
     implicitWidth: 150
     implicitHeight: 124
 

@@ -5,6 +5,7 @@ import Jamlet.Templates as T
 T.Picture {
     id: backs
 
+    objectName: "OpenCard"
     implicitWidth: 72
     implicitHeight: 62
 

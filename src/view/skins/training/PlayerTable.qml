@@ -4,6 +4,7 @@ import Jamlet.Templates as T
 // The table: a padded rail round the felt, in the frame the seat places are
 // given in.
 T.Picture {
+    objectName: "PlayerTable"
     implicitWidth: 1334
     implicitHeight: 750
 

@@ -2,11 +2,16 @@ import QtQuick
 import Jamlet
 import Jamlet.Templates as T
 
-// The pods' common look: a pill with the seat's name over its stack. The
-// base takes the picture's tint when it has one.
+// The pods: a pill with the seat's name over its stack, the base in the
+// picture's tint when it has one. `picture` names the pod: "Player" (a player
+// still in the hand, or tinted the one who went all in), "PlayerHero" (ringed
+// in the accent colour), "PlayerFold" (its name, greyed), "PlayerSB" and
+// "PlayerBB" (the blinds still in the hand; their names are part of the
+// picture).
 T.Picture {
     id: pod
 
+    property string picture: "Player"
     property string caption: fields.pname || ""
     property string stack: fields.bb || ""
     property color baseColour: "#1c2420"
@@ -15,8 +20,52 @@ T.Picture {
     property color captionColour: Theme.text
     property color stackColour: Theme.accent
 
+    objectName: picture
     implicitWidth: 170
     implicitHeight: 66
+
+    states: [
+        State {
+            name: "PlayerHero"
+            PropertyChanges {
+                target: pod
+                implicitWidth: 196
+                implicitHeight: 72
+                baseColour: "#10281b"
+                edgeColour: Theme.accent
+                edgeWidth: 4
+            }
+        },
+        State {
+            name: "PlayerFold"
+            PropertyChanges {
+                target: pod
+                implicitWidth: 150
+                implicitHeight: 54
+                stack: "fold"
+                baseColour: "#2b302d"
+                edgeColour: "#4d5550"
+                captionColour: "#a3aaa6"
+                stackColour: "#7d8580"
+                opacity: 0.85
+            }
+        },
+        State {
+            name: "PlayerSB"
+            PropertyChanges {
+                target: pod
+                caption: "SB"
+            }
+        },
+        State {
+            name: "PlayerBB"
+            PropertyChanges {
+                target: pod
+                caption: "BB"
+            }
+        }
+    ]
+    state: picture === "Player" ? "" : picture
 
     // The edge is a filled shape under the base rather than a stroke, which
     // a scaled-down software frame draws with seams.

@@ -10,6 +10,7 @@ T.Picture {
     // In the table's frame, scaled with it.
     x: 1160 * scale
     y: 15 * scale
+    objectName: "ScorePanel"
     implicitWidth: 168
     implicitHeight: 248
 

@@ -1,4 +1,0 @@
-// The big blind still in the hand; its name is part of the picture.
-PodLook {
-    caption: "BB"
-}
