@@ -56,6 +56,7 @@ private:
     std::vector<RangeRow> query(int players, const std::string& where, const std::vector<std::string>& binds) const;
 
     sqlite3* db_ = nullptr;
+    bool handedMix_ = false;  // the file has the HandedMix views
 };
 
 }  // namespace engine
