@@ -63,6 +63,27 @@ private:
 
 std::string named(const char* name, int players) { return name + std::to_string(players); }
 
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// A mix as the views give it back from what is stored: each "CLASS:ddd" as
+// "CLASS:0.ddd" and "CLASS:1000" as "CLASS:1.000" (a class the pure range
+// leaves though the equilibrium always plays it).
+std::string shownMix(const std::string& stored) { return replaced(replaced(stored, ":", ":0."), ":0.1000", ":1.000"); }
+const char* const kShownMix = "replace(replace(m.Mix, ':', ':0.'), ':0.1000', ':1.000') AS Mix";
+
+// A mix as stored, without the frequencies' "0." and "."; only frequencies
+// of three decimals from 0 to 1 can be kept so.
+std::string storedMix(const std::string& mix) {
+    const std::string stored = replaced(replaced(mix, ":0.", ":"), ":1.000", ":1000");
+    if (shownMix(stored) != mix)
+        throw std::invalid_argument("a mix frequency must have three decimals, from 0 to 1: " + mix);
+    return stored;
+}
+
 // A situation's range ids are kept as the characters of short texts, one
 // character a spot (the id + 1; 1 where the situation has no such row), up to
 // kSlots spots a text: SpotRanges{N} holds the text of spots 1 to 64 of
@@ -107,7 +128,6 @@ std::string compactSelect(int players, const std::string& columns, const std::st
 }
 
 const std::string kRange = slotCharacter() + " - 1 AS Range";
-const char* const kMix = "replace(m.Mix, ':', ':0.') AS Mix";
 const std::string kHandedColumns =
     "p.Action AS Action, p.ShovePosition AS ShovePosition, p.CallPosition AS CallPosition, s.Ante AS Ante, "
     "s.Blinds AS Blinds, " + kRange;
@@ -125,7 +145,7 @@ std::vector<std::string> compactSchema(int players) {
             compactSelect(players,
                           "p.Action AS Action, p.ShovePosition AS ShovePosition, p.CallPosition AS CallPosition, "
                           "p.OvercallPosition AS OvercallPosition, s.Ante AS Ante, s.Blinds AS Blinds, " +
-                              kRange + ", " + kMix,
+                              kRange + ", " + kShownMix,
                           "p.Action = 'Overcall'", true),
     };
 }
@@ -135,22 +155,10 @@ std::vector<std::string> handedViews(int players) {
     const std::string n = std::to_string(players);
     return {
         "CREATE VIEW HandedSample" + n + " AS " + compactSelect(players, kHandedColumns, others, false),
-        "CREATE VIEW MixSample" + n + " AS SELECT m.Key AS Sample, " + kMix + " FROM SpotMix" + n + " m JOIN Spot" +
+        "CREATE VIEW MixSample" + n + " AS SELECT m.Key AS Sample, " + kShownMix + " FROM SpotMix" + n + " m JOIN Spot" +
             n + " p ON p.Id = m.Key % " + std::to_string(kSpotsPerSituation) + " WHERE " + others,
-        "CREATE VIEW HandedMix" + n + " AS " + compactSelect(players, kHandedColumns + ", " + kMix, others, true),
+        "CREATE VIEW HandedMix" + n + " AS " + compactSelect(players, kHandedColumns + ", " + kShownMix, others, true),
     };
-}
-
-// A mix as stored: each "CLASS:0.ddd" as "CLASS:ddd".
-std::string storedMix(const std::string& mix) {
-    std::string out;
-    std::size_t from = 0;
-    for (std::size_t colon; (colon = mix.find(':', from)) != std::string::npos; from = colon + 3) {
-        if (mix.compare(colon, 3, ":0.") != 0 || colon + 3 >= mix.size() || mix[colon + 3] == ' ')
-            throw std::invalid_argument("a mix frequency must be strictly between 0 and 1: " + mix);
-        out.append(mix, from, colon + 1 - from);
-    }
-    return out.append(mix, from);
 }
 
 }  // namespace

@@ -10,21 +10,21 @@
 // their mixes: the form every reader of mixes uses, since a view has no row
 // id to join MixSample on.
 //
-// Rows kept compactly go to Decision{N} (Key INTEGER PRIMARY KEY, Range,
-// Mix), keyed by situation and spot as Situation.Id * 256 + Spot{N}.Id;
-// Situation (Id, Ante, Blinds) and Spot{N} (Id, Action, ShovePosition,
-// CallPosition, OvercallPosition) are small key tables with indexes on the
-// columns the queries compare. An integer key is the table's row id, so it
-// is kept once per row and the rows fill their pages; a stored mix leaves
-// out each frequency's "0." (every listed frequency is strictly between 0 and
-// 1), which the views put back.
+// Rows kept compactly take no row of their own: Situation (Id, Ante,
+// Blinds) and Spot{N} (Id, Action, ShovePosition, CallPosition,
+// OvercallPosition) are small key tables, indexed on the columns the queries
+// compare; SpotRanges{N} keeps each situation's range ids as the characters
+// of a text, one per spot; SpotMix{N} keeps a decision's mix under
+// Situation.Id * 256 + Spot{N}.Id, without the frequencies' "0.", which the
+// views put back. The views join them by integer keys, so a query on a view
+// searches the keys rather than scanning.
 //  - The chip form keeps HandedSample{N} and MixSample{N} as plain tables
 //    (MixSample by the HandedSample row id, only for rows that mix a class)
 //    with the situation index; only the Overcall rows are compact, and
 //    OvercallSample{N} is a view over them.
 //  - The model form keeps every row compact; HandedSample{N},
 //    OvercallSample{N}, MixSample{N} and HandedMix{N} are views. MixSample's
-//    Sample there is the row's Decision key.
+//    Sample there is the row's SpotMix key.
 //
 // A mix is kept only where the equilibrium mixes a class at all. Range row
 // ids, situation and spot ids follow the order in which they first appear,
@@ -47,8 +47,9 @@ public:
     explicit RangeDatabaseWriter(std::string key, Form form = Form::Chip);
 
     // Throws std::invalid_argument for a table size outside 2 to 10, a
-    // decision the compact tables already hold, more spots than a key has
-    // room for, or a mix whose frequencies are not all strictly between 0 and 1.
+    // decision the compact tables already hold, more spots or distinct
+    // ranges than their keys have room for, or a mix whose frequencies do
+    // not all have three decimals from 0 to 1.
     void add(int players, const RangeRow& row);
     void write(const std::string& path) const;
 
@@ -70,7 +71,7 @@ private:
         std::map<SpotKey, long long> spotIds;
         std::vector<SpotKey> spots;                  // by id - 1
         std::map<long long, std::vector<long long>> ranges;  // by situation id: range ids by spot id - 1, 0 for none
-        std::map<long long, std::string> mixes;  // by situation id * 256 + spot id, without the frequencies' "0."
+        std::map<long long, std::string> mixes;  // by situation id * 256 + spot id, as stored
         std::size_t rows = 0;
     };
 
