@@ -75,8 +75,8 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 std::string shownMix(const std::string& stored) { return replaced(replaced(stored, ":", ":0."), ":0.1000", ":1.000"); }
 const char* const kShownMix = "replace(replace(m.Mix, ':', ':0.'), ':0.1000', ':1.000') AS Mix";
 
-// A mix as stored, without the frequencies' "0." and "."; only frequencies
-// of three decimals from 0 to 1 can be kept so.
+// A mix as stored, "CLASS:0.ddd" as "CLASS:ddd" and "CLASS:1.000" as
+// "CLASS:1000"; a mix the views would not give back as it came is refused.
 std::string storedMix(const std::string& mix) {
     const std::string stored = replaced(replaced(mix, ":0.", ":"), ":1.000", ":1000");
     if (shownMix(stored) != mix)
