@@ -1,7 +1,9 @@
 #pragma once
-// Reads the range database RangeDatabaseWriter writes: a situation's shipped
-// pure ranges (shove, call and overcall) and the equilibrium they were
-// chosen from, and the rows of one decision along the stacks. Read-only;
+// Reads the range database RangeDatabaseWriter writes, in either form (a chip
+// file or a payout model's file), and files written before the compact
+// tables: a situation's shipped pure ranges (shove, call and overcall) and
+// the equilibrium they were chosen from, and the rows of one decision along
+// the stacks. Read-only;
 // every query is parameterised. Missing rows are an empty answer; a file
 // that cannot be opened or read with the key throws std::runtime_error.
 #include <memory>

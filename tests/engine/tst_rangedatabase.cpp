@@ -405,9 +405,10 @@ void TestRangeDatabase::sameRowsSameDatabase() {
     QTemporaryDir dir;
     const Db first(writeRich(dir, form, "a.sqlite"), kTestKey);
     const Db second(writeRich(dir, form, "b.sqlite"), kTestKey);
-    const auto rows = dump(first);
-    QVERIFY(rows.size() > richFixture().size() / 2);  // the compact tables keep many decisions a row
-    QVERIFY(rows == dump(second));
+    std::set<std::string> texts;
+    for (const auto& [players, row] : richFixture()) texts.insert(RangeNotation::format(row.hands));
+    QCOMPARE(first.scalar("SELECT count(*) FROM range"), std::to_string(texts.size()));
+    QVERIFY(dump(first) == dump(second));
 }
 
 void TestRangeDatabase::bothFormsKeepTheRows_data() {
@@ -441,6 +442,7 @@ void TestRangeDatabase::bothFormsKeepTheRows() {
         expected.insert(shown(players, row));
         if (row.action != "Overcall" && !row.mix.empty()) expectedMixes.insert(row.mix);
     }
+    // The fixture does list a class at 1.000, which the stored form spells apart.
     QVERIFY(std::count_if(expectedMixes.begin(), expectedMixes.end(),
                           [](const std::string& m) { return m.find(":1.000") != std::string::npos; }) > 0);
 
