@@ -1,4 +1,4 @@
-// The app's range look-ups as a player waits for them: each of the five
+// The app's range look-ups as a player waits for them: each of the six
 // database requests sent through DatabaseManager on the shipped database,
 // timed from the request to its answer on the UI thread, over seeded random
 // situations. Prints p50, p99 and the slowest answer of each request.
@@ -78,6 +78,15 @@ public:
         return s;
     }
     bool coin() { return pick(0, 1) == 1; }
+    // For an overcall, a seat between the shover and the caller; empty when none sits there.
+    QString seatBetween(const Situation &s) {
+        const OptionTable seats = LocalDataManager::getInstance().shovePositionsFor(10 - s.players);
+        QStringList codes;
+        for (const auto &seat : seats) codes << seat.data.toString();
+        codes << QStringLiteral("BB");
+        const int shover = int(codes.indexOf(s.seat)), caller = int(codes.indexOf(s.caller));
+        return caller - shover < 2 ? QString() : codes[pick(shover + 1, caller - 1)];
+    }
 
 private:
     int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
@@ -243,6 +252,16 @@ int main(int argc, char **argv) {
          [&](DatabaseManager &d, Responder *r) { enter(situations.next(true), shove); d.calculateMucklet(r, situations.coin()); }},
         {"calculateJamlet",
          [&](DatabaseManager &d, Responder *r) { enter(situations.next(true), shove); d.calculateJamlet(r, situations.coin()); }},
+        {"calculateOvercall",
+         [&](DatabaseManager &d, Responder *r) {
+             Situation s;
+             QString earlierCaller;
+             do earlierCaller = situations.seatBetween(s = situations.next());
+             while (earlierCaller.isEmpty());
+             enter(s, call);
+             LocalDataManager::getInstance().setOtherCallerPosition(earlierCaller);
+             d.calculateOvercall(r);
+         }},
         {"getAllRanges",
          [&](DatabaseManager &d, Responder *r) {
              const Situation s = situations.next();

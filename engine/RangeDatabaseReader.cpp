@@ -19,14 +19,17 @@ namespace {
 
 // The shove and call rows, or the overcall rows, of one table size joined
 // with their range texts and mixes; `where` restricts the sample table `s`.
-// A shove or call row's mix is in MixSample under its row id, an overcall
-// row's beside it; no mix stored means no class mixed.
-std::string select(int players, bool overcalls, const std::string& where) {
+// No mix stored means no class mixed. A file written before HandedMix was
+// kept has the shove and call rows' mixes in MixSample under their row ids.
+std::string select(int players, bool overcalls, bool handedMix, const std::string& where) {
     const std::string n = std::to_string(players);
     const std::string tail = " JOIN range r ON r.rowid = s.Range" + std::string(where.empty() ? "" : " WHERE " + where);
     if (overcalls)
         return "SELECT s.Action, s.ShovePosition, s.CallPosition, s.OvercallPosition, s.Ante, s.Blinds, r.range, "
                "s.Mix FROM OvercallSample" + n + " s" + tail;
+    if (handedMix)
+        return "SELECT s.Action, s.ShovePosition, s.CallPosition, '', s.Ante, s.Blinds, r.range, s.Mix FROM "
+               "HandedMix" + n + " s" + tail;
     return "SELECT s.Action, s.ShovePosition, s.CallPosition, '', s.Ante, s.Blinds, r.range, m.Mix FROM "
            "HandedSample" + n + " s LEFT JOIN MixSample" + n + " m ON m.Sample = s.rowid" + tail;
 }
@@ -42,6 +45,12 @@ RangeDatabaseReader::RangeDatabaseReader(const std::string& path, const std::str
     const bool keyed = sqlite3_key(db_, key.data(), int(key.size())) == SQLITE_OK &&
                        sqlite3_exec(db_, "PRAGMA cipher_page_size = 1024", nullptr, nullptr, nullptr) == SQLITE_OK &&
                        sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_stmt* st = nullptr;
+    if (keyed && sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_master WHERE name = 'HandedMix2'", -1, &st,
+                                    nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        handedMix_ = sqlite3_column_int(st, 0) > 0;
+    sqlite3_finalize(st);
     if (!keyed) {
         const std::string message = "range database: cannot read " + path + " with the key: " + sqlite3_errmsg(db_);
         sqlite3_close(db_);
@@ -84,9 +93,9 @@ std::vector<RangeRow> RangeDatabaseReader::rows(int players, const std::string& 
     // The actions named, so that the situation index (led by the action) finds the rows without a scan.
     const std::string where = "s.Ante = ?1 AND s.Blinds = ?2";
     std::vector<RangeRow> out = query(
-        players, select(players, false, "lower(s.Action) IN ('shove', 'call') AND " + where) + " ORDER BY s.rowid",
+        players, select(players, false, handedMix_, "lower(s.Action) IN ('shove', 'call') AND " + where),
         {ante, blinds});
-    for (RangeRow& r : query(players, select(players, true, "lower(s.Action) = 'overcall' AND " + where),
+    for (RangeRow& r : query(players, select(players, true, handedMix_, "lower(s.Action) = 'overcall' AND " + where),
                              {ante, blinds}))
         out.push_back(std::move(r));
     return out;
@@ -114,12 +123,12 @@ std::vector<StoredRow> RangeDatabaseReader::chain(int players, const std::string
     const std::string key = "lower(s.Action) = lower(?1) AND s.Ante = ?2 AND lower(s.ShovePosition) = lower(?3) AND "
                             "lower(s.CallPosition) = lower(?4)";
     if (action == "Overcall")
-        rows = query(players, select(players, true, key + " AND lower(s.OvercallPosition) = lower(?5)"),
+        rows = query(players, select(players, true, handedMix_, key + " AND lower(s.OvercallPosition) = lower(?5)"),
                      {action, ante, shover, caller, seat});
     else if (action == "Shove")
-        rows = query(players, select(players, false, key), {action, ante, seat, ""});
+        rows = query(players, select(players, false, handedMix_, key), {action, ante, seat, ""});
     else
-        rows = query(players, select(players, false, key), {action, ante, shover, seat});
+        rows = query(players, select(players, false, handedMix_, key), {action, ante, shover, seat});
     std::vector<StoredRow> out;
     for (const RangeRow& r : rows) {
         StoredRow s{Situations::stackTenths(r.blinds), r.hands, MixNotation::frequencies(r.mix, r.hands)};
@@ -130,8 +139,8 @@ std::vector<StoredRow> RangeDatabaseReader::chain(int players, const std::string
 }
 
 std::vector<RangeRow> RangeDatabaseReader::table(int players) const {
-    std::vector<RangeRow> out = query(players, select(players, false, ""), {});
-    for (RangeRow& r : query(players, select(players, true, ""), {})) out.push_back(std::move(r));
+    std::vector<RangeRow> out = query(players, select(players, false, handedMix_, ""), {});
+    for (RangeRow& r : query(players, select(players, true, handedMix_, ""), {})) out.push_back(std::move(r));
     return out;
 }
 

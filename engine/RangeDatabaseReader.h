@@ -1,7 +1,9 @@
 #pragma once
-// Reads the range database RangeDatabaseWriter writes: a situation's shipped
-// pure ranges (shove, call and overcall) and the equilibrium they were
-// chosen from, and the rows of one decision along the stacks. Read-only;
+// Reads the range database RangeDatabaseWriter writes, in either form (a chip
+// file or a payout model's file), and files written before the compact
+// tables: a situation's shipped pure ranges (shove, call and overcall) and
+// the equilibrium they were chosen from, and the rows of one decision along
+// the stacks. Read-only;
 // every query is parameterised. Missing rows are an empty answer; a file
 // that cannot be opened or read with the key throws std::runtime_error.
 #include <memory>
@@ -56,6 +58,7 @@ private:
     std::vector<RangeRow> query(int players, const std::string& where, const std::vector<std::string>& binds) const;
 
     sqlite3* db_ = nullptr;
+    bool handedMix_ = false;  // the file has the HandedMix views
 };
 
 }  // namespace engine

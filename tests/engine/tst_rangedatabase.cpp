@@ -1,5 +1,7 @@
 // The range database: the writer's file (encryption, schema, deduplicated
-// ranges, indexes the app's queries use, all-or-nothing writes) and the
+// ranges, indexes the app's queries use, all-or-nothing writes; the chip
+// file's and the model file's forms keeping the same rows under the same
+// names and columns) and the
 // committed db/jamletssecure.sqlite (complete, consistent, free of dominated
 // gaps, the same ranges for the same spot at every table size, within the
 // bound on sampled situations, still along the stacks).
@@ -31,6 +33,8 @@
 #include "TripleMatchups.h"
 
 using namespace engine;
+
+Q_DECLARE_METATYPE(engine::RangeDatabaseWriter::Form)
 
 namespace {
 
@@ -112,7 +116,24 @@ std::string allRangesQuery(int n) {
            " s LEFT JOIN range r ON r.rowid = s.Range WHERE lower(s.Action) = lower(?1) AND s.Ante = ?2 AND s.Blinds = ?3";
 }
 
-// Plan lines that read a table without an index.
+std::string overcallQuery(int n) {
+    return "SELECT r.range AS range, r.percentage AS percentage FROM OvercallSample" + std::to_string(n) +
+           " s LEFT JOIN range r ON r.rowid = s.Range WHERE lower(s.Action) = lower(?1) AND s.Ante = ?2 AND s.Blinds = "
+           "?3 AND lower(s.ShovePosition) = lower(?4) AND lower(s.CallPosition) = lower(?5) AND "
+           "lower(s.OvercallPosition) = lower(?6)";
+}
+// A decision along the stacks, of HandedSample or (with the overcaller) OvercallSample.
+std::string chainQuery(const std::string& table, int n) {
+    const bool overcall = table == "OvercallSample";
+    return "SELECT s.Blinds AS Blinds, r.range AS range FROM " + table + std::to_string(n) +
+           " s JOIN range r ON r.rowid = s.Range WHERE lower(s.Action) = lower(?1) AND s.Ante = ?2 AND "
+           "lower(s.ShovePosition) = lower(?3) AND " +
+           (overcall ? "lower(s.CallPosition) = lower(?4) AND lower(s.OvercallPosition) = lower(?5)"
+                     : "lower(coalesce(s.CallPosition, '')) = lower(?4)");
+}
+
+// Plan lines that read a table without searching a key (an index, covering
+// or not, or the row id).
 QStringList scans(const Db& db, const std::string& sql) {
     QStringList out;
     bool ok = false;
@@ -120,7 +141,7 @@ QStringList scans(const Db& db, const std::string& sql) {
     if (!ok || plan.empty()) out << "no plan";
     for (const auto& row : plan) {
         const QString detail = QString::fromStdString(row.back());
-        if (detail.contains("SCAN") || !(detail.contains("USING INDEX") || detail.contains("PRIMARY KEY")))
+        if (detail.contains("SCAN") || !(detail.contains(" INDEX ") || detail.contains("PRIMARY KEY")))
             out << detail;
     }
     return out;
@@ -149,14 +170,96 @@ std::string writeFixture(const QTemporaryDir& dir, const std::string& name = "ra
     return path;
 }
 
-std::vector<std::vector<std::string>> dump(const Db& db) {
-    std::vector<std::vector<std::string>> all = db.query("SELECT rowid, range, percentage FROM range ORDER BY rowid");
-    for (int n = Situations::kMinPlayers; n <= Situations::kMaxPlayers; ++n)
-        for (const std::string table : {"HandedSample", "OvercallSample", "MixSample"}) {
-            // Overcall rows have no row id: they are kept in the order of their key.
-            const std::string order = table == "HandedSample" ? " ORDER BY rowid" : table == "MixSample" ? " ORDER BY Sample" : "";
-            for (auto& row : db.query("SELECT * FROM " + table + std::to_string(n) + order)) all.push_back(row);
+using Form = RangeDatabaseWriter::Form;
+
+// Every decision of two ten-player situations (174 spots, so that a
+// situation's spots run past one stored text), each with a range of its own
+// and every third with a mix, some listing a class at 1.000 or 0.000 (the
+// pure range leaves the equilibrium's side); the second situation lacks one
+// call and its last overcalls. Beside them the two small situations above.
+std::vector<std::pair<int, RangeRow>> richFixture() {
+    std::vector<std::pair<int, RangeRow>> out = fixture();
+    const std::vector<std::string> seats = Situations::seats(10);
+    const int n = int(seats.size());
+    for (const std::string blinds : {"7.3", "7.4"}) {
+        std::vector<RangeRow> rows;
+        const auto add = [&](const char* action, int shover, int caller, int overcaller) {
+            const int i = int(rows.size());
+            HandSet hands;
+            for (int h = 0; h <= i % kClasses; ++h) hands.set(h);
+            hands.flip(std::size_t(i * 7 + (blinds == "7.4" ? 3 : 0)) % kClasses);
+            std::string mix;
+            if (i % 3 == 0) {
+                ClassVector f{};
+                for (int h = 0; h < kClasses; ++h) f[h] = hands[h] ? 1.0 : 0.0;
+                f[(i + 40) % kClasses] = 0.25 + 0.001 * i;
+                if (i % 5 == 0) {
+                    f[kClasses - 1 - i % 20] = hands[kClasses - 1 - i % 20] ? 0.0002 : 0.9996;
+                }
+                mix = MixNotation::format(f, hands);
+            }
+            rows.push_back({action, seats[shover], caller < 0 ? "" : seats[caller], "12.5", blinds, hands,
+                            overcaller < 0 ? "" : seats[overcaller], mix});
+        };
+        for (int s = 0; s + 1 < n; ++s) add("Shove", s, -1, -1);
+        for (int s = 0; s + 1 < n; ++s)
+            for (int c = s + 1; c < n; ++c) add("Call", s, c, -1);
+        for (int s = 0; s + 1 < n; ++s)
+            for (int c = s + 1; c < n; ++c)
+                for (int o = c + 1; o < n; ++o) add("Overcall", s, c, o);
+        if (blinds == "7.4") {
+            rows.erase(rows.begin() + 20);
+            rows.resize(rows.size() - 3);
         }
+        for (RangeRow& r : rows) out.emplace_back(10, std::move(r));
+    }
+    return out;
+}
+
+std::string writeRich(const QTemporaryDir& dir, Form form, const std::string& name) {
+    RangeDatabaseWriter writer(kTestKey, form);
+    for (const auto& [players, row] : richFixture()) writer.add(players, row);
+    const std::string path = dir.filePath(QString::fromStdString(name)).toStdString();
+    writer.write(path);
+    return path;
+}
+
+// A row as the sample names give it, with its range text.
+using Shown = std::tuple<int, std::string, std::string, std::string, std::string, std::string, std::string,
+                         std::string, std::string>;
+
+Shown shown(int players, const RangeRow& r) {
+    return {players, r.action, r.shovePosition, r.callPosition, r.overcallPosition, r.ante, r.blinds,
+            RangeNotation::format(r.hands), r.mix};
+}
+
+// Every row the names HandedSample (with HandedMix's mixes) and
+// OvercallSample give, and each MixSample mix, read with SQL alone.
+std::multiset<Shown> shownRows(const Db& db, std::multiset<std::string>* mixSamples = nullptr) {
+    std::multiset<Shown> out;
+    for (int n = Situations::kMinPlayers; n <= Situations::kMaxPlayers; ++n) {
+        const std::string t = std::to_string(n);
+        const auto handed = db.query("SELECT s.Action, s.ShovePosition, s.CallPosition, '', s.Ante, s.Blinds, "
+                                     "r.range, coalesce(m.Mix, '') FROM HandedSample" + t +
+                                     " s JOIN range r ON r.rowid = s.Range JOIN HandedMix" + t +
+                                     " m ON m.Action = s.Action AND m.ShovePosition = s.ShovePosition AND "
+                                     "m.CallPosition = s.CallPosition AND m.Ante = s.Ante AND m.Blinds = s.Blinds");
+        const auto overcalls = db.query("SELECT s.Action, s.ShovePosition, s.CallPosition, s.OvercallPosition, "
+                                        "s.Ante, s.Blinds, r.range, coalesce(s.Mix, '') FROM OvercallSample" + t +
+                                        " s JOIN range r ON r.rowid = s.Range");
+        for (const auto* rows : {&handed, &overcalls})
+            for (const auto& r : *rows) out.insert({n, r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7]});
+        if (mixSamples)
+            for (const auto& r : db.query("SELECT Mix FROM MixSample" + t)) mixSamples->insert(r[0]);
+    }
+    return out;
+}
+
+// Every stored table's schema and rows, in key order.
+std::vector<std::vector<std::string>> dump(const Db& db) {
+    std::vector<std::vector<std::string>> all = db.query("SELECT type, name, sql FROM sqlite_master ORDER BY name");
+    for (const auto& table : db.query("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"))
+        for (auto& row : db.query("SELECT rowid, * FROM \"" + table[0] + "\" ORDER BY rowid")) all.push_back(row);
     return all;
 }
 
@@ -172,7 +275,13 @@ private slots:
     void filesOpenWithSqlcipher3Settings_data();
     void filesOpenWithSqlcipher3Settings();
     void rowsAndDeduplicatedRanges();
+    void sameRowsSameDatabase_data();
     void sameRowsSameDatabase();
+    void bothFormsKeepTheRows_data();
+    void bothFormsKeepTheRows();
+    void bothFormsShowTheSameColumns();
+    void writerRefusesWhatItCannotKeep_data();
+    void writerRefusesWhatItCannotKeep();
     void failedWriteLeavesNoFile();
     void appQueriesUseIndexes_data();
     void appQueriesUseIndexes();
@@ -239,8 +348,7 @@ void TestRangeDatabase::fileIsEncryptedWithTheKey() {
     otherPageSize.query("SELECT count(*) FROM sqlite_master", {}, &ok);
     QVERIFY(!ok);
     Db right(path, kTestKey);
-    // `range`, and HandedSample, OvercallSample and MixSample for each table size
-    QCOMPARE(right.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table'"), std::string("28"));
+    QCOMPARE(right.scalar("SELECT count(*) FROM range"), std::string("5"));
 
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, RangeDatabaseWriter("too short"));
 }
@@ -284,13 +392,131 @@ void TestRangeDatabase::rowsAndDeduplicatedRanges() {
     QCOMPARE(db.query(allRangesQuery(3), {"shove", "12.5", "7.3"}).size(), 2u);
 }
 
+void TestRangeDatabase::sameRowsSameDatabase_data() {
+    QTest::addColumn<Form>("form");
+    QTest::newRow("chip file") << Form::Chip;
+    QTest::newRow("model file") << Form::Model;
+}
+
+// The file's bytes differ (SQLCipher gives every page a random IV), its
+// schema, keys and rows do not.
 void TestRangeDatabase::sameRowsSameDatabase() {
+    QFETCH(Form, form);
     QTemporaryDir dir;
-    const Db first(writeFixture(dir, "a.sqlite"), kTestKey);
-    const Db second(writeFixture(dir, "b.sqlite"), kTestKey);
-    const auto rows = dump(first);
-    QCOMPARE(rows.size(), 5u + 7u);  // ranges and sample rows; no fixture row mixes a class
-    QVERIFY(rows == dump(second));
+    const Db first(writeRich(dir, form, "a.sqlite"), kTestKey);
+    const Db second(writeRich(dir, form, "b.sqlite"), kTestKey);
+    std::set<std::string> texts;
+    for (const auto& [players, row] : richFixture()) texts.insert(RangeNotation::format(row.hands));
+    QCOMPARE(first.scalar("SELECT count(*) FROM range"), std::to_string(texts.size()));
+    QVERIFY(dump(first) == dump(second));
+}
+
+void TestRangeDatabase::bothFormsKeepTheRows_data() {
+    QTest::addColumn<Form>("form");
+    QTest::addColumn<bool>("repacked");
+    QTest::newRow("chip file") << Form::Chip << false;
+    QTest::newRow("model file") << Form::Model << false;
+    QTest::newRow("chip file read back into a model file") << Form::Model << true;
+    QTest::newRow("model file read back into a chip file") << Form::Chip << true;
+}
+
+// What was added comes back, through the sample names with SQL alone and
+// through the reader, in either form; and read back from one form and
+// written in the other, as rangegen repack does.
+void TestRangeDatabase::bothFormsKeepTheRows() {
+    QFETCH(Form, form);
+    QFETCH(bool, repacked);
+    QTemporaryDir dir;
+    std::string path = writeRich(dir, repacked ? (form == Form::Chip ? Form::Model : Form::Chip) : form, "a.sqlite");
+    if (repacked) {
+        const RangeDatabaseReader reader(path, kTestKey);
+        RangeDatabaseWriter writer(kTestKey, form);
+        for (int n = Situations::kMinPlayers; n <= Situations::kMaxPlayers; ++n)
+            for (const RangeRow& r : reader.table(n)) writer.add(n, r);
+        path = dir.filePath("b.sqlite").toStdString();
+        writer.write(path);
+    }
+    std::multiset<Shown> expected;
+    std::multiset<std::string> expectedMixes;
+    for (const auto& [players, row] : richFixture()) {
+        expected.insert(shown(players, row));
+        if (row.action != "Overcall" && !row.mix.empty()) expectedMixes.insert(row.mix);
+    }
+    // The fixture does list a class at 1.000, which the stored form spells apart.
+    QVERIFY(std::count_if(expectedMixes.begin(), expectedMixes.end(),
+                          [](const std::string& m) { return m.find(":1.000") != std::string::npos; }) > 0);
+
+    const Db db(path, kTestKey);
+    std::multiset<std::string> mixes;
+    QVERIFY(shownRows(db, &mixes) == expected);
+    QVERIFY(mixes == expectedMixes);
+
+    const RangeDatabaseReader reader(path, kTestKey);
+    std::multiset<Shown> read;
+    for (int n = Situations::kMinPlayers; n <= Situations::kMaxPlayers; ++n)
+        for (const RangeRow& r : reader.table(n)) read.insert(shown(n, r));
+    QVERIFY(read == expected);
+    // One situation's rows by its key: the complete one and the one with rows missing.
+    QCOMPARE(reader.rows(10, "12.5", "7.3").size(), 174u);
+    QCOMPARE(reader.rows(10, "12.5", "7.4").size(), 170u);
+    QVERIFY(reader.situation(10, "12.5", "7.3").has_value());
+    QVERIFY(!reader.situation(10, "12.5", "7.4").has_value());
+    const auto overcalls = reader.chain(10, "12.5", "Overcall", "BB", "BTN", "SB");
+    QCOMPARE(overcalls.size(), 1u);  // the 7.4 situation lacks it
+    QCOMPARE(overcalls[0].tenths, 73);
+}
+
+// A model file answers every query of a chip file: the same names with the
+// same columns.
+void TestRangeDatabase::bothFormsShowTheSameColumns() {
+    QTemporaryDir dir;
+    const Db chip(writeRich(dir, Form::Chip, "chip.sqlite"), kTestKey);
+    const Db model(writeRich(dir, Form::Model, "model.sqlite"), kTestKey);
+    const auto columns = [](const Db& db, const std::string& name) {
+        std::vector<std::string> out;
+        for (const auto& c : db.query("PRAGMA table_info(\"" + name + "\")")) out.push_back(c[1]);
+        return out;
+    };
+    for (int n = Situations::kMinPlayers; n <= Situations::kMaxPlayers; ++n)
+        for (const char* name : {"HandedSample", "OvercallSample", "MixSample", "HandedMix"}) {
+            const std::string table = name + std::to_string(n);
+            QVERIFY2(!columns(chip, table).empty(), table.c_str());
+            QVERIFY2(columns(chip, table) == columns(model, table), table.c_str());
+        }
+    QVERIFY(columns(chip, "range") == columns(model, "range"));
+    // The chip file's own tables keep their schema and index.
+    QCOMPARE(chip.scalar("SELECT sql FROM sqlite_master WHERE name = 'HandedSample9'"),
+             std::string("CREATE TABLE HandedSample9 (Action TEXT, ShovePosition TEXT, CallPosition TEXT, Ante TEXT, "
+                         "Blinds TEXT, Range INTEGER)"));
+    QCOMPARE(chip.scalar("SELECT sql FROM sqlite_master WHERE name = 'HandedSample9_situation'"),
+             RangeDatabaseWriter::indexStatement(9));
+    QCOMPARE(chip.scalar("SELECT type FROM sqlite_master WHERE name = 'MixSample9'"), std::string("table"));
+    QCOMPARE(model.scalar("SELECT type FROM sqlite_master WHERE name = 'HandedSample9'"), std::string("view"));
+}
+
+void TestRangeDatabase::writerRefusesWhatItCannotKeep_data() {
+    QTest::addColumn<Form>("form");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("mix");
+    QTest::addColumn<bool>("twice");
+    QTest::newRow("an overcall added twice") << Form::Chip << "Overcall" << "" << true;
+    QTest::newRow("a shove added twice to a model file") << Form::Model << "Shove" << "" << true;
+    QTest::newRow("a frequency above one") << Form::Chip << "Overcall" << "A5s:1.500" << false;
+    QTest::newRow("four decimals") << Form::Model << "Shove" << "A5s:0.1000" << false;
+    QTest::newRow("a frequency without its 0") << Form::Model << "Call" << "A5s:.500" << false;
+}
+
+void TestRangeDatabase::writerRefusesWhatItCannotKeep() {
+    QFETCH(Form, form);
+    QFETCH(QString, action);
+    QFETCH(QString, mix);
+    QFETCH(bool, twice);
+    RangeDatabaseWriter writer(kTestKey, form);
+    const RangeRow row{action.toStdString(), "BTN", action == "Shove" ? "" : "SB", "0", "10", hands("AA"),
+                       action == "Overcall" ? "BB" : "", mix.toStdString()};
+    if (twice) writer.add(3, row);
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, writer.add(3, row));
+    QCOMPARE(writer.rowCount(), twice ? 1u : 0u);
 }
 
 void TestRangeDatabase::failedWriteLeavesNoFile() {
@@ -315,18 +541,24 @@ void TestRangeDatabase::failedWriteLeavesNoFile() {
 
 void TestRangeDatabase::appQueriesUseIndexes_data() {
     QTest::addColumn<int>("players");
-    QTest::addColumn<bool>("committed");
-    for (int n : {2, 6, 10}) QTest::addRow("fixture %d", n) << n << false;
-    for (int n = Situations::kMinPlayers; n <= Situations::kMaxPlayers; ++n) QTest::addRow("committed %d", n) << n << true;
+    QTest::addColumn<int>("file");  // 0 the committed file, else the fixture in Form(file - 1)
+    for (int n : {2, 6, 10}) {
+        QTest::addRow("chip fixture %d", n) << n << 1 + int(Form::Chip);
+        QTest::addRow("model fixture %d", n) << n << 1 + int(Form::Model);
+    }
+    for (int n = Situations::kMinPlayers; n <= Situations::kMaxPlayers; ++n) QTest::addRow("committed %d", n) << n << 0;
 }
 
 void TestRangeDatabase::appQueriesUseIndexes() {
     QFETCH(int, players);
-    QFETCH(bool, committed);
+    QFETCH(int, file);
     QTemporaryDir dir;
-    const Db db(committed ? kCommitted : writeFixture(dir), committed ? configKey() : kTestKey);
-    for (const std::string& sql : {shoveQuery(players), callQuery(players), allRangesQuery(players)})
-        QCOMPARE(scans(db, sql), QStringList());
+    const Db db(file == 0 ? kCommitted : writeRich(dir, Form(file - 1), "ranges.sqlite"),
+                file == 0 ? configKey() : kTestKey);
+    std::vector<std::string> queries{shoveQuery(players), callQuery(players), allRangesQuery(players),
+                                     chainQuery("HandedSample", players)};
+    if (players >= 3) queries.insert(queries.end(), {overcallQuery(players), chainQuery("OvercallSample", players)});
+    for (const std::string& sql : queries) QCOMPARE(scans(db, sql), QStringList());
 }
 
 void TestRangeDatabase::committedDatabaseIsComplete() {

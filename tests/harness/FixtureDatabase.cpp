@@ -198,9 +198,10 @@ engine::StrategyProfile FixtureDatabase::marginEquilibrium(const QString &ante)
     return equilibrium;
 }
 
-void FixtureDatabase::createWithMargins(const QString &path, const QByteArray &key)
+void FixtureDatabase::createWithMargins(const QString &path, const QByteArray &key, bool modelFile)
 {
-    engine::RangeDatabaseWriter writer(key.toStdString());
+    engine::RangeDatabaseWriter writer(key.toStdString(), modelFile ? engine::RangeDatabaseWriter::Form::Model
+                                                                    : engine::RangeDatabaseWriter::Form::Chip);
     const auto addSituation = [&](const QString &ante, const QString &stack) {
         const engine::StrategyProfile ranges = marginRanges(ante);
         const engine::StrategyProfile equilibrium = marginEquilibrium(ante);

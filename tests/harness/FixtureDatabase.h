@@ -56,8 +56,10 @@ public:
     // (mix) tables, written by the engine's own writer: three players
     // (BTN, SB, BB) at ante "0" for every stack from 5 to 10 big blinds in
     // tenths, and at ante "10" with 10 big blinds. Each situation holds
-    // marginRanges() and, as its equilibrium, marginEquilibrium().
-    static void createWithMargins(const QString &path, const QByteArray &key = defaultKey());
+    // marginRanges() and, as its equilibrium, marginEquilibrium(). With
+    // `modelFile`, in the form of a payout model's file, where every sample
+    // name is a view over the compact tables.
+    static void createWithMargins(const QString &path, const QByteArray &key = defaultKey(), bool modelFile = false);
     // The pure ranges: BTN shoves 22+,A2s+,K9s+,A8o+,KTo+, SB calls
     // 55+,A9s+,ATo+ and BB 66+,ATs+,AJo+; BB overcalls BTN and SB with
     // TT+,AKs at ante "0" and with nothing at ante "10"; SB shoves

@@ -1,7 +1,8 @@
 // The overcall question, tapped as a player does: on the Call screen a
 // player who called before the caller, then the result's overcall range and
 // the other caller's range; and a database without overcall rows, which
-// offers only "None" and says why.
+// offers only "None" and says why. A payout model's file, whose sample names
+// are views, answers the same as the chip file.
 #include "AppHarness.h"
 #include "ApplicationFacade.h"
 #include "FixtureDatabase.h"
@@ -40,7 +41,7 @@ private slots:
     void databaseWithoutOvercallsOffersNone();
 
 private:
-    bool boot(bool withMargins);
+    bool boot(bool withMargins, bool modelFile = false);
     bool openCall();
     // Taps the table size, ante, shover and caller, in that order.
     bool describe(const QString &players, const QString &ante, const QString &shover, const QString &caller);
@@ -52,12 +53,12 @@ private:
     std::unique_ptr<AppHarness> m_app;
 };
 
-bool TestOvercallResult::boot(bool withMargins)
+bool TestOvercallResult::boot(bool withMargins, bool modelFile)
 {
     AppHarness::Options options;
     if (withMargins) {
         options.databaseFile = m_dir.filePath(QStringLiteral("overcalls.sqlite"));
-        FixtureDatabase::createWithMargins(options.databaseFile, AppHarness::fixtureKey());
+        FixtureDatabase::createWithMargins(options.databaseFile, AppHarness::fixtureKey(), modelFile);
     }
     m_app = std::make_unique<AppHarness>();
     return m_app->start(options);
@@ -129,11 +130,15 @@ void TestOvercallResult::overcallResultShowsTheRangeAndTheOtherCaller_data()
     QTest::addColumn<QString>("percentage");
     QTest::addColumn<QStringList>("heroRows");
     QTest::addColumn<bool>("heroChart");
-    // TT+,AKs: 34 of 1326 combos.
-    QTest::newRow("a seat with an overcall range")
-        << "None" << "0" << "2.6%" << QStringList{"TT+", "AKs"} << true;
-    QTest::newRow("a seat with none") << "10%" << "10" << "0.0%"
-                                      << QStringList{"No hand is worth an overcall here."} << false;
+    QTest::addColumn<bool>("modelFile");
+    for (const bool modelFile : {false, true}) {
+        const char *file = modelFile ? "model file" : "chip file";
+        // TT+,AKs: 34 of 1326 combos.
+        QTest::addRow("a seat with an overcall range, %s", file)
+            << "None" << "0" << "2.6%" << QStringList{"TT+", "AKs"} << true << modelFile;
+        QTest::addRow("a seat with none, %s", file)
+            << "10%" << "10" << "0.0%" << QStringList{"No hand is worth an overcall here."} << false << modelFile;
+    }
 }
 
 void TestOvercallResult::overcallResultShowsTheRangeAndTheOtherCaller()
@@ -143,7 +148,8 @@ void TestOvercallResult::overcallResultShowsTheRangeAndTheOtherCaller()
     QFETCH(QString, percentage);
     QFETCH(QStringList, heroRows);
     QFETCH(bool, heroChart);
-    QVERIFY(boot(true));
+    QFETCH(bool, modelFile);
+    QVERIFY(boot(true, modelFile));
     SettingsManager::getInstance().cacheSetting(SettingsType::COPY_CLIPBOARD, true);
     QVERIFY(openCall());
     QVERIFY(describe("3", ante, "Button", "Big Blind"));

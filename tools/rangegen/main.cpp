@@ -10,6 +10,7 @@
 #include "Equity3Command.h"
 #include "EquityCommand.h"
 #include "EvCommand.h"
+#include "RepackCommand.h"
 #include "SolveCommand.h"
 
 namespace {
@@ -33,6 +34,8 @@ void usage() {
         "       rangegen ev --players N --ante A --stack S --seat X [--shover Y [--caller Z]] [--db FILE]\n"
         "                   each hand's EV in BB of X's shove (call of Y, overcall of Y and Z) over folding\n"
         "                   against the database's equilibrium, and its frequency there\n"
+        "       rangegen repack --in FILE --out FILE [--model-file] [--config FILE]\n"
+        "                   the rows of one database written again, as a chip file or as a model file\n"
         "A is the ante in percent of the big blind (0, 10, 12.5, 16.666, 25); S the stack in big blinds;\n"
         "--max-in-pot 2 makes the first call end the betting (default 3, the shipped model: after a shove\n"
         "and a call each seat behind may overcall, and the first overcall ends it);\n"
@@ -58,6 +61,7 @@ int main(int argc, char** argv) {
         if (command == "build-db") return runBuildDbCommand(args);
         if (command == "chain") return runChainCommand(args);
         if (command == "ev") return runEvCommand(args);
+        if (command == "repack") return runRepackCommand(args);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "rangegen %s: %s\n", command.c_str(), e.what());
         return 1;

@@ -118,10 +118,11 @@ QString RangeQueryWorker::readProblem(const QString &file, int rc) const
 }
 
 // The key is only proven by reading: a wrong one fails here with SQLITE_NOTADB.
+// A sample name may be a table or a view over the compact tables of a model file.
 QString RangeQueryWorker::checkTables(const QString &file)
 {
     sqlite3_stmt *names = nullptr;
-    int rc = sqlite3_prepare_v2(m_db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &names, nullptr);
+    int rc = sqlite3_prepare_v2(m_db, "SELECT name FROM sqlite_master WHERE type IN ('table', 'view')", -1, &names, nullptr);
     bool hasRanges = false;
     bool hasSamples = false;
     static const QRegularExpression sampleTable(QStringLiteral("^HandedSample([2-9]|10)$"),
