@@ -415,50 +415,76 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
         [] {});
     // The rebalancing and the widening search single stacks: put back what
     // they left blinking, unless that takes a stack past twice the bound.
-    std::atomic<long> mended{0}, unmended{0};
-    runPool(
-        solvedTables.size(),
-        [&](std::size_t k) {
-            Chain& c = *solvedTables[k].first;
-            const std::vector<const SpotChain*>& spots = solvedTables[k].second;
-            // By stack: the (shover, decision, range) it mends.
-            std::vector<std::vector<std::tuple<int, Decision, HandSet>>> changes(Situations::kStacks);
-            for (const SpotChain* sc : spots)
-                for (DecisionChain& dc : decisionChains(std::size_t(sc - spotChains.data()))) {
-                    const std::vector<bool> moved = StackChains::mend(dc.ranges, dc.mixed, dc.clear, dc.matters);
-                    for (int s = 0; s < Situations::kStacks; ++s)
-                        if (moved[s]) changes[s].emplace_back(sc->shover, dc.d, dc.ranges[s]);
-                }
-            for (int s = 0; s < Situations::kStacks; ++s) {
-                if (changes[s].empty()) continue;
-                const SolveResult before = c.results[s];
-                for (const auto& [shover, d, range] : changes[s]) c.results[s].ranges.setRange(shover, d, range);
-                for (const SpotChain* sc : spots) refreshGains(*sc, s);
-                // Holding still comes before the bound, up to twice the bound.
-                const double bound = std::max(2 * options.bound, before.pure.seat);
-                Solver(game(c, s), options).summarise(c.results[s]);
-                bool within = c.results[s].pure.seat <= bound;
+    // Then the same for the clear hands that blink, and for short runs of
+    // them: there the solver found another of the stack's equilibria than
+    // its neighbours', and a stack that holds still within the bound is
+    // listed with what it overrode.
+    std::atomic<long> mended{0}, unmended{0}, mendedClear{0}, unmendedClear{0};
+    std::vector<std::vector<std::string>> overriddenBy(solvedTables.size());
+    const auto mendPass = [&](bool clearToo, int longestRun) {
+        runPool(
+            solvedTables.size(),
+            [&](std::size_t k) {
+                Chain& c = *solvedTables[k].first;
+                const std::vector<const SpotChain*>& spots = solvedTables[k].second;
+                // By stack: the (shover, decision, range) it mends.
+                std::vector<std::vector<std::tuple<int, Decision, HandSet>>> changes(Situations::kStacks);
                 for (const SpotChain* sc : spots)
-                    for (const auto& [table, shover] : sc->copies) {
-                        SolveResult copy = table->results[s];
-                        copy.copySpot(shover, c.results[s], sc->shover);
-                        Solver(game(*table, s), options).summarise(copy);
-                        within = within && copy.pure.seat <= std::max(2 * options.bound, table->results[s].pure.seat);
+                    for (DecisionChain& dc : decisionChains(std::size_t(sc - spotChains.data()))) {
+                        const std::vector<bool> moved =
+                            StackChains::mend(dc.ranges, dc.mixed, dc.clear, dc.matters, clearToo, longestRun);
+                        for (int s = 0; s < Situations::kStacks; ++s)
+                            if (moved[s]) changes[s].emplace_back(sc->shover, dc.d, dc.ranges[s]);
                     }
-                if (!within) {
-                    c.results[s] = before;
-                    ++unmended;
-                    continue;
+                for (int s = 0; s < Situations::kStacks; ++s) {
+                    if (changes[s].empty()) continue;
+                    const SolveResult before = c.results[s];
+                    for (const auto& [shover, d, range] : changes[s]) c.results[s].ranges.setRange(shover, d, range);
+                    for (const SpotChain* sc : spots) refreshGains(*sc, s);
+                    // Holding still comes before the bound, up to twice the bound.
+                    const double bound = std::max(2 * options.bound, before.pure.seat);
+                    Solver(game(c, s), options).summarise(c.results[s]);
+                    bool within = c.results[s].pure.seat <= bound;
+                    for (const SpotChain* sc : spots)
+                        for (const auto& [table, shover] : sc->copies) {
+                            SolveResult copy = table->results[s];
+                            copy.copySpot(shover, c.results[s], sc->shover);
+                            Solver(game(*table, s), options).summarise(copy);
+                            within = within && copy.pure.seat <= std::max(2 * options.bound, table->results[s].pure.seat);
+                        }
+                    if (!within) {
+                        c.results[s] = before;
+                        ++(clearToo ? unmendedClear : unmended);
+                        continue;
+                    }
+                    ++(clearToo ? mendedClear : mended);
+                    for (const SpotChain* sc : spots)
+                        for (const auto& [table, shover] : sc->copies) {
+                            table->results[s].copySpot(shover, c.results[s], sc->shover);
+                            Solver(game(*table, s), options).summarise(table->results[s]);
+                        }
+                    if (!clearToo) continue;
+                    long overridden = 0;
+                    for (const auto& [shover, d, range] : changes[s]) {
+                        const auto lock = PureRangeSearch::clearHands(c.results[s].average.at(shover, d),
+                                                                      c.results[s].bySpot[shover].clear);
+                        overridden += long((lock.first & ~range).count() + (lock.second & range).count());
+                    }
+                    char line[200];
+                    std::snprintf(line, sizeof line, "%d players, ante %s, stack %s: %ld clear hands on their "
+                                  "neighbours' side, %.4f mBB/hand",
+                                  c.players, c.ante.c_str(), Situations::stackText(Situations::kMinStackTenths + s).c_str(),
+                                  overridden, c.results[s].pure.seat * 1000);
+                    overriddenBy[k].push_back(line);
                 }
-                ++mended;
-                for (const SpotChain* sc : spots)
-                    for (const auto& [table, shover] : sc->copies) {
-                        table->results[s].copySpot(shover, c.results[s], sc->shover);
-                        Solver(game(*table, s), options).summarise(table->results[s]);
-                    }
-            }
-        },
-        [] {});
+            },
+            [] {});
+    };
+    mendPass(false, 1);
+    // Runs of up to three stacks first (they make a hand change side three
+    // times or more), then whatever single stacks a refused run left.
+    mendPass(true, 3);
+    mendPass(true, 1);
     const double solveSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     Worst mixedSeat, mixedSpot, pureSeat, pureSpot, rangeLoss, iterations;
@@ -626,6 +652,10 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
                 clearOverridden, clearAgainstDefault, PureRangeOptions{}.clear, 1 - PureRangeOptions{}.clear);
     std::printf("stacks mended where a hand blinked: %ld (%ld left as they were, to keep within twice the bound)\n", long(mended),
                 long(unmended));
+    std::printf("stacks mended where a clear hand blinked: %ld (%ld left as they were, to keep within twice the bound):\n",
+                long(mendedClear), long(unmendedClear));
+    for (const std::vector<std::string>& lines : overriddenBy)
+        for (const std::string& line : lines) std::printf("  %s\n", line.c_str());
     std::printf("stored frequencies that round to the side a range does not take, kept at 0.999 or 0.001: %ld\n",
                 hiddenMixes);
     std::printf("stacks whose clear hands were widened to meet the bound: %zu\n", widened.size());
