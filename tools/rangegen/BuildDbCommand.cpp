@@ -470,6 +470,7 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
                                                                       c.results[s].bySpot[shover].clear);
                         overridden += long((lock.first & ~range).count() + (lock.second & range).count());
                     }
+                    if (overridden == 0) continue;
                     char line[200];
                     std::snprintf(line, sizeof line, "%d players, ante %s, stack %s: %ld clear hands on their "
                                   "neighbours' side, %.4f mBB/hand",
@@ -652,8 +653,11 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
                 clearOverridden, clearAgainstDefault, PureRangeOptions{}.clear, 1 - PureRangeOptions{}.clear);
     std::printf("stacks mended where a hand blinked: %ld (%ld left as they were, to keep within twice the bound)\n", long(mended),
                 long(unmended));
-    std::printf("stacks mended where a clear hand blinked: %ld (%ld left as they were, to keep within twice the bound):\n",
-                long(mendedClear), long(unmendedClear));
+    long overriddenStacks = 0;
+    for (const std::vector<std::string>& lines : overriddenBy) overriddenStacks += long(lines.size());
+    std::printf("stacks mended where a clear hand or a short run blinked: %ld (%ld left as they were, to keep within "
+                "twice the bound); the %ld of them whose clear hands went to their neighbours' side:\n",
+                long(mendedClear), long(unmendedClear), overriddenStacks);
     for (const std::vector<std::string>& lines : overriddenBy)
         for (const std::string& line : lines) std::printf("  %s\n", line.c_str());
     std::printf("stored frequencies that round to the side a range does not take, kept at 0.999 or 0.001: %ld\n",
