@@ -417,10 +417,8 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
     // they left blinking, unless that takes a stack past twice the bound.
     // Then the same for the clear hands that blink, and for short runs of
     // them: there the solver found another of the stack's equilibria than
-    // its neighbours', and a stack that holds still within the bound is
-    // listed with what it overrode.
+    // its neighbours'.
     std::atomic<long> mended{0}, unmended{0}, mendedClear{0}, unmendedClear{0};
-    std::vector<std::vector<std::string>> overriddenBy(solvedTables.size());
     const auto mendPass = [&](bool clearToo, int longestRun) {
         runPool(
             solvedTables.size(),
@@ -463,20 +461,6 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
                             table->results[s].copySpot(shover, c.results[s], sc->shover);
                             Solver(game(*table, s), options).summarise(table->results[s]);
                         }
-                    if (!clearToo) continue;
-                    long overridden = 0;
-                    for (const auto& [shover, d, range] : changes[s]) {
-                        const auto lock = PureRangeSearch::clearHands(c.results[s].average.at(shover, d),
-                                                                      c.results[s].bySpot[shover].clear);
-                        overridden += long((lock.first & ~range).count() + (lock.second & range).count());
-                    }
-                    if (overridden == 0) continue;
-                    char line[200];
-                    std::snprintf(line, sizeof line, "%d players, ante %s, stack %s: %ld clear hands on their "
-                                  "neighbours' side, %.4f mBB/hand",
-                                  c.players, c.ante.c_str(), Situations::stackText(Situations::kMinStackTenths + s).c_str(),
-                                  overridden, c.results[s].pure.seat * 1000);
-                    overriddenBy[k].push_back(line);
                 }
             },
             [] {});
@@ -573,11 +557,19 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
                 below = rows;
             }
         }
-    // Clear hands overridden, among the hands that can matter, over the spots solved.
+    // Clear hands overridden, among the hands that can matter, over the spots
+    // solved, in all and by table, ante and stack for the report's list.
     long clearOverridden = 0, clearAgainstDefault = 0;
+    std::map<std::tuple<int, std::string, int>, long> overriddenAt;
     for (std::size_t k = 0; k < spotChains.size(); ++k)
         for (const DecisionChain& dc : decisionChains(k)) {
             clearOverridden += StackChains::count(dc.ranges, dc.mixed, dc.clear, &dc.matters).clearOverridden;
+            for (int s = 0; s < Situations::kStacks; ++s) {
+                const std::vector<HandSet> matters{dc.matters[s]};
+                if (const long n =
+                        StackChains::count({dc.ranges[s]}, {dc.mixed[s]}, {dc.clear[s]}, &matters).clearOverridden)
+                    overriddenAt[{spotChains[k].chain->players, spotChains[k].chain->ante, s}] += n;
+            }
             const std::vector<double> byDefault(dc.clear.size(), PureRangeOptions{}.clear);
             clearAgainstDefault += StackChains::count(dc.ranges, dc.mixed, byDefault, &dc.matters).clearOverridden;
         }
@@ -653,13 +645,17 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
                 clearOverridden, clearAgainstDefault, PureRangeOptions{}.clear, 1 - PureRangeOptions{}.clear);
     std::printf("stacks mended where a hand blinked: %ld (%ld left as they were, to keep within twice the bound)\n", long(mended),
                 long(unmended));
-    long overriddenStacks = 0;
-    for (const std::vector<std::string>& lines : overriddenBy) overriddenStacks += long(lines.size());
     std::printf("stacks mended where a clear hand or a short run blinked: %ld (%ld left as they were, to keep within "
-                "twice the bound); the %ld of them whose clear hands went to their neighbours' side:\n",
-                long(mendedClear), long(unmendedClear), overriddenStacks);
-    for (const std::vector<std::string>& lines : overriddenBy)
-        for (const std::string& line : lines) std::printf("  %s\n", line.c_str());
+                "twice the bound)\n",
+                long(mendedClear), long(unmendedClear));
+    std::printf("stacks whose clear hands were overridden (by the dominance rules or to hold still): %zu\n",
+                overriddenAt.size());
+    for (const auto& [where, n] : overriddenAt) {
+        const auto& [players, ante, s] = where;
+        std::printf("  %d players, ante %s, stack %s: %ld, %.4f mBB/hand\n", players, ante.c_str(),
+                    Situations::stackText(Situations::kMinStackTenths + s).c_str(), n,
+                    chainOf(players, ante).results[s].pure.seat * 1000);
+    }
     std::printf("stored frequencies that round to the side a range does not take, kept at 0.999 or 0.001: %ld\n",
                 hiddenMixes);
     std::printf("stacks whose clear hands were widened to meet the bound: %zu\n", widened.size());
