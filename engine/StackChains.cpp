@@ -101,21 +101,42 @@ HandSet obeyRules(const HandSet& side, const std::pair<HandSet, HandSet>& lock) 
 }  // namespace
 
 std::vector<bool> StackChains::mend(std::vector<HandSet>& ranges, const std::vector<ClassVector>& mixed,
-                                    const std::vector<double>& clear, const std::vector<HandSet>& reached) {
+                                    const std::vector<double>& clear, const std::vector<HandSet>& reached,
+                                    bool clearToo, int longestRun) {
     const std::size_t n = ranges.size();
-    const auto locks = clearOf(mixed, clear, reached);
+    auto locks = clearOf(mixed, clear, reached);
     std::vector<bool> changed(n, false);
-    for (std::size_t s = 1; s + 1 < n; ++s) {
-        HandSet side = ranges[s];
+    // Putting a hand back can make the dominance rules move another, which
+    // may blink in turn: a few rounds settle it.
+    for (int round = 0; round < 3; ++round) {
+        std::vector<HandSet> side = ranges;
+        std::vector<std::pair<HandSet, HandSet>> lock = locks;
         for (int h = 0; h < kClasses; ++h)
-            if (ranges[s - 1][h] == ranges[s + 1][h] && ranges[s][h] != ranges[s - 1][h] && !locks[s].first[h] &&
-                !locks[s].second[h])
-                side[h] = ranges[s - 1][h];
-        if (side == ranges[s]) continue;
-        const HandSet mended = obeyRules(side, locks[s]);
-        if (mended == ranges[s]) continue;
-        ranges[s] = mended;
-        changed[s] = true;
+            for (std::size_t a = 1; a + 1 < n;) {
+                std::size_t b = a;  // the run [a, b)
+                while (b < n && ranges[b][h] == ranges[a][h]) ++b;
+                const bool inside = ranges[a - 1][h] != ranges[a][h] && b < n;
+                if (inside && b - a <= std::size_t(longestRun)) {
+                    bool free = true;
+                    for (std::size_t s = a; s < b; ++s) free = free && !lock[s].first[h] && !lock[s].second[h];
+                    if (free || clearToo)
+                        for (std::size_t s = a; s < b; ++s) {
+                            lock[s].first[h] = lock[s].second[h] = false;
+                            side[s][h] = ranges[a - 1][h];
+                        }
+                }
+                a = b;
+            }
+        bool any = false;
+        for (std::size_t s = 1; s + 1 < n; ++s) {
+            if (side[s] == ranges[s]) continue;
+            const HandSet mended = obeyRules(side[s], lock[s]);
+            if (mended == ranges[s]) continue;
+            ranges[s] = mended;
+            locks[s] = lock[s];
+            changed[s] = any = true;
+        }
+        if (!any) break;
     }
     return changed;
 }

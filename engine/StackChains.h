@@ -49,9 +49,16 @@ public:
                                        const std::vector<double>& clear, const std::vector<HandSet>& reached);
     // Puts back on its neighbours' side every hand that blinks at one stack
     // where it is not clear (what the search of a single stack may leave),
-    // keeping the dominance rules; true for each stack it changed.
+    // keeping the dominance rules; true for each stack it changed. With
+    // `clearToo`, a clear hand that blinks goes back as well: where the
+    // equilibrium itself blinks, the solver found another of the stack's
+    // equilibria than its neighbours' (the caller checks the bound). With
+    // `longestRun` above 1, a run of up to that many stacks between stacks
+    // on the other side goes back too (a hand that changes side three
+    // times or more where one or two would do).
     static std::vector<bool> mend(std::vector<HandSet>& ranges, const std::vector<ClassVector>& mixed,
-                                  const std::vector<double>& clear, const std::vector<HandSet>& reached);
+                                  const std::vector<double>& clear, const std::vector<HandSet>& reached,
+                                  bool clearToo = false, int longestRun = 1);
 };
 
 }  // namespace engine

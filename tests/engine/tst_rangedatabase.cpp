@@ -742,14 +742,12 @@ void TestRangeDatabase::committedWithinTheBound() {
         for (const Decision& d : game.decisions(i)) QCOMPARE(DominanceRules::violations(stored->ranges.range(i, d)).size(), 0u);
 }
 
-// Every decision along its stacks, the whole database read once. A hand
-// blinks in or out for a single stack only where the clear-hand rule makes
-// it (the equilibrium plays it clearly there), or where putting it back
-// would cost the bound: such a stack's shipped ranges are near the bound.
+// Every decision along its stacks, the whole database read once: no hand is
+// in (or out) at a single stack between two stacks on the other side.
 void TestRangeDatabase::committedChainsHoldStill() {
     const RangeDatabaseReader reader(kCommitted, configKey());
-    std::set<std::tuple<int, std::string, int>> mixedBlinks;  // (players, ante, stack) of a mixed hand's blink
-    long chains = 0, blinks = 0;
+    long chains = 0;
+    QStringList blinks;
     for (int n = Situations::kMinPlayers; n <= Situations::kMaxPlayers; ++n) {
         std::map<std::tuple<std::string, std::string, std::string, std::string, std::string>,
                  std::vector<std::pair<int, const RangeRow*>>> byChain;
@@ -761,41 +759,24 @@ void TestRangeDatabase::committedChainsHoldStill() {
             std::sort(chain.begin(), chain.end());
             QCOMPARE(int(chain.size()), Situations::kStacks);
             ++chains;
-            std::vector<HandSet> ranges;
-            std::vector<ClassVector> mixed;
-            for (const auto& [tenths, row] : chain) {
-                ranges.push_back(row->hands);
-                mixed.push_back(MixNotation::frequencies(row->mix, row->hands));
-            }
             for (int h = 0; h < kClasses; ++h)
-                for (std::size_t s = 1; s + 1 < ranges.size(); ++s) {
-                    if (ranges[s - 1][h] != ranges[s + 1][h] || ranges[s][h] == ranges[s - 1][h]) continue;
-                    ++blinks;
-                    const double f = mixed[s][h];
-                    if (f > 1 - PureRangeOptions{}.clear && f < PureRangeOptions{}.clear)
-                        mixedBlinks.insert({n, std::get<4>(key), chain[s].first});
+                for (std::size_t s = 1; s + 1 < chain.size(); ++s) {
+                    const bool before = chain[s - 1].second->hands[h], here = chain[s].second->hands[h];
+                    if (before == chain[s + 1].second->hands[h] && here != before)
+                        blinks << QString("%1 players, ante %2, %3 %4 %5 %6: %7 at %8 BB")
+                                      .arg(n)
+                                      .arg(QString::fromStdString(std::get<4>(key)),
+                                           QString::fromStdString(std::get<0>(key)),
+                                           QString::fromStdString(std::get<1>(key)),
+                                           QString::fromStdString(std::get<2>(key)),
+                                           QString::fromStdString(std::get<3>(key)),
+                                           QString::fromStdString(HandClass::fromIndex(h).name()),
+                                           QString::fromStdString(chain[s].second->blinds));
                 }
         }
     }
     QVERIFY(chains > 0);
-    QVERIFY(blinks > 0);  // the equilibrium's own, which the clear-hand rule ships
-    static const EquityTable table = EquityTable::load(EquityTable::defaultPath());
-    static const MatchupMatrix matchups(table);
-    static const TripleMatchups triples(EquityTable3::load(EquityTable3::defaultPath()));
-    QStringList far;
-    for (const auto& [players, ante, tenths] : mixedBlinks) {
-        const PushFoldGame game(matchups, players, Situations::anteBigBlinds(ante), Situations::stackBigBlinds(tenths),
-                                players >= 3 ? &triples : nullptr);
-        const auto stored = reader.situation(players, ante, Situations::stackText(tenths));
-        QVERIFY(stored.has_value());
-        const double gain = game.exploitability(stored->ranges).seat;
-        if (gain < 0.75 * SolverOptions{}.bound)
-            far << QString("%1 players, ante %2, %3 BB: a mixed hand blinks at %4 mBB/hand")
-                       .arg(players)
-                       .arg(QString::fromStdString(ante), QString::fromStdString(Situations::stackText(tenths)))
-                       .arg(gain * 1000);
-    }
-    QCOMPARE(far.join('\n'), QString());
+    QCOMPARE(blinks.join('\n'), QString());
 }
 
 QTEST_APPLESS_MAIN(TestRangeDatabase)

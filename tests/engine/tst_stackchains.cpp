@@ -57,6 +57,7 @@ private slots:
     void steady_data();
     void steady();
     void steadyKeepsTheDominanceRules();
+    void mendPutsBackSingleStacks_data();
     void mendPutsBackSingleStacks();
     void counts();
 };
@@ -107,13 +108,27 @@ void TestStackChains::steadyKeepsTheDominanceRules() {
     }
 }
 
-void TestStackChains::mendPutsBackSingleStacks() {
+void TestStackChains::mendPutsBackSingleStacks_data() {
+    QTest::addColumn<bool>("clearToo");
+    QTest::addColumn<QString>("mended");
+    QTest::addColumn<QString>("changed");
     // The blink at the third stack is mixed and is put back; the one at the
-    // sixth is a clear hand of the equilibrium and stays.
-    Chain c = chain("CC5CC0c0", "11011010");
-    const std::vector<bool> changed = StackChains::mend(c.chosen, c.mixed, c.clear, c.matters);
-    QCOMPARE(sides(c.chosen), QString("11111010"));
-    QCOMPARE(changed, (std::vector<bool>{false, false, true, false, false, false, false, false}));
+    // eighth is a clear hand of the equilibrium and stays, unless clear
+    // hands are mended too.
+    QTest::newRow("mixed hands") << false << "111110010" << "001000000";
+    QTest::newRow("clear hands too") << true << "111110000" << "001000010";
+}
+
+void TestStackChains::mendPutsBackSingleStacks() {
+    QFETCH(bool, clearToo);
+    QFETCH(QString, mended);
+    QFETCH(QString, changed);
+    Chain c = chain("CC5CC00c0", "110110010");
+    const std::vector<bool> moved = StackChains::mend(c.chosen, c.mixed, c.clear, c.matters, clearToo);
+    QCOMPARE(sides(c.chosen), mended);
+    QString stacks;
+    for (bool m : moved) stacks += m ? '1' : '0';
+    QCOMPARE(stacks, changed);
 }
 
 void TestStackChains::counts() {

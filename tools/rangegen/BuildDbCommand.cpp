@@ -415,50 +415,61 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
         [] {});
     // The rebalancing and the widening search single stacks: put back what
     // they left blinking, unless that takes a stack past twice the bound.
-    std::atomic<long> mended{0}, unmended{0};
-    runPool(
-        solvedTables.size(),
-        [&](std::size_t k) {
-            Chain& c = *solvedTables[k].first;
-            const std::vector<const SpotChain*>& spots = solvedTables[k].second;
-            // By stack: the (shover, decision, range) it mends.
-            std::vector<std::vector<std::tuple<int, Decision, HandSet>>> changes(Situations::kStacks);
-            for (const SpotChain* sc : spots)
-                for (DecisionChain& dc : decisionChains(std::size_t(sc - spotChains.data()))) {
-                    const std::vector<bool> moved = StackChains::mend(dc.ranges, dc.mixed, dc.clear, dc.matters);
-                    for (int s = 0; s < Situations::kStacks; ++s)
-                        if (moved[s]) changes[s].emplace_back(sc->shover, dc.d, dc.ranges[s]);
-                }
-            for (int s = 0; s < Situations::kStacks; ++s) {
-                if (changes[s].empty()) continue;
-                const SolveResult before = c.results[s];
-                for (const auto& [shover, d, range] : changes[s]) c.results[s].ranges.setRange(shover, d, range);
-                for (const SpotChain* sc : spots) refreshGains(*sc, s);
-                // Holding still comes before the bound, up to twice the bound.
-                const double bound = std::max(2 * options.bound, before.pure.seat);
-                Solver(game(c, s), options).summarise(c.results[s]);
-                bool within = c.results[s].pure.seat <= bound;
+    // Then the same for the clear hands that blink, and for short runs of
+    // them: there the solver found another of the stack's equilibria than
+    // its neighbours'.
+    std::atomic<long> mended{0}, unmended{0}, mendedClear{0}, unmendedClear{0};
+    const auto mendPass = [&](bool clearToo, int longestRun) {
+        runPool(
+            solvedTables.size(),
+            [&](std::size_t k) {
+                Chain& c = *solvedTables[k].first;
+                const std::vector<const SpotChain*>& spots = solvedTables[k].second;
+                // By stack: the (shover, decision, range) it mends.
+                std::vector<std::vector<std::tuple<int, Decision, HandSet>>> changes(Situations::kStacks);
                 for (const SpotChain* sc : spots)
-                    for (const auto& [table, shover] : sc->copies) {
-                        SolveResult copy = table->results[s];
-                        copy.copySpot(shover, c.results[s], sc->shover);
-                        Solver(game(*table, s), options).summarise(copy);
-                        within = within && copy.pure.seat <= std::max(2 * options.bound, table->results[s].pure.seat);
+                    for (DecisionChain& dc : decisionChains(std::size_t(sc - spotChains.data()))) {
+                        const std::vector<bool> moved =
+                            StackChains::mend(dc.ranges, dc.mixed, dc.clear, dc.matters, clearToo, longestRun);
+                        for (int s = 0; s < Situations::kStacks; ++s)
+                            if (moved[s]) changes[s].emplace_back(sc->shover, dc.d, dc.ranges[s]);
                     }
-                if (!within) {
-                    c.results[s] = before;
-                    ++unmended;
-                    continue;
+                for (int s = 0; s < Situations::kStacks; ++s) {
+                    if (changes[s].empty()) continue;
+                    const SolveResult before = c.results[s];
+                    for (const auto& [shover, d, range] : changes[s]) c.results[s].ranges.setRange(shover, d, range);
+                    for (const SpotChain* sc : spots) refreshGains(*sc, s);
+                    // Holding still comes before the bound, up to twice the bound.
+                    const double bound = std::max(2 * options.bound, before.pure.seat);
+                    Solver(game(c, s), options).summarise(c.results[s]);
+                    bool within = c.results[s].pure.seat <= bound;
+                    for (const SpotChain* sc : spots)
+                        for (const auto& [table, shover] : sc->copies) {
+                            SolveResult copy = table->results[s];
+                            copy.copySpot(shover, c.results[s], sc->shover);
+                            Solver(game(*table, s), options).summarise(copy);
+                            within = within && copy.pure.seat <= std::max(2 * options.bound, table->results[s].pure.seat);
+                        }
+                    if (!within) {
+                        c.results[s] = before;
+                        ++(clearToo ? unmendedClear : unmended);
+                        continue;
+                    }
+                    ++(clearToo ? mendedClear : mended);
+                    for (const SpotChain* sc : spots)
+                        for (const auto& [table, shover] : sc->copies) {
+                            table->results[s].copySpot(shover, c.results[s], sc->shover);
+                            Solver(game(*table, s), options).summarise(table->results[s]);
+                        }
                 }
-                ++mended;
-                for (const SpotChain* sc : spots)
-                    for (const auto& [table, shover] : sc->copies) {
-                        table->results[s].copySpot(shover, c.results[s], sc->shover);
-                        Solver(game(*table, s), options).summarise(table->results[s]);
-                    }
-            }
-        },
-        [] {});
+            },
+            [] {});
+    };
+    mendPass(false, 1);
+    // Runs of up to three stacks first (they make a hand change side three
+    // times or more), then whatever single stacks a refused run left.
+    mendPass(true, 3);
+    mendPass(true, 1);
     const double solveSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     Worst mixedSeat, mixedSpot, pureSeat, pureSpot, rangeLoss, iterations;
@@ -546,11 +557,19 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
                 below = rows;
             }
         }
-    // Clear hands overridden, among the hands that can matter, over the spots solved.
+    // Clear hands overridden, among the hands that can matter, over the spots
+    // solved, in all and by table, ante and stack for the report's list.
     long clearOverridden = 0, clearAgainstDefault = 0;
+    std::map<std::tuple<int, std::string, int>, long> overriddenAt;
     for (std::size_t k = 0; k < spotChains.size(); ++k)
         for (const DecisionChain& dc : decisionChains(k)) {
             clearOverridden += StackChains::count(dc.ranges, dc.mixed, dc.clear, &dc.matters).clearOverridden;
+            for (int s = 0; s < Situations::kStacks; ++s) {
+                const std::vector<HandSet> matters{dc.matters[s]};
+                if (const long n =
+                        StackChains::count({dc.ranges[s]}, {dc.mixed[s]}, {dc.clear[s]}, &matters).clearOverridden)
+                    overriddenAt[{spotChains[k].chain->players, spotChains[k].chain->ante, s}] += n;
+            }
             const std::vector<double> byDefault(dc.clear.size(), PureRangeOptions{}.clear);
             clearAgainstDefault += StackChains::count(dc.ranges, dc.mixed, byDefault, &dc.matters).clearOverridden;
         }
@@ -626,6 +645,17 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
                 clearOverridden, clearAgainstDefault, PureRangeOptions{}.clear, 1 - PureRangeOptions{}.clear);
     std::printf("stacks mended where a hand blinked: %ld (%ld left as they were, to keep within twice the bound)\n", long(mended),
                 long(unmended));
+    std::printf("stacks mended where a clear hand or a short run blinked: %ld (%ld left as they were, to keep within "
+                "twice the bound)\n",
+                long(mendedClear), long(unmendedClear));
+    std::printf("stacks whose clear hands were overridden (by the dominance rules or to hold still): %zu\n",
+                overriddenAt.size());
+    for (const auto& [where, n] : overriddenAt) {
+        const auto& [players, ante, s] = where;
+        std::printf("  %d players, ante %s, stack %s: %ld, %.4f mBB/hand\n", players, ante.c_str(),
+                    Situations::stackText(Situations::kMinStackTenths + s).c_str(), n,
+                    chainOf(players, ante).results[s].pure.seat * 1000);
+    }
     std::printf("stored frequencies that round to the side a range does not take, kept at 0.999 or 0.001: %ld\n",
                 hiddenMixes);
     std::printf("stacks whose clear hands were widened to meet the bound: %zu\n", widened.size());
