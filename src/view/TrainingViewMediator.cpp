@@ -243,7 +243,7 @@ void TrainingViewMediator::askMargins()
                                   {m_question.players, UtilMethods::numberText(m_question.ante),
                                    UtilMethods::numberText(m_question.stack),
                                    shove ? shover : m_currentQuestion.value(kCallPosition).toString(),
-                                   shove ? QString() : shover, {}});
+                                   shove ? QString() : shover, {}, database.payoutModel()});
     } catch (const DatabaseError &) {
         // Without its margins the question simply has no line on its worth.
     }
