@@ -699,7 +699,11 @@ void CalculationViewMediator::lensAnswered(const RangeRows &rows)
         answered->grid->setChipEvItems(UtilMethods::prepareData(rows).value_or(QVariantList{}));
         break;
     case LensRequest::Kind::Margins:
-        chart->setValues(DecisionValues::fromRows(rows));
+        if (const std::optional<DecisionValues> values = DecisionValues::fromRows(rows);
+            !values && answered->spot.payouts != engine::PayoutModel::Chip)
+            chart->withholdValues(kPayoutMarginsWithheld);
+        else
+            chart->setValues(values);
         break;
     case LensRequest::Kind::Stacks:
         chart->setThresholds(StackThresholds::fromRows(rows), StackThresholds::tenthsOf(answered->spot.blinds));
@@ -707,18 +711,10 @@ void CalculationViewMediator::lensAnswered(const RangeRows &rows)
     }
 }
 
-// The range stays; the lens says its numbers cannot be had. Under payouts
-// the margins are not had yet at all, and the lens says so rather than
-// blame the file.
+// The range stays; the lens says its numbers cannot be had (under payouts:
+// that they are not worked out yet, whatever the file holds).
 void CalculationViewMediator::lensFailed()
 {
-    const std::optional<LensRequest> failed = m_lensInFlight;
-    if (failed && failed->kind == LensRequest::Kind::Margins && failed->spot.payouts != engine::PayoutModel::Chip
-        && failed->grid && failed->grid->chart()) {
-        m_lensInFlight.reset();
-        failed->grid->chart()->withholdValues(kPayoutMarginsWithheld);
-        return;
-    }
     lensAnswered({});
 }
 

@@ -1,7 +1,10 @@
 #include "PayoutScreenScenarios.h"
 
 #include "ScreenDriver.h"
+#include "view/components/CalculationList.h"
+#include "view/components/CalculationListView.h"
 #include "view/components/CalculationView.h"
+#include "view/components/PageNavigator.h"
 #include "view/components/CallView.h"
 #include "view/components/ShoveView.h"
 #include "view/components/TapArea.h"
@@ -46,6 +49,17 @@ bool showChart(ScreenDriver &driver)
 {
     auto *result = driver.screen<CalculationView>(QStringLiteral("CalculationViewMediator"));
     return result && driver.tap(result->chartFaceButton(), "Chart") && driver.waitForAnswers();
+}
+
+// Taps the lens switch of the shove page on display.
+bool chooseEvLens(ScreenDriver &driver)
+{
+    auto *result = driver.screen<CalculationView>(QStringLiteral("CalculationViewMediator"));
+    auto *page = result ? qobject_cast<CalculationListView *>(result->shoveView()->currentPage()) : nullptr;
+    CalculationList *grid = page ? page->list() : nullptr;
+    if (!grid || !grid->showsChart())
+        return driver.fail(QStringLiteral("no chart on display"));
+    return driver.tap(grid->marginsLensButton(), "EV") && driver.waitForAnswers();
 }
 
 bool callResultSbBbSatellite(ScreenDriver &driver)
@@ -117,6 +131,8 @@ QList<ScreenScenario> PayoutScreenScenarios::addedTo(QList<ScreenScenario> scena
         {"result-chart-9-HJ-10-12.5-bubble-vs-chip",
          "result-9-HJ-10-12.5-bubble as a chart: the hands the bubble adds to chip EV's range and cuts from it",
          after({choosePayouts("BUBBLE")}, "result-9-HJ-10-12.5", {showChart})},
+        {"result-chart-ev-9-HJ-10-12.5-bubble", "result-chart-9-HJ-10-12.5-bubble-vs-chip through the EV lens",
+         after({choosePayouts("BUBBLE")}, "result-9-HJ-10-12.5", {showChart, chooseEvLens})},
         {"result-call-BB-SB-satellite", "the Big Blind's call of the Small Blind's 10 BB shove in a satellite, nine "
                                         "players",
          callResultSbBbSatellite},
