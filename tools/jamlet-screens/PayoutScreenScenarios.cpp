@@ -120,7 +120,9 @@ QList<ScreenScenario> PayoutScreenScenarios::addedTo(QList<ScreenScenario> scena
             return std::all_of(before.cbegin(), before.cend(), [&](const Step &step) { return step(driver); });
         };
     };
-    scenarios += QList<ScreenScenario>{
+    // Before the scenarios' own files ship, the chip-EV file stands in for them.
+    const auto boot = [](ScreenDriver &driver) { return driver.bootWithPayoutScenarios(); };
+    QList<ScreenScenario> added{
         {"shove-payouts-bubble", "the Shove screen's Payouts row with the money bubble chosen",
          [](ScreenDriver &d) {
              return d.screen<ShoveView>(QStringLiteral("ShoveViewMediator")) && choosePayouts("BUBBLE")(d)
@@ -141,5 +143,7 @@ QList<ScreenScenario> PayoutScreenScenarios::addedTo(QList<ScreenScenario> scena
                "training-question-shove", {})},
         {"about-payouts", "the About page at its payout scenarios and their tables", aboutPayouts},
     };
-    return scenarios;
+    for (ScreenScenario &scenario : added)
+        scenario.boot = boot;
+    return scenarios + added;
 }
