@@ -134,7 +134,14 @@ private slots:
         QVERIFY(m_app->waitForScreen(QStringLiteral("AboutViewMediator")));
         auto *about = m_app->screen<AboutView>();
         QCOMPARE(about->payoutsection()->isVisible(), scenarios);
-        QCOMPARE(about->finalTablePrizes().size(), 10);
+        // The tables are the engine's payouts.
+        const QVariantList prizes = about->finalTablePrizes();
+        QCOMPARE(prizes.size(), 10);
+        QCOMPARE(prizes.at(2).toMap(), (QVariantMap{{"place", "3rd"}, {"prize", "12.5 %"}}));
+        QCOMPARE(prizes.at(9).toMap(), (QVariantMap{{"place", "10th"}, {"prize", "3 %"}}));
+        const QVariantList seats = about->satelliteSeats();
+        QCOMPARE(seats.size(), 9);
+        QCOMPARE(seats.at(3).toMap(), (QVariantMap{{"players", "5 players"}, {"seats", "3 \u00d7 33.3 %"}}));
     }
 
     // A tap stores the key at once; the next run preselects it on every

@@ -41,11 +41,10 @@ QVariantList AboutViewMediator::satelliteSeats()
     QVariantList seats;
     for (int players = engine::Payouts::kMinPlayers; players <= engine::Payouts::kMaxPlayers; ++players) {
         const engine::Payouts satellite(engine::PayoutModel::Satellite, players);
-        const int paid = satellite.paidPlaces();
         seats.append(QVariantMap{
             {QStringLiteral("players"), QStringLiteral("%1 players").arg(players)},
-            {QStringLiteral("seats"), paid == 1 ? QStringLiteral("1 seat, %1").arg(percent(satellite.prize(0)))
-                                                : QStringLiteral("%1 seats, %2 each").arg(paid).arg(percent(satellite.prize(0)))}});
+            {QStringLiteral("seats"),
+             QStringLiteral("%1 \u00d7 %2").arg(satellite.paidPlaces()).arg(percent(satellite.prize(0)))}});
     }
     return seats;
 }

@@ -21,7 +21,8 @@ public:
 
     // {place: "1st", prize: "25 %"} for each place of a final table of ten.
     static QVariantList finalTablePrizes();
-    // {players: "5 players", seats: "3 seats, 33.3 % each"} for 2 to 10.
+    // {players: "5 players", seats: "3 × 33.3 %"} (seats × each seat's
+    // share) for 2 to 10.
     static QVariantList satelliteSeats();
 
 private:

@@ -173,7 +173,7 @@ T.AboutView {
 
                         TableCell {
                             required property var modelData
-                            width: (payoutsSection.width - 4) / 5
+                            width: Math.floor((payoutsSection.width - 4) / 5)
                             caption: modelData.place
                             value: modelData.prize
                         }
@@ -192,7 +192,8 @@ T.AboutView {
                     text: "Satellite"
                 }
                 Paragraph {
-                    text: "Half the players, rounded up, win equal seats; the rest win nothing:"
+                    text: "Half the players, rounded up, win equal seats; the rest win nothing. By "
+                          + "table size, the seats \u00d7 each seat's share of the pool:"
                 }
                 Grid {
                     width: parent.width
@@ -205,7 +206,7 @@ T.AboutView {
 
                         TableCell {
                             required property var modelData
-                            width: (payoutsSection.width - 2) / 3
+                            width: Math.floor((payoutsSection.width - 2) / 3)
                             caption: modelData.players
                             value: modelData.seats
                         }
