@@ -412,7 +412,8 @@ void CalculationViewMediator::overcallAnswered(const RangeRows &rows)
         if (SettingsManager::getInstance().isOn(SettingsType::COPY_CLIPBOARD))
             QGuiApplication::clipboard()->setText(ResultClipboardText::overcallText(
                 percentage, state.getCallPositionFullLabel(), state.bigblind(), state.getShovePositionFullLabel(),
-                otherCallerFullLabel(), state.anteSize(), m_callRows, AppConfig::shipped().bareWebDomain(), m_scenario));
+                otherCallerFullLabel(), state.anteSize(), m_callRows, AppConfig::shipped().bareWebDomain(),
+                m_scenario));
     } else {
         m_callRows.clear();
         const bool held = DatabaseManager::getInstance().hasOvercallRanges();

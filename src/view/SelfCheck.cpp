@@ -108,7 +108,8 @@ void SelfCheck::ask()
             if (DatabaseManager::getInstance().offeredModels().contains(model))
                 scenarios << QString::fromLatin1(engine::payoutModelName(model));
             else if (QFileInfo::exists(file))
-                return finish(false, QStringLiteral("the payout scenario's range database %1 cannot be read").arg(file));
+                return finish(false,
+                              QStringLiteral("the payout scenario's range database %1 cannot be read").arg(file));
         }
         m_answer = QStringLiteral("the first screen shows and the range database %1 answered (%2 seats' shove "
                                   "ranges for %3 players at 10 BB)")

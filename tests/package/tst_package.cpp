@@ -25,6 +25,7 @@ private slots:
     void appStartsFromAnotherFolder_data();
     void appStartsFromAnotherFolder();
     void appWithoutItsDatabaseFailsTheCheck();
+    void appWithAnUnreadableScenarioFailsTheCheck();
     void packagedProgramHoldsNoPathOfTheBuild();
 
 private:
@@ -240,6 +241,27 @@ void TestPackage::appWithoutItsDatabaseFailsTheCheck()
     QVERIFY2(check.err.contains(QStringLiteral("self-check failed")), qPrintable(check.err));
     QVERIFY2(check.err.contains(database), qPrintable(check.err));
     QVERIFY(check.out.isEmpty());
+}
+
+// A scenario's file that ships but cannot be read is a broken install, not a
+// scenario to leave out quietly.
+void TestPackage::appWithAnUnreadableScenarioFailsTheCheck()
+{
+    const QString prefix = m_dir.filePath(QStringLiteral("garbled"));
+    const Result installed =
+        run(QStringLiteral("cmake"), {QStringLiteral("--install"), m_build, QStringLiteral("--prefix"), prefix});
+    QCOMPARE(installed.exitCode, 0);
+    const QString scenario = prefix + QStringLiteral("/share/jamlet/jamletssecure-bubble.sqlite");
+    QFile garbled(scenario);
+    QVERIFY(garbled.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    garbled.write(QByteArray(8192, '\x5a'));
+    garbled.close();
+
+    const Result check =
+        run(prefix + QStringLiteral("/bin/jamlet"), {QStringLiteral("--self-check")}, m_dir.filePath("elsewhere"));
+    QVERIFY(check.exitCode != 0);
+    QVERIFY2(check.err.contains(QStringLiteral("self-check failed")), qPrintable(check.err));
+    QVERIFY2(check.err.contains(scenario), qPrintable(check.err));
 }
 
 // Debug information and __FILE__ would carry the build machine's folders.

@@ -124,7 +124,8 @@ bool isFailure(const CalculationView *result)
 
 const QList<ScreenScenario> &ScreenScenarios::all()
 {
-    static const QList<ScreenScenario> scenarios = PayoutScreenScenarios::addedTo(ChartScreenScenarios::addedTo(QList<ScreenScenario>{
+    static const QList<ScreenScenario> scenarios =
+        PayoutScreenScenarios::addedTo(ChartScreenScenarios::addedTo(QList<ScreenScenario>{
         {"shove-default", "the Shove screen on a first run",
          [](ScreenDriver &d) { return shoveScreen(d) != nullptr; }},
         {"shove-full-list", "the Shove screen with every table size after \"...\"",

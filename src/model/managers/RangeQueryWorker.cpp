@@ -219,8 +219,9 @@ void RangeQueryWorker::run(engine::PayoutModel model, const QString &sql, const 
         reopen(file);
     sqlite3_stmt *query = file.db ? statement(file, sql) : nullptr;
     if (!query) {
-        const QString problem = QStringLiteral("Range query cannot be prepared: %1")
-                                    .arg(QString::fromUtf8(file.db ? sqlite3_errmsg(file.db) : "the database is not open"));
+        const QString problem =
+            QStringLiteral("Range query cannot be prepared: %1")
+                .arg(QString::fromUtf8(file.db ? sqlite3_errmsg(file.db) : "the database is not open"));
         qInfo("%s", qPrintable(problem));
         file.stale = !file.file.isEmpty();
         emit failed(problem);

@@ -132,7 +132,8 @@ QString RangeChart::joinedCaption() const
 
 QString RangeChart::leftCaption() const
 {
-    return m_comparison == Comparison::ChipEv ? QStringLiteral("cut vs chip EV") : QStringLiteral("left since the last page");
+    return m_comparison == Comparison::ChipEv ? QStringLiteral("cut vs chip EV")
+                                              : QStringLiteral("left since the last page");
 }
 
 QString RangeChart::handName(int index) const
