@@ -8,6 +8,15 @@ set(JAMLET_DATA_FILES
     ${CMAKE_SOURCE_DIR}/engine/data/equity169.bin
     ${CMAKE_SOURCE_DIR}/engine/data/equity3.bin
 )
+# Each payout scenario's ranges ship beside the chip-EV database when db/
+# holds its file; the app offers only the scenarios it finds. A file added to
+# db/ configures the build again.
+foreach(model final bubble satellite)
+  if(EXISTS ${CMAKE_SOURCE_DIR}/db/jamletssecure-${model}.sqlite)
+    list(APPEND JAMLET_DATA_FILES ${CMAKE_SOURCE_DIR}/db/jamletssecure-${model}.sqlite)
+  endif()
+endforeach()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/db)
 
 set(JAMLET_DATA_DIR ${CMAKE_BINARY_DIR}/share/jamlet)
 foreach(file ${JAMLET_DATA_FILES})

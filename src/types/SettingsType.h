@@ -23,6 +23,14 @@ inline const QString RANGE_LENS = QStringLiteral("RANGE_LENS");
 inline const QString RANGE_LENS_RANGE = QStringLiteral("RANGE");
 inline const QString RANGE_LENS_EV = QStringLiteral("EV");
 inline const QString RANGE_LENS_UP_TO = QStringLiteral("UP_TO");
+// The payouts the ranges are read under: PAYOUTS_CHIP, PAYOUTS_FINAL,
+// PAYOUTS_BUBBLE or PAYOUTS_SATELLITE; absent until one is chosen, which
+// reads as chip EV.
+inline const QString PAYOUTS = QStringLiteral("PAYOUTS");
+inline const QString PAYOUTS_CHIP = QStringLiteral("CHIP");
+inline const QString PAYOUTS_FINAL = QStringLiteral("FINAL");
+inline const QString PAYOUTS_BUBBLE = QStringLiteral("BUBBLE");
+inline const QString PAYOUTS_SATELLITE = QStringLiteral("SATELLITE");
 inline const QString TRAINING_RANDOM = QStringLiteral("TRAINING_RANDOM");
 inline const QString TRAINING_PLAYER = QStringLiteral("TRAINING_PLAYER");
 inline const QString TRAINING_ANTES = QStringLiteral("TRAINING_ANTES");

@@ -22,6 +22,10 @@ inline const QString CALL_CALLING_POSITION_TIP = QStringLiteral(
 inline const QString CALL_OTHER_CALLER_TIP = QStringLiteral(
     "If another player has already called the all in, choose his position: the result is then the range you can "
     "overcall with.");
+inline const QString PAYOUTS_TIP = QStringLiteral(
+    "Chip EV counts every chip alike. Final Table, Bubble and Satellite read the ranges by what the places pay, "
+    "with every stack equal and the players at the table the last of the tournament: busting then costs more "
+    "than doubling up gains. The About page lists the payouts.");
 inline const QString CALL_BIG_BLIND_TIP = QStringLiteral(
     "Enter the number of big blinds for the shoving player. if unsure, use the big blind "
     "calculator.");

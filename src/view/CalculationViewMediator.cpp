@@ -12,6 +12,7 @@
 #include "components/ToggleButton.h"
 #include "events/ApplicationEvent.h"
 #include "model/DecisionValues.h"
+#include "model/PayoutScenarios.h"
 #include "model/StackThresholds.h"
 #include "model/managers/DatabaseManager.h"
 #include "model/managers/LocalDataManager.h"
@@ -41,6 +42,9 @@ const QString kFoldedBigBlind =
     QStringLiteral("You folded your big blind: the blind and your ante are off your stack.");
 const QString kWalkInBigBlind =
     QStringLiteral("Everyone folded to your big blind: the small blind and the antes are yours.");
+// In place of the margins under payouts, which the chip-EV margins are not.
+const QString kPayoutMarginsWithheld =
+    QStringLiteral("Margins under these payouts are not worked out yet; chip-EV margins would mislead here.");
 const QString kOver25 = QStringLiteral(
     "Your stack is over 25 Big Blinds. Congratulations!\n\nPlease go back and recalculate if you drop under 25 "
     "big blinds.");
@@ -108,6 +112,8 @@ void CalculationViewMediator::init()
 {
     const LocalDataManager &state = LocalDataManager::getInstance();
     const bool shoveResult = state.action() == kShove;
+    m_payouts = DatabaseManager::getInstance().payoutModel();
+    m_scenario = PayoutScenarios::phrase(m_payouts);
 
     setShown(m_calc->shoveResultView(), shoveResult);
     setShown(m_calc->shoveView(), shoveResult);
@@ -272,8 +278,9 @@ void CalculationViewMediator::shoveAnswered(const RangeRows &rows)
         askLenses(showShoveRows(m_shoveRows), DatabaseManager::getInstance().lastRangeSpot());
         copyShoveText(percentage, m_shoveRows);
         const LocalDataManager &state = LocalDataManager::getInstance();
-        m_calc->setRichInfo(QStringLiteral("You can shove <b>%1</b> from the <b>%2</b> position for <b>%3</b> Big Blinds")
-                                .arg(percentage, state.getPositionFullLabel(), state.bigblind()));
+        m_calc->setRichInfo(
+            QStringLiteral("You can shove <b>%1</b> from the <b>%2</b> position for <b>%3</b> Big Blinds%4")
+                .arg(percentage, state.getPositionFullLabel(), state.bigblind(), m_scenario));
     } else {
         m_shoveRows.clear();
         showShoveRows({});
@@ -290,9 +297,9 @@ void CalculationViewMediator::walkAnswered(const RangeRows &rows)
         m_shoveRows = *grouped;
         const QString percentage = percentageOf(rows);
         askLenses(showShoveRows(m_shoveRows), DatabaseManager::getInstance().lastRangeSpot());
-        m_calc->setRichInfo(QStringLiteral("You can shove <b>%1</b> from <b>%2</b> for <b>%3</b> Big Blinds")
+        m_calc->setRichInfo(QStringLiteral("You can shove <b>%1</b> from <b>%2</b> for <b>%3</b> Big Blinds%4")
                                 .arg(percentage, state.getPositionFullLabel(),
-                                     QString::number(state.lastBigBlind(), 'f', 2)));
+                                     QString::number(state.lastBigBlind(), 'f', 2), m_scenario));
     } else {
         // A failed step shows an empty grid page, as a failed first answer
         // does, so the big-blind page's "tap to move on" does not stay up
@@ -325,7 +332,8 @@ void CalculationViewMediator::callerAnswered(const RangeRows &rows)
             hero->setLabel(QStringLiteral("Hero Call %1 from %2").arg(percentage, state.callPosition()));
         m_calc->setRichInfo(ResultClipboardText::callSentence(bold(percentage), bold(state.getCallPositionFullLabel()),
                                                               bold(state.bigblind()),
-                                                              bold(state.getShovePositionFullLabel())));
+                                                              bold(state.getShovePositionFullLabel()))
+                            + m_scenario);
         copyCallText(percentage, m_callRows);
     } else {
         m_callRows.clear();
@@ -399,11 +407,13 @@ void CalculationViewMediator::overcallAnswered(const RangeRows &rows)
             hero->setLabel(QStringLiteral("Hero Overcall %1 from %2").arg(percentage, state.callPosition()));
         m_calc->setRichInfo(ResultClipboardText::overcallSentence(
             bold(percentage), bold(state.getCallPositionFullLabel()), bold(state.bigblind()),
-            bold(state.getShovePositionFullLabel()), bold(otherCallerFullLabel())));
+            bold(state.getShovePositionFullLabel()), bold(otherCallerFullLabel()))
+                            + m_scenario);
         if (SettingsManager::getInstance().isOn(SettingsType::COPY_CLIPBOARD))
             QGuiApplication::clipboard()->setText(ResultClipboardText::overcallText(
                 percentage, state.getCallPositionFullLabel(), state.bigblind(), state.getShovePositionFullLabel(),
-                otherCallerFullLabel(), state.anteSize(), m_callRows, AppConfig::shipped().bareWebDomain()));
+                otherCallerFullLabel(), state.anteSize(), m_callRows, AppConfig::shipped().bareWebDomain(),
+                m_scenario));
     } else {
         m_callRows.clear();
         const bool held = DatabaseManager::getInstance().hasOvercallRanges();
@@ -458,8 +468,9 @@ CalculationList *CalculationViewMediator::showShoveRows(const QVariantList &rows
     }
     // The big-blind page shows no range, so the page after it is compared
     // with the last range before it; a failed page leaves nothing to compare.
+    // Under payouts the chart compares with chip EV instead (askLenses).
     const QVariantList previous = std::exchange(m_lastShownRows, rows);
-    if (grid)
+    if (grid && m_payouts == engine::PayoutModel::Chip)
         grid->setPreviousItems(previous);
 
     LocalDataManager &state = LocalDataManager::getInstance();
@@ -490,8 +501,8 @@ void CalculationViewMediator::copyShoveText(const QString &percentage, const QVa
     const LocalDataManager &state = LocalDataManager::getInstance();
     const QString seat = state.lastShovePosition().isEmpty() ? state.playerPosition() : state.lastShovePosition();
     const double stack = state.walkStarted() ? state.lastBigBlind() : state.bigblind().toDouble();
-    QGuiApplication::clipboard()->setText(ResultClipboardText::shoveText(percentage, seat, stack, state.anteSize(),
-                                                                         rows, AppConfig::shipped().bareWebDomain()));
+    QGuiApplication::clipboard()->setText(ResultClipboardText::shoveText(
+        percentage, seat, stack, state.anteSize(), rows, AppConfig::shipped().bareWebDomain(), m_scenario));
 }
 
 void CalculationViewMediator::copyCallText(const QString &percentage, const QVariantList &rows) const
@@ -501,7 +512,7 @@ void CalculationViewMediator::copyCallText(const QString &percentage, const QVar
     const LocalDataManager &state = LocalDataManager::getInstance();
     QGuiApplication::clipboard()->setText(ResultClipboardText::callText(
         percentage, state.getCallPositionFullLabel(), state.bigblind(), state.getShovePositionFullLabel(),
-        state.anteSize(), rows, AppConfig::shipped().bareWebDomain()));
+        state.anteSize(), rows, AppConfig::shipped().bareWebDomain(), m_scenario));
 }
 
 void CalculationViewMediator::walkTapped(bool jamlet)
@@ -639,6 +650,11 @@ void CalculationViewMediator::askLenses(CalculationList *grid, const DecisionSpo
         std::erase_if(m_lensRequests, [this](const LensRequest &request) {
             return request.grid != m_calc->herocall() && request.grid != m_calc->villainShove();
         });
+    if (spot.payouts != engine::PayoutModel::Chip) {
+        DecisionSpot chipSpot = spot;
+        chipSpot.payouts = engine::PayoutModel::Chip;
+        m_lensRequests.push_back({LensRequest::Kind::ChipRange, grid, chipSpot});
+    }
     m_lensRequests.push_back({LensRequest::Kind::Margins, grid, spot});
     m_lensRequests.push_back({LensRequest::Kind::Stacks, grid, spot});
     runPendingRequest();
@@ -654,10 +670,17 @@ void CalculationViewMediator::runLensRequest()
             continue;
         m_lensInFlight = next;
         try {
-            if (next.kind == LensRequest::Kind::Margins)
+            switch (next.kind) {
+            case LensRequest::Kind::ChipRange:
+                database.calculateRange(&m_lensResponder, next.spot);
+                break;
+            case LensRequest::Kind::Margins:
                 database.calculateMargins(&m_lensResponder, next.spot);
-            else
+                break;
+            case LensRequest::Kind::Stacks:
                 database.calculateStackChain(&m_lensResponder, next.spot);
+                break;
+            }
             return;
         } catch (const DatabaseError &) {
             lensFailed();
@@ -671,13 +694,26 @@ void CalculationViewMediator::lensAnswered(const RangeRows &rows)
     RangeChart *chart = answered && answered->grid ? answered->grid->chart() : nullptr;
     if (!chart)
         return;
-    if (answered->kind == LensRequest::Kind::Margins)
-        chart->setValues(DecisionValues::fromRows(rows));
-    else
+    switch (answered->kind) {
+    case LensRequest::Kind::ChipRange:
+        // No chip-EV row of the spot leaves nothing to compare with.
+        answered->grid->setChipEvItems(UtilMethods::prepareData(rows).value_or(QVariantList{}));
+        break;
+    case LensRequest::Kind::Margins:
+        if (const std::optional<DecisionValues> values = DecisionValues::fromRows(rows);
+            !values && answered->spot.payouts != engine::PayoutModel::Chip)
+            chart->withholdValues(kPayoutMarginsWithheld);
+        else
+            chart->setValues(values);
+        break;
+    case LensRequest::Kind::Stacks:
         chart->setThresholds(StackThresholds::fromRows(rows), StackThresholds::tenthsOf(answered->spot.blinds));
+        break;
+    }
 }
 
-// The range stays; the lens says its numbers cannot be had.
+// The range stays; the lens says its numbers cannot be had (under payouts:
+// that they are not worked out yet, whatever the file holds).
 void CalculationViewMediator::lensFailed()
 {
     lensAnswered({});

@@ -33,7 +33,8 @@ class ToggleButton;
 //
 // Each range shown also asks, after it and behind any range request, for what
 // the chart's lenses show: the hands' margins and the decision's rows along
-// the stacks. Those answers come to a responder of their own and go to the
+// the stacks; under a payout scenario, first the chip-EV range of the same
+// spot, which its chart marks the scenario's changes against. Those answers come to a responder of their own and go to the
 // grid they were asked for; a file that cannot give them leaves the range
 // as it is and the lens saying so.
 class CalculationViewMediator : public BaseMediator
@@ -106,7 +107,7 @@ private:
     Responder m_responder;
     struct LensRequest
     {
-        enum class Kind { Margins, Stacks } kind;
+        enum class Kind { ChipRange, Margins, Stacks } kind;
         QPointer<CalculationList> grid;
         DecisionSpot spot;
     };
@@ -114,6 +115,10 @@ private:
     std::deque<LensRequest> m_lensRequests;
     std::optional<LensRequest> m_lensInFlight;
     RangeChartCell::Lens m_lens = RangeChartCell::Lens::Range;
+    // The payout model the screen's ranges are read under, and its phrase
+    // at the end of each sentence (empty under chip EV).
+    engine::PayoutModel m_payouts = engine::PayoutModel::Chip;
+    QString m_scenario;
     Route m_route = Route::None;
     bool m_awaiting = false;
     std::function<void()> m_pendingRequest;

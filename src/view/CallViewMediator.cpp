@@ -53,6 +53,7 @@ void CallViewMediator::init()
     buildTableSizeRows();
     buildSeatRows();
     buildAnteRow();
+    buildPayoutRow();
     LocalDataManager::getInstance().reset();
     wireActions();
     offerTip(m_call->playertip(), m_call->playertipgroup(), TipType::PLAYER_TIP);

@@ -6,6 +6,7 @@
 #include "model/managers/LocalDataManager.h"
 #include "model/managers/SettingsManager.h"
 #include "types/SettingsType.h"
+#include "types/TipType.h"
 #include "view/components/BlueHSlider.h"
 #include "view/components/InputScreenView.h"
 #include "view/components/TapArea.h"
@@ -35,7 +36,8 @@ InputScreenMediator::InputScreenMediator(QString mediatorName, InputScreenView *
           [this](ToggleButton *button) {
               m_seats.choose(button);
               seatTapped();
-          })
+          }),
+      m_payouts([this](ToggleButton *button) { sendButtonAnalytics(QStringLiteral("Payouts ") + button->label()); })
 {
 }
 
@@ -64,6 +66,12 @@ void InputScreenMediator::buildSeatRows()
     state.setPlayerPositions(seatList);
     m_seats.build(m_input->positions(), seatList, seatRowCount(p), state.playerPosition(), abbreviatedSeats());
     m_seats.selectFirstIfNone();
+}
+
+void InputScreenMediator::buildPayoutRow()
+{
+    m_payouts.build(m_input->payoutsgroup(), m_input->payouts());
+    offerTip(m_input->payoutstip(), m_input->payoutsgroup(), TipType::PAYOUTS_TIP);
 }
 
 void InputScreenMediator::wireActions()

@@ -2,6 +2,7 @@
 
 #include "BaseMediator.h"
 #include "ChoiceRows.h"
+#include "PayoutRow.h"
 #include "TableSizeRows.h"
 
 #include <QPointer>
@@ -28,6 +29,8 @@ protected:
     // The seats that can shove at the chosen table size, stored as the
     // calculation state's playerPositions, preselecting playerPosition.
     void buildSeatRows();
+    // The payout scenarios on offer, with its tip; hidden when only chip EV is.
+    void buildPayoutRow();
     // Calculate and the calculator link.
     void wireActions();
     // Wired when help tips are on, else hidden so that it takes no room.
@@ -56,4 +59,5 @@ private:
     TableSizeRows m_tableSizes;
     ChoiceRows m_ante;
     ChoiceRows m_seats;
+    PayoutRow m_payouts;
 };

@@ -14,18 +14,20 @@ QString withAnteAndRows(const QString &sentence, const QString &ante, const QVar
 }  // namespace
 
 QString ResultClipboardText::shoveText(const QString &percentage, const QString &seat, double stack,
-                                       const QString &ante, const QVariantList &rows, const QString &webDomain)
+                                       const QString &ante, const QVariantList &rows, const QString &webDomain,
+                                       const QString &scenario)
 {
-    const QString sentence = QStringLiteral("You can shove %1 from the %2 for %3 Big Blinds")
-                                 .arg(percentage, seat, QString::number(stack, 'f', 2));
+    const QString sentence = QStringLiteral("You can shove %1 from the %2 for %3 Big Blinds%4")
+                                 .arg(percentage, seat, QString::number(stack, 'f', 2), scenario);
     return withAnteAndRows(sentence, ante, rows, webDomain);
 }
 
 QString ResultClipboardText::callText(const QString &percentage, const QString &callerSeat, const QString &stack,
                                       const QString &shoverSeat, const QString &ante, const QVariantList &rows,
-                                      const QString &webDomain)
+                                      const QString &webDomain, const QString &scenario)
 {
-    return withAnteAndRows(callSentence(percentage, callerSeat, stack, shoverSeat), ante, rows, webDomain);
+    return withAnteAndRows(callSentence(percentage, callerSeat, stack, shoverSeat) + scenario, ante, rows,
+                           webDomain);
 }
 
 QString ResultClipboardText::callSentence(const QString &percentage, const QString &callerSeat,
@@ -44,9 +46,11 @@ QString ResultClipboardText::overcallSentence(const QString &percentage, const Q
 
 QString ResultClipboardText::overcallText(const QString &percentage, const QString &seat, const QString &stack,
                                           const QString &shoverSeat, const QString &callerSeat, const QString &ante,
-                                          const QVariantList &rows, const QString &webDomain)
+                                          const QVariantList &rows, const QString &webDomain,
+                                          const QString &scenario)
 {
-    return withAnteAndRows(overcallSentence(percentage, seat, stack, shoverSeat, callerSeat), ante, rows, webDomain);
+    return withAnteAndRows(overcallSentence(percentage, seat, stack, shoverSeat, callerSeat) + scenario, ante, rows,
+                           webDomain);
 }
 
 QString ResultClipboardText::rowsText(const QVariantList &rows)

@@ -3,7 +3,9 @@
 #include <QString>
 #include <QVariantList>
 
-// The texts a shove or call result puts on the clipboard.
+// The texts a shove or call result puts on the clipboard. `scenario` is the
+// payout scenario's phrase (" on the money bubble"), which follows the
+// sentence; empty under chip EV.
 class ResultClipboardText
 {
 public:
@@ -11,13 +13,13 @@ public:
     // an Ante of <ante> (<rows>) - Powered by <webDomain>", the stack with two
     // decimals.
     static QString shoveText(const QString &percentage, const QString &seat, double stack, const QString &ante,
-                             const QVariantList &rows, const QString &webDomain);
+                             const QVariantList &rows, const QString &webDomain, const QString &scenario = {});
 
     // The call result's own sentence, then " with an Ante of <ante> (<rows>) -
     // Powered by <webDomain>".
     static QString callText(const QString &percentage, const QString &callerSeat, const QString &stack,
                             const QString &shoverSeat, const QString &ante, const QVariantList &rows,
-                            const QString &webDomain);
+                            const QString &webDomain, const QString &scenario = {});
 
     // "You can call <percentage> of hands from the <callerSeat> against a
     // <stack> Big Blinds shove from <shoverSeat>": the call result's header
@@ -32,7 +34,7 @@ public:
                                     const QString &shoverSeat, const QString &callerSeat);
     static QString overcallText(const QString &percentage, const QString &seat, const QString &stack,
                                 const QString &shoverSeat, const QString &callerSeat, const QString &ante,
-                                const QVariantList &rows, const QString &webDomain);
+                                const QVariantList &rows, const QString &webDomain, const QString &scenario = {});
 
     // The grid rows as one comma-separated list; an empty row gives an empty
     // item.

@@ -9,6 +9,8 @@
 #include "view/AppWindow.h"
 #include "view/components/ScreenNavigator.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace {
@@ -97,11 +99,25 @@ void SelfCheck::ask()
                                                 "10 BB without ante")
                                      .arg(database)
                                      .arg(players));
+        // A scenario's file that ships but was not opened is a broken install.
+        QStringList scenarios;
+        for (engine::PayoutModel model : engine::kPayoutModels) {
+            if (model == engine::PayoutModel::Chip)
+                continue;
+            const QString file = DatabaseManager::shippedDatabasePath(model);
+            if (DatabaseManager::getInstance().offeredModels().contains(model))
+                scenarios << QString::fromLatin1(engine::payoutModelName(model));
+            else if (QFileInfo::exists(file))
+                return finish(false,
+                              QStringLiteral("the payout scenario's range database %1 cannot be read").arg(file));
+        }
         m_answer = QStringLiteral("the first screen shows and the range database %1 answered (%2 seats' shove "
                                   "ranges for %3 players at 10 BB)")
                        .arg(database)
                        .arg(rows.size())
                        .arg(players);
+        if (!scenarios.isEmpty())
+            m_answer += QStringLiteral("; payout scenarios: ") + scenarios.join(QStringLiteral(", "));
     });
     DatabaseManager::getInstance().getAllRanges(m_responder.get(), players, QStringLiteral("Shove"), 0, 10);
 }

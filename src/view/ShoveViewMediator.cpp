@@ -15,6 +15,7 @@ void ShoveViewMediator::init()
 
     buildTableSizeRows();
     buildAnteRow();
+    buildPayoutRow();
     buildSeatRows();
     LocalDataManager::getInstance().reset();
     wireActions();

@@ -36,7 +36,8 @@ TrainingSettingsViewMediator::TrainingSettingsViewMediator(TrainingSettingsView 
       m_ante([this](ToggleButton *button) { sendButtonAnalytics(QStringLiteral("Ante ") + button->label()); }),
       m_questionNumber([this](ToggleButton *button) {
           sendButtonAnalytics(QStringLiteral("Training Question Number ") + button->label());
-      })
+      }),
+      m_payouts([this](ToggleButton *button) { sendButtonAnalytics(QStringLiteral("Payouts ") + button->label()); })
 {
 }
 
@@ -56,6 +57,7 @@ void TrainingSettingsViewMediator::init()
     m_ante.build(m_view->antesizegroup(), anteOptions(SettingsManager::getInstance().getAnteArray()), 1,
                  QStringLiteral("0"));
     m_questionNumber.build(m_view->questionnumber(), questionNumbers(), 1, QStringLiteral("10"));
+    m_payouts.build(m_view->payoutsgroup(), m_view->payouts());
     setUpStackBand();
 
     ToggleSwitch *random = m_view->randomToggle();

@@ -2,6 +2,7 @@
 
 #include "BaseMediator.h"
 #include "ChoiceRows.h"
+#include "PayoutRow.h"
 #include "TableSizeRows.h"
 
 class TrainingSettingsView;
@@ -44,4 +45,5 @@ private:
     TableSizeRows m_players;
     ChoiceRows m_ante;
     ChoiceRows m_questionNumber;
+    PayoutRow m_payouts;
 };

@@ -10,6 +10,7 @@
 #include "components/TrainingView.h"
 #include "events/ApplicationEvent.h"
 #include "model/DecisionValues.h"
+#include "model/PayoutScenarios.h"
 #include "model/managers/DatabaseManager.h"
 #include "model/managers/LocalDataManager.h"
 #include "model/managers/SettingsManager.h"
@@ -48,7 +49,12 @@ QString spotOf(const TrainingQuestion &question, const QVariantMap &row)
     for (const OptionRecord &option : LocalDataManager::getInstance().anteSizePercentileArray())
         if (option.data.toDouble() == question.ante && question.ante != 0)
             ante = QStringLiteral("ante ") + option.label;
-    return QStringLiteral("%1 \u00b7 %2 players \u00b7 %3").arg(seats).arg(question.players).arg(ante);
+    QString spot = QStringLiteral("%1 \u00b7 %2 players \u00b7 %3").arg(seats).arg(question.players).arg(ante);
+    // The scenario the question's range was read under; none for chip EV.
+    if (const QString scenario = PayoutScenarios::phrase(DatabaseManager::getInstance().payoutModel()).trimmed();
+        !scenario.isEmpty())
+        spot += QStringLiteral(" \u00b7 ") + scenario;
+    return spot;
 }
 
 // The range's groups one per line, the hands of a group joined by ","; a
@@ -88,6 +94,9 @@ RandomSource &TrainingViewMediator::random() const
 void TrainingViewMediator::init()
 {
     TrainingView *v = m_training;
+    if (const engine::PayoutModel payouts = DatabaseManager::getInstance().payoutModel();
+        payouts != engine::PayoutModel::Chip)
+        v->setPayoutsText(PayoutScenarios::label(payouts) + QStringLiteral(" payouts"));
     if (ToggleButton *button = v->option1())
         connect(button, &ToggleButton::clicked, this, [this] {
             if (m_state == State::Question)
@@ -234,7 +243,7 @@ void TrainingViewMediator::askMargins()
                                   {m_question.players, UtilMethods::numberText(m_question.ante),
                                    UtilMethods::numberText(m_question.stack),
                                    shove ? shover : m_currentQuestion.value(kCallPosition).toString(),
-                                   shove ? QString() : shover, {}});
+                                   shove ? QString() : shover, {}, database.payoutModel()});
     } catch (const DatabaseError &) {
         // Without its margins the question simply has no line on its worth.
     }

@@ -172,6 +172,11 @@ void TestDamagedSettings::unusableValuesStartFromTheirFirstRunValues_data()
                       "SLIDER_INDEX=2\nDEFAULT_PLAYERS=0, 1, 2, 3, 4\nPOSITION_ABBR=false\nCOPY_CLIPBOARD=false\n"
                       "HELP_POSITION=true\nHIGH_SCORE=0\nRANGE_LENS=SIDEWAYS\n")
         << QVariantMap{} << QStringList{RANGE_LENS};
+    QTest::newRow("payouts the app does not know")
+        << QByteArray("[General]\nAPP_STARTED=true\nANTE_TYPE=ANTE_TYPE_PERCENTAGE\nANTE_INDEX=0\nSLIDER_TYPE=0.5\n"
+                      "SLIDER_INDEX=2\nDEFAULT_PLAYERS=0, 1, 2, 3, 4\nPOSITION_ABBR=false\nCOPY_CLIPBOARD=false\n"
+                      "HELP_POSITION=true\nHIGH_SCORE=0\nPAYOUTS=bubble\n")
+        << QVariantMap{} << QStringList{PAYOUTS};
     // A file the store cannot parse at all: set aside, and a first run begins.
     QTest::newRow("not a settings file") << QByteArray("\x01\xfe[\xff\n=\x80=\n[General]\nAPP_STARTED=true\n", 30)
                                          << QVariantMap{} << QStringList{QStringLiteral("cannot be read")};

@@ -25,6 +25,7 @@ private slots:
     void appStartsFromAnotherFolder_data();
     void appStartsFromAnotherFolder();
     void appWithoutItsDatabaseFailsTheCheck();
+    void appWithAnUnreadableScenarioFailsTheCheck();
     void packagedProgramHoldsNoPathOfTheBuild();
 
 private:
@@ -36,6 +37,8 @@ private:
     Result run(const QString &program, const QStringList &arguments, const QString &folder = {}) const;
     // Every file under `root`, as paths relative to it.
     static QStringList filesUnder(const QString &root);
+    // The payout scenarios' database files in the sources' db/.
+    static QStringList shippedScenarioFiles();
 
     QTemporaryDir m_dir;
     QString m_build;
@@ -108,6 +111,17 @@ void TestPackage::initTestCase()
     QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("elsewhere"))));
 }
 
+QStringList TestPackage::shippedScenarioFiles()
+{
+    QStringList files;
+    const QDir db(qEnvironmentVariable("JAMLET_SOURCE_DIR") + QStringLiteral("/db"));
+    for (const char *model : {"final", "bubble", "satellite"})
+        if (const QString file = QStringLiteral("jamletssecure-%1.sqlite").arg(QLatin1String(model));
+            db.exists(file))
+            files << file;
+    return files;
+}
+
 void TestPackage::packageIsNamedForItsVersion()
 {
     QCOMPARE(QFileInfo(m_deb).fileName(), QStringLiteral("jamlet_%1_amd64.deb").arg(JAMLET_PROJECT_VERSION));
@@ -126,6 +140,9 @@ void TestPackage::packageHoldsTheAppAndItsDataOnly()
     };
     for (int size : {16, 24, 32, 48, 64, 128, 256})
         expected << QStringLiteral("usr/share/icons/hicolor/%1x%1/apps/jamlet.png").arg(size);
+    // The payout scenarios' databases ship when the sources hold them.
+    for (const QString &file : shippedScenarioFiles())
+        expected << QStringLiteral("usr/share/jamlet/") + file;
     expected.sort();
     // Nothing else: no tool, test or benchmark, no build leftovers.
     QCOMPARE(filesUnder(m_root), expected);
@@ -199,6 +216,14 @@ void TestPackage::appStartsFromAnotherFolder()
     const QString database = QDir(prefix).filePath(QStringLiteral("share/jamlet/jamletssecure.sqlite"));
     QVERIFY2(check.out.contains(QStringLiteral("self-check passed")), qPrintable(check.out));
     QVERIFY2(check.out.contains(database), qPrintable(check.out));
+    // It names the payout scenarios it offers: those whose files lie beside
+    // its database.
+    const QString offered = check.out.section(QStringLiteral("payout scenarios: "), 1).trimmed();
+    QStringList scenarios;
+    for (const char *model : {"final", "bubble", "satellite"})
+        if (QFileInfo::exists(QDir(prefix).filePath(QStringLiteral("share/jamlet/jamletssecure-%1.sqlite").arg(model))))
+            scenarios << QLatin1String(model);
+    QCOMPARE(offered.isEmpty() ? QStringList{} : offered.split(QStringLiteral(", ")), scenarios);
 }
 
 void TestPackage::appWithoutItsDatabaseFailsTheCheck()
@@ -216,6 +241,27 @@ void TestPackage::appWithoutItsDatabaseFailsTheCheck()
     QVERIFY2(check.err.contains(QStringLiteral("self-check failed")), qPrintable(check.err));
     QVERIFY2(check.err.contains(database), qPrintable(check.err));
     QVERIFY(check.out.isEmpty());
+}
+
+// A scenario's file that ships but cannot be read is a broken install, not a
+// scenario to leave out quietly.
+void TestPackage::appWithAnUnreadableScenarioFailsTheCheck()
+{
+    const QString prefix = m_dir.filePath(QStringLiteral("garbled"));
+    const Result installed =
+        run(QStringLiteral("cmake"), {QStringLiteral("--install"), m_build, QStringLiteral("--prefix"), prefix});
+    QCOMPARE(installed.exitCode, 0);
+    const QString scenario = prefix + QStringLiteral("/share/jamlet/jamletssecure-bubble.sqlite");
+    QFile garbled(scenario);
+    QVERIFY(garbled.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    garbled.write(QByteArray(8192, '\x5a'));
+    garbled.close();
+
+    const Result check =
+        run(prefix + QStringLiteral("/bin/jamlet"), {QStringLiteral("--self-check")}, m_dir.filePath("elsewhere"));
+    QVERIFY(check.exitCode != 0);
+    QVERIFY2(check.err.contains(QStringLiteral("self-check failed")), qPrintable(check.err));
+    QVERIFY2(check.err.contains(scenario), qPrintable(check.err));
 }
 
 // Debug information and __FILE__ would carry the build machine's folders.

@@ -5,13 +5,16 @@
 #include "Pointer.h"
 #include "utils/AppConfig.h"
 #include "model/managers/DatabaseManager.h"
+#include "model/managers/RangeQueryWorker.h"
 #include "view/components/ButtonRows.h"
 #include "view/components/InputScreenView.h"
 #include "view/components/PageNavigator.h"
 #include "view/components/TapArea.h"
 #include "view/components/ToggleButton.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 
 #include <algorithm>
@@ -100,6 +103,36 @@ bool ScreenDriver::bootOnDamagedCopy(const QString &table)
         return fail(QString::fromStdString(error.what()));
     }
     return bootOn(copy, key, true);
+}
+
+bool ScreenDriver::bootWithPayoutScenarios()
+{
+    QByteArray key = AppConfig::shipped().databaseKey();
+    QString chip = m_database;
+    try {
+        if (chip.isEmpty()) {
+            key = FixtureDatabase::defaultKey();
+            chip = m_scratch.filePath(QStringLiteral("fixture.sqlite"));
+            FixtureDatabase::create(chip, key);
+        }
+    } catch (const std::runtime_error &error) {
+        return fail(QString::fromStdString(error.what()));
+    }
+    // Links, not copies: the files are large and only read.
+    const QString folder = m_scratch.filePath(QStringLiteral("payouts"));
+    const QString database = folder + QStringLiteral("/jamletssecure.sqlite");
+    QDir(folder).removeRecursively();
+    if (!QDir().mkpath(folder) || !QFile::link(QFileInfo(chip).absoluteFilePath(), database))
+        return fail(QStringLiteral("cannot lay out %1").arg(folder));
+    for (engine::PayoutModel model : engine::kPayoutModels) {
+        if (model == engine::PayoutModel::Chip)
+            continue;
+        const QString shipped = RangeQueryWorker::modelFile(chip, model);
+        const QString source = QFileInfo::exists(shipped) ? shipped : chip;
+        if (!QFile::link(QFileInfo(source).absoluteFilePath(), RangeQueryWorker::modelFile(database, model)))
+            return fail(QStringLiteral("cannot lay out %1").arg(folder));
+    }
+    return bootOn(database, key, true);
 }
 
 bool ScreenDriver::bootOnFile(const QByteArray &contents)

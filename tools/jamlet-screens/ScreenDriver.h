@@ -26,6 +26,10 @@ public:
     // On a copy of the database with the root page of `table` overwritten:
     // the file opens, and every query of that table fails to read it.
     bool bootOnDamagedCopy(const QString &table);
+    // With every payout scenario's file beside the database: the one that
+    // ships there, else the chip-EV file itself standing in for it (its
+    // ranges then show under the scenario's name, no marks against chip EV).
+    bool bootWithPayoutScenarios();
     // On a file holding `contents`, which is no database: the app stays on
     // the splash screen, saying so.
     bool bootOnFile(const QByteArray &contents);

@@ -3,6 +3,7 @@
 #include "CalculatorWalkScenarios.h"
 #include "Jamlet.h"
 #include "ChartScreenScenarios.h"
+#include "PayoutScreenScenarios.h"
 
 #include "ScreenDriver.h"
 #include "SettingsScreenScenarios.h"
@@ -123,7 +124,8 @@ bool isFailure(const CalculationView *result)
 
 const QList<ScreenScenario> &ScreenScenarios::all()
 {
-    static const QList<ScreenScenario> scenarios = ChartScreenScenarios::addedTo(QList<ScreenScenario>{
+    static const QList<ScreenScenario> scenarios =
+        PayoutScreenScenarios::addedTo(ChartScreenScenarios::addedTo(QList<ScreenScenario>{
         {"shove-default", "the Shove screen on a first run",
          [](ScreenDriver &d) { return shoveScreen(d) != nullptr; }},
         {"shove-full-list", "the Shove screen with every table size after \"...\"",
@@ -224,6 +226,6 @@ const QList<ScreenScenario> &ScreenScenarios::all()
              return calculator && d.typeInto(calculator->bigblindsize(), "250", false);
          }},
     } + TrainingSettingsScenarios::all() + TrainingScenarios::all() + SettingsScreenScenarios::all()
-        + CalculatorWalkScenarios::all());
+        + CalculatorWalkScenarios::all()));
     return scenarios;
 }

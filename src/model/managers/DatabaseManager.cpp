@@ -2,7 +2,10 @@
 
 #include "LocalDataManager.h"
 #include "RangeQueryWorker.h"
+#include "SettingsManager.h"
+#include "model/PayoutScenarios.h"
 #include "model/Responder.h"
+#include "types/SettingsType.h"
 #include "utils/AppConfig.h"
 #include "utils/ShippedFiles.h"
 #include "utils/UtilMethods.h"
@@ -53,6 +56,8 @@ DatabaseManager::DatabaseManager(const Token *token)
         m_hasOvercalls = overcalls;
         m_hasMixes = mixes;
     });
+    connect(m_worker.get(), &RangeQueryWorker::modelsFound, this,
+            [this](const QList<engine::PayoutModel> &models) { m_models = models; });
 }
 
 DatabaseManager::~DatabaseManager()
@@ -66,6 +71,18 @@ DatabaseManager::~DatabaseManager()
 QString DatabaseManager::shippedDatabasePath()
 {
     return ShippedFiles::filePath(QStringLiteral("jamletssecure.sqlite"));
+}
+
+QString DatabaseManager::shippedDatabasePath(engine::PayoutModel model)
+{
+    return RangeQueryWorker::modelFile(shippedDatabasePath(), model);
+}
+
+engine::PayoutModel DatabaseManager::payoutModel() const
+{
+    const QString stored = SettingsManager::getInstance().getCacheSetting(SettingsType::PAYOUTS).toString();
+    const std::optional<engine::PayoutModel> chosen = PayoutScenarios::fromSetting(stored);
+    return chosen && m_models.contains(*chosen) ? *chosen : engine::PayoutModel::Chip;
 }
 
 QString DatabaseManager::sampleTable(int players)
@@ -134,13 +151,14 @@ void DatabaseManager::checkCanRequest() const
         throw DatabaseError("a range request is still in flight");
 }
 
-void DatabaseManager::send(Responder *responder, int players, const char *sqlTemplate, const QStringList &values)
+void DatabaseManager::send(Responder *responder, engine::PayoutModel model, int players, const char *sqlTemplate,
+                           const QStringList &values)
 {
-    sendTo(responder, sampleTable(players), sqlTemplate, values);
+    sendTo(responder, model, sampleTable(players), sqlTemplate, values);
 }
 
-void DatabaseManager::sendTo(Responder *responder, const QString &table, const char *sqlTemplate,
-                             const QStringList &values)
+void DatabaseManager::sendTo(Responder *responder, engine::PayoutModel model, const QString &table,
+                             const char *sqlTemplate, const QStringList &values)
 {
     m_responder = responder;
     m_busy = true;
@@ -151,7 +169,8 @@ void DatabaseManager::sendTo(Responder *responder, const QString &table, const c
     }
     const QString sql = QString::fromLatin1(sqlTemplate).arg(table);
     RangeQueryWorker *worker = m_worker.get();
-    QMetaObject::invokeMethod(worker, [worker, sql, values] { worker->run(sql, values); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        worker, [worker, model, sql, values] { worker->run(model, sql, values); }, Qt::QueuedConnection);
 }
 
 // Idle before the answer goes out, so that its handler may make the next
@@ -181,8 +200,8 @@ void DatabaseManager::finishAnswer()
 void DatabaseManager::shoveQuery(Responder *responder, int players, const QString &action, const QString &seat,
                                  const QString &ante, const QString &blinds)
 {
-    m_lastRangeSpot = {players, ante, blinds, seat, {}, {}};
-    send(responder, players, kShoveQuery, {action, seat, ante, blinds});
+    m_lastRangeSpot = {players, ante, blinds, seat, {}, {}, payoutModel()};
+    send(responder, m_lastRangeSpot.payouts, players, kShoveQuery, {action, seat, ante, blinds});
 }
 
 void DatabaseManager::calculateShove(Responder *responder)
@@ -198,8 +217,8 @@ void DatabaseManager::calculateCaller(Responder *responder)
     checkCanRequest();
     const LocalDataManager &state = LocalDataManager::getInstance();
     m_lastRangeSpot = {state.totalPlayers(), state.anteSize(), state.bigblind(), state.callPosition(),
-                       state.playerPosition(), {}};
-    send(responder, state.totalPlayers(), kCallQuery,
+                       state.playerPosition(), {}, payoutModel()};
+    send(responder, m_lastRangeSpot.payouts, state.totalPlayers(), kCallQuery,
          {QStringLiteral("Call"), state.playerPosition(), state.anteSize(), state.bigblind(), state.callPosition()});
 }
 
@@ -231,7 +250,7 @@ void DatabaseManager::getAllRanges(Responder *responder, int player, const QStri
                                    double bigblind)
 {
     checkCanRequest();
-    send(responder, player, kAllRangesQuery,
+    send(responder, payoutModel(), player, kAllRangesQuery,
          {action, UtilMethods::numberText(ante), UtilMethods::numberText(bigblind)});
 }
 
@@ -239,9 +258,10 @@ void DatabaseManager::calculateOvercall(Responder *responder)
 {
     checkCanRequest();
     const LocalDataManager &state = LocalDataManager::getInstance();
-    m_lastRangeSpot = {state.totalPlayers(), state.anteSize(),      state.bigblind(),
-                       state.callPosition(), state.playerPosition(), state.otherCallerPosition()};
-    sendTo(responder, m_hasOvercalls ? overcallTable(state.totalPlayers()) : QString(), kOvercallQuery,
+    m_lastRangeSpot = {state.totalPlayers(),   state.anteSize(),           state.bigblind(), state.callPosition(),
+                       state.playerPosition(), state.otherCallerPosition(), payoutModel()};
+    sendTo(responder, m_lastRangeSpot.payouts, m_hasOvercalls ? overcallTable(state.totalPlayers()) : QString(),
+           kOvercallQuery,
            {QStringLiteral("Overcall"), state.anteSize(), state.bigblind(), state.playerPosition(),
             state.otherCallerPosition(), state.callPosition()});
 }
@@ -251,8 +271,8 @@ void DatabaseManager::calculateOtherCaller(Responder *responder)
     checkCanRequest();
     const LocalDataManager &state = LocalDataManager::getInstance();
     m_lastRangeSpot = {state.totalPlayers(), state.anteSize(), state.bigblind(), state.otherCallerPosition(),
-                       state.playerPosition(), {}};
-    send(responder, state.totalPlayers(), kCallQuery,
+                       state.playerPosition(), {}, payoutModel()};
+    send(responder, m_lastRangeSpot.payouts, state.totalPlayers(), kCallQuery,
          {QStringLiteral("Call"), state.playerPosition(), state.anteSize(), state.bigblind(),
           state.otherCallerPosition()});
 }
@@ -276,11 +296,26 @@ void DatabaseManager::calculateMargins(Responder *responder, const DecisionSpot 
 void DatabaseManager::calculateStackChain(Responder *responder, const DecisionSpot &spot)
 {
     checkCanRequest();
+    const engine::PayoutModel model = m_models.contains(spot.payouts) ? spot.payouts : engine::PayoutModel::Chip;
     if (spot.isOvercall())
-        sendTo(responder, m_hasOvercalls ? overcallTable(spot.players) : QString(), kOvercallChainQuery,
+        sendTo(responder, model, m_hasOvercalls ? overcallTable(spot.players) : QString(), kOvercallChainQuery,
                {QStringLiteral("Overcall"), spot.ante, spot.shover, spot.caller, spot.seat});
     else if (spot.isCall())
-        send(responder, spot.players, kChainQuery, {QStringLiteral("Call"), spot.ante, spot.shover, spot.seat});
+        send(responder, model, spot.players, kChainQuery, {QStringLiteral("Call"), spot.ante, spot.shover, spot.seat});
     else
-        send(responder, spot.players, kChainQuery, {QStringLiteral("Shove"), spot.ante, spot.seat, QString()});
+        send(responder, model, spot.players, kChainQuery, {QStringLiteral("Shove"), spot.ante, spot.seat, QString()});
+}
+
+void DatabaseManager::calculateRange(Responder *responder, const DecisionSpot &spot)
+{
+    checkCanRequest();
+    const engine::PayoutModel model = m_models.contains(spot.payouts) ? spot.payouts : engine::PayoutModel::Chip;
+    if (spot.isOvercall())
+        sendTo(responder, model, m_hasOvercalls ? overcallTable(spot.players) : QString(), kOvercallQuery,
+               {QStringLiteral("Overcall"), spot.ante, spot.blinds, spot.shover, spot.caller, spot.seat});
+    else if (spot.isCall())
+        send(responder, model, spot.players, kCallQuery,
+             {QStringLiteral("Call"), spot.shover, spot.ante, spot.blinds, spot.seat});
+    else
+        send(responder, model, spot.players, kShoveQuery, {QStringLiteral("Shove"), spot.seat, spot.ante, spot.blinds});
 }

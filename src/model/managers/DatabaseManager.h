@@ -4,7 +4,10 @@
 #include "model/DecisionSpot.h"
 #include "types/RangeRows.h"
 
+#include "Payouts.h"
+
 #include <QByteArray>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -57,9 +60,16 @@ public:
     bool busy() const { return m_busy; }
     QString openError() const { return m_openError; }
 
+    // The payout models whose files are open, chip EV first; only chip EV
+    // until the database has opened, or when no scenario's file ships.
+    const QList<engine::PayoutModel> &offeredModels() const { return m_models; }
+    // The model the range requests read: the PAYOUTS setting when its file
+    // is open, else chip EV.
+    engine::PayoutModel payoutModel() const;
+
     // Each request throws DatabaseError when not ready or busy; otherwise its
     // rows, or its failure, arrive later on `responder` (nothing arrives if it
-    // is gone by then).
+    // is gone by then). The range requests read the file of payoutModel().
     void calculateShove(Responder *responder);
     void calculateCaller(Responder *responder);
     // `value`: the hand that ends is the one played in the big blind.
@@ -91,9 +101,16 @@ public:
     // The decision of `spot` at every stack the file holds: rows of "Blinds"
     // and "range" (StackThresholds reads them), from the range tables alone.
     void calculateStackChain(Responder *responder, const DecisionSpot &spot);
+    // The range of `spot` (a shove, a call or an overcall) from the file of
+    // spot.payouts, as its own request answers it: the chip-EV range beside
+    // a scenario's. lastRangeSpot() stays the page's.
+    void calculateRange(Responder *responder, const DecisionSpot &spot);
 
     // "jamletssecure.sqlite" among the files shipped with the app.
     static QString shippedDatabasePath();
+    // The file of `model` among them: "jamletssecure-final.sqlite" and the
+    // like; the chip file for chip EV.
+    static QString shippedDatabasePath(engine::PayoutModel model);
     // "HandedSample<N>" for 2 to 10 players, empty otherwise.
     static QString sampleTable(int players);
     // "OvercallSample<N>" for 3 to 10 players, empty otherwise.
@@ -117,8 +134,10 @@ private:
     void walk(Responder *responder, bool bigBlindHand, StackStep bigBlindStep, StackStep step);
     void shoveQuery(Responder *responder, int players, const QString &action, const QString &seat,
                     const QString &ante, const QString &blinds);
-    void send(Responder *responder, int players, const char *sqlTemplate, const QStringList &values);
-    void sendTo(Responder *responder, const QString &table, const char *sqlTemplate, const QStringList &values);
+    void send(Responder *responder, engine::PayoutModel model, int players, const char *sqlTemplate,
+              const QStringList &values);
+    void sendTo(Responder *responder, engine::PayoutModel model, const QString &table, const char *sqlTemplate,
+                const QStringList &values);
     void openFinished(const QString &problem);
     void answered(const RangeRows &rows);
     void queryFailed(const QString &problem);
@@ -133,5 +152,6 @@ private:
     QString m_openError;
     bool m_hasOvercalls = false;
     bool m_hasMixes = false;
+    QList<engine::PayoutModel> m_models{engine::PayoutModel::Chip};
     DecisionSpot m_lastRangeSpot;
 };

@@ -10,6 +10,11 @@
 #include <QDir>
 #include <QFile>
 
+PayoutMarginsUnavailable::PayoutMarginsUnavailable()
+    : std::runtime_error("margins under tournament payouts are not computed yet")
+{
+}
+
 MarginSource::MarginSource(const QString &databaseFile, const QByteArray &key, const QString &equityFolder)
     : m_file(databaseFile), m_key(key), m_equityFolder(equityFolder)
 {
@@ -24,6 +29,11 @@ void MarginSource::closeFile()
 
 RangeRows MarginSource::margins(const DecisionSpot &spot)
 {
+    // The margins below value chips, not places: under payouts they would
+    // be the wrong numbers. This file's equilibrium is the scenario's, so
+    // the engine's payout-aware margins will take `spot.payouts` here.
+    if (spot.payouts != engine::PayoutModel::Chip)
+        throw PayoutMarginsUnavailable();
     if (!m_reader)
         m_reader = std::make_unique<engine::RangeDatabaseReader>(QFile::encodeName(m_file).toStdString(),
                                                                  m_key.toStdString());

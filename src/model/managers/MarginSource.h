@@ -7,11 +7,20 @@
 #include <QString>
 
 #include <memory>
+#include <stdexcept>
 
 namespace engine {
 class DecisionMargins;
 class RangeDatabaseReader;
 }  // namespace engine
+
+// Margins under payouts are not chip-EV margins: rather than show one as the
+// other, they are refused.
+class PayoutMarginsUnavailable : public std::runtime_error
+{
+public:
+    PayoutMarginsUnavailable();
+};
 
 // One decision's margins, each hand class's worth of acting over folding,
 // against the equilibrium the range database holds for its situation. Lives
@@ -30,7 +39,10 @@ public:
     // One DecisionValues row per hand class, in grid order; none when the
     // file holds no such situation. Throws std::exception when the margins
     // cannot be had: the file lacks the equilibrium's tables, the equity
-    // tables cannot be read, or the spot is not a decision of that table.
+    // tables cannot be read, or the spot is not a decision of that table;
+    // PayoutMarginsUnavailable for a spot under payouts (spot.payouts other
+    // than chip EV), whose margins are worth in tournament equity, which
+    // the engine's margins do not yet value.
     RangeRows margins(const DecisionSpot &spot);
     // Lets go of the file, which the next question opens afresh; the
     // matchups stay.

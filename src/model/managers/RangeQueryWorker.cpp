@@ -28,47 +28,93 @@ RangeQueryWorker::RangeQueryWorker(QObject *parent) : QObject(parent) {}
 
 RangeQueryWorker::~RangeQueryWorker()
 {
-    close();
+    closeAll();
 }
 
-void RangeQueryWorker::close()
+QString RangeQueryWorker::modelFile(const QString &chipFile, engine::PayoutModel model)
 {
-    for (sqlite3_stmt *statement : std::as_const(m_statements))
+    if (model == engine::PayoutModel::Chip)
+        return chipFile;
+    const QFileInfo chip(chipFile);
+    const QString name = QStringLiteral("%1-%2.%3")
+                             .arg(chip.completeBaseName(), QString::fromLatin1(engine::payoutModelName(model)),
+                                  chip.suffix());
+    return chip.dir().filePath(name);
+}
+
+void RangeQueryWorker::close(Connection &connection)
+{
+    for (sqlite3_stmt *statement : std::as_const(connection.statements))
         sqlite3_finalize(statement);
-    m_statements.clear();
-    if (m_marginSource)
-        m_marginSource->closeFile();
-    if (m_db)
-        sqlite3_close(m_db);
-    m_db = nullptr;
+    connection.statements.clear();
+    if (connection.marginSource)
+        connection.marginSource->closeFile();
+    if (connection.db)
+        sqlite3_close(connection.db);
+    connection.db = nullptr;
+}
+
+void RangeQueryWorker::closeAll()
+{
+    for (Connection &connection : m_connections)
+        close(connection);
 }
 
 void RangeQueryWorker::open(const QString &file, const QByteArray &key)
 {
-    const QString problem = openProblem(file, key);
+    Connection &chip = connection(engine::PayoutModel::Chip);
+    const QString problem = openProblem(chip, file, key);
     if (!problem.isEmpty()) {
-        close();
-    } else {
-        m_file = file;
-        m_key = key;
-        emit tablesFound(m_hasOvercalls, m_hasMixes);
-    }
-    emit opened(problem);
-}
-
-void RangeQueryWorker::reopen()
-{
-    close();
-    const QString problem = openProblem(m_file, m_key);
-    if (!problem.isEmpty()) {
-        qInfo("%s", qPrintable(problem));
-        close();
+        closeAll();
+        emit opened(problem);
         return;
     }
-    m_stale = false;
+    chip.file = file;
+    m_key = key;
+    const bool overcalls = m_hasOvercalls;
+    const bool mixes = m_hasMixes;
+    QList<engine::PayoutModel> models{engine::PayoutModel::Chip};
+    for (engine::PayoutModel model : engine::kPayoutModels) {
+        if (model == engine::PayoutModel::Chip)
+            continue;
+        const QString path = modelFile(file, model);
+        // A scenario that does not ship is simply not offered.
+        if (!QFileInfo::exists(path))
+            continue;
+        Connection &scenario = connection(model);
+        if (const QString scenarioProblem = openProblem(scenario, path, key); !scenarioProblem.isEmpty()) {
+            qInfo("%s It is not offered.", qPrintable(scenarioProblem));
+            close(scenario);
+            continue;
+        }
+        scenario.file = path;
+        models.append(model);
+    }
+    // Only the chip file's tables say what the database holds.
+    m_hasOvercalls = overcalls;
+    m_hasMixes = mixes;
+    emit tablesFound(m_hasOvercalls, m_hasMixes);
+    emit modelsFound(models);
+    emit opened({});
 }
 
-QString RangeQueryWorker::openProblem(const QString &file, const QByteArray &key)
+void RangeQueryWorker::reopen(Connection &connection)
+{
+    close(connection);
+    const bool overcalls = m_hasOvercalls;
+    const bool mixes = m_hasMixes;
+    const QString problem = openProblem(connection, connection.file, m_key);
+    m_hasOvercalls = overcalls;
+    m_hasMixes = mixes;
+    if (!problem.isEmpty()) {
+        qInfo("%s", qPrintable(problem));
+        close(connection);
+        return;
+    }
+    connection.stale = false;
+}
+
+QString RangeQueryWorker::openProblem(Connection &connection, const QString &file, const QByteArray &key)
 {
     const QFileInfo info(file);
     if (!info.exists())
@@ -90,39 +136,41 @@ QString RangeQueryWorker::openProblem(const QString &file, const QByteArray &key
         return QStringLiteral("The range database %1 is not a database.").arg(shown(file));
 
     const QByteArray path = QFile::encodeName(file);
-    if (sqlite3_open_v2(path.constData(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+    sqlite3 *&db = connection.db;
+    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
         return QStringLiteral("The range database %1 cannot be opened: %2.")
-            .arg(shown(file), QString::fromUtf8(m_db ? sqlite3_errmsg(m_db) : "out of memory"));
-    if (sqlite3_key(m_db, key.constData(), int(key.size())) != SQLITE_OK)
+            .arg(shown(file), QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory"));
+    if (sqlite3_key(db, key.constData(), int(key.size())) != SQLITE_OK)
         return QStringLiteral("The range database %1 cannot be opened: %2.")
-            .arg(shown(file), QString::fromUtf8(sqlite3_errmsg(m_db)));
+            .arg(shown(file), QString::fromUtf8(sqlite3_errmsg(db)));
     // The file is in SQLCipher 3's format (which SQLCipher 4 reads only when
     // told so; 3.x ignores the pragma) and is never compacted.
     for (const char *pragma :
          {"PRAGMA cipher_compatibility = 3", "PRAGMA cipher_page_size = 1024", "PRAGMA auto_vacuum = NONE"}) {
-        const int rc = sqlite3_exec(m_db, pragma, nullptr, nullptr, nullptr);
+        const int rc = sqlite3_exec(db, pragma, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK)
-            return readProblem(file, rc);
+            return readProblem(connection, file, rc);
     }
-    return checkTables(file);
+    return checkTables(connection, file);
 }
 
-QString RangeQueryWorker::readProblem(const QString &file, int rc) const
+QString RangeQueryWorker::readProblem(const Connection &connection, const QString &file, int rc)
 {
     if (rc == SQLITE_NOTADB)
         return QStringLiteral("The range database %1 cannot be read with the configured key: "
                               "the key does not match the file, or the file is not a database.")
             .arg(shown(file));
     return QStringLiteral("The range database %1 cannot be read: %2.")
-        .arg(shown(file), QString::fromUtf8(sqlite3_errmsg(m_db)));
+        .arg(shown(file), QString::fromUtf8(sqlite3_errmsg(connection.db)));
 }
 
 // The key is only proven by reading: a wrong one fails here with SQLITE_NOTADB.
-// A sample name may be a table or a view over the compact tables of a model file.
-QString RangeQueryWorker::checkTables(const QString &file)
+QString RangeQueryWorker::checkTables(Connection &connection, const QString &file)
 {
     sqlite3_stmt *names = nullptr;
-    int rc = sqlite3_prepare_v2(m_db, "SELECT name FROM sqlite_master WHERE type IN ('table', 'view')", -1, &names, nullptr);
+    // A sample name may be a table or a view over the compact tables of a model file.
+    int rc = sqlite3_prepare_v2(connection.db, "SELECT name FROM sqlite_master WHERE type IN ('table', 'view')", -1,
+                                &names, nullptr);
     bool hasRanges = false;
     bool hasSamples = false;
     static const QRegularExpression sampleTable(QStringLiteral("^HandedSample([2-9]|10)$"),
@@ -143,37 +191,39 @@ QString RangeQueryWorker::checkTables(const QString &file)
     sqlite3_finalize(names);
 
     if (rc != SQLITE_OK)
-        return readProblem(file, rc);
+        return readProblem(connection, file, rc);
     if (!hasRanges || !hasSamples)
         return QStringLiteral("The range database %1 holds no ranges: it is not the app's range database.")
             .arg(shown(file));
     return {};
 }
 
-sqlite3_stmt *RangeQueryWorker::statement(const QString &sql)
+sqlite3_stmt *RangeQueryWorker::statement(Connection &connection, const QString &sql)
 {
-    if (sqlite3_stmt *cached = m_statements.value(sql))
+    if (sqlite3_stmt *cached = connection.statements.value(sql))
         return cached;
     sqlite3_stmt *prepared = nullptr;
-    if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &prepared, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(connection.db, sql.toUtf8().constData(), -1, &prepared, nullptr) != SQLITE_OK) {
         sqlite3_finalize(prepared);
         return nullptr;
     }
-    m_statements.insert(sql, prepared);
+    connection.statements.insert(sql, prepared);
     return prepared;
 }
 
-void RangeQueryWorker::run(const QString &sql, const QStringList &values)
+void RangeQueryWorker::run(engine::PayoutModel model, const QString &sql, const QStringList &values)
 {
+    Connection &file = connection(model);
     RangeRows rows;
-    if (m_stale)
-        reopen();
-    sqlite3_stmt *query = m_db ? statement(sql) : nullptr;
+    if (file.stale)
+        reopen(file);
+    sqlite3_stmt *query = file.db ? statement(file, sql) : nullptr;
     if (!query) {
-        const QString problem = QStringLiteral("Range query cannot be prepared: %1")
-                                    .arg(QString::fromUtf8(m_db ? sqlite3_errmsg(m_db) : "the database is not open"));
+        const QString problem =
+            QStringLiteral("Range query cannot be prepared: %1")
+                .arg(QString::fromUtf8(file.db ? sqlite3_errmsg(file.db) : "the database is not open"));
         qInfo("%s", qPrintable(problem));
-        m_stale = !m_file.isEmpty();
+        file.stale = !file.file.isEmpty();
         emit failed(problem);
         return;
     }
@@ -195,13 +245,13 @@ void RangeQueryWorker::run(const QString &sql, const QStringList &values)
     }
     const QString problem = rc == SQLITE_DONE
         ? QString()
-        : QStringLiteral("Range query failed: %1").arg(QString::fromUtf8(sqlite3_errmsg(m_db)));
+        : QStringLiteral("Range query failed: %1").arg(QString::fromUtf8(sqlite3_errmsg(file.db)));
     sqlite3_reset(query);
     sqlite3_clear_bindings(query);
     if (!problem.isEmpty()) {
         // Rows read before the bad page are not the whole answer.
         qInfo("%s", qPrintable(problem));
-        m_stale = true;
+        file.stale = true;
         emit failed(problem);
         return;
     }
@@ -210,14 +260,15 @@ void RangeQueryWorker::run(const QString &sql, const QStringList &values)
 
 void RangeQueryWorker::margins(const DecisionSpot &spot, const QString &tablesFolder)
 {
-    if (m_stale)
-        reopen();
+    Connection &file = connection(spot.payouts);
+    if (file.stale)
+        reopen(file);
     try {
-        if (!m_db)
+        if (!file.db)
             throw std::runtime_error("the database is not open");
-        if (!m_marginSource)
-            m_marginSource = std::make_unique<MarginSource>(m_file, m_key, tablesFolder);
-        emit answered(m_marginSource->margins(spot));
+        if (!file.marginSource)
+            file.marginSource = std::make_unique<MarginSource>(file.file, m_key, tablesFolder);
+        emit answered(file.marginSource->margins(spot));
     } catch (const std::exception &error) {
         // The range connection is not touched: the ranges still answer.
         const QString problem = QStringLiteral("Margins cannot be computed: %1").arg(QString::fromUtf8(error.what()));

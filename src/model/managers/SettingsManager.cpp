@@ -26,7 +26,7 @@ const QStringList kDoubleKeys{SLIDER_TYPE, HIGH_SCORE, TRAINING_ANTES, TRAINING_
 // which reads as the rows.
 const QStringList kLaterRunKeys{ANTE_TYPE,     SLIDER_TYPE,    DEFAULT_PLAYERS, POSITION_ABBR,
                                 COPY_CLIPBOARD, HELP_POSITION, APP_STARTED,     HIGH_SCORE,
-                                RANGE_CHART,    RANGE_LENS};
+                                RANGE_CHART,    RANGE_LENS,    PAYOUTS};
 const QStringList kTrainingKeys{TRAINING_RANDOM,       TRAINING_PLAYER,        TRAINING_ANTES,
                                 TRAINING_BLINDS_START, TRAINING_BLINDS_ENDS,   TRAINING_QUESTION_TYPE,
                                 TRAINING_QUESTION_TOTAL};
@@ -281,6 +281,12 @@ void SettingsManager::mendLaterRun()
         m_localsettings.remove(RANGE_LENS);
         m_store->remove(RANGE_LENS);
         mended.append(RANGE_LENS);
+    }
+    const QStringList payouts{PAYOUTS_CHIP, PAYOUTS_FINAL, PAYOUTS_BUBBLE, PAYOUTS_SATELLITE};
+    if (m_store->contains(PAYOUTS) && !payouts.contains(m_store->value(PAYOUTS).toString())) {
+        m_localsettings.remove(PAYOUTS);
+        m_store->remove(PAYOUTS);
+        mended.append(PAYOUTS);
     }
     bool number = false;
     const double score = m_store->value(HIGH_SCORE).toString().toDouble(&number);

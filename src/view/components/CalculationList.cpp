@@ -2,6 +2,13 @@
 
 #include "RangeChart.h"
 
+namespace {
+RangeChart::Comparison against(bool chipEv)
+{
+    return chipEv ? RangeChart::Comparison::ChipEv : RangeChart::Comparison::LastPage;
+}
+}  // namespace
+
 CalculationList::CalculationList(QQuickItem *parent) : QQuickItem(parent) {}
 
 void CalculationList::setItems(const QVariantList &items)
@@ -24,7 +31,7 @@ void CalculationList::setChart(RangeChart *chart)
     m_chart = chart;
     if (m_chart) {
         m_chart->setRange(rangeText(m_items));
-        m_chart->setPreviousRange(rangeText(m_previousItems));
+        m_chart->setPreviousRange(rangeText(m_previousItems), against(m_againstChipEv));
     }
     emit partsChanged();
     emit faceChanged();
@@ -48,9 +55,20 @@ bool CalculationList::showsChart() const
 void CalculationList::setPreviousItems(const QVariantList &items)
 {
     m_previousItems = items;
+    m_againstChipEv = false;
     if (m_chart)
         m_chart->setPreviousRange(rangeText(items));
 }
+
+void CalculationList::setChipEvItems(const QVariantList &items)
+{
+    m_previousItems = items;
+    m_againstChipEv = true;
+    if (m_chart)
+        m_chart->setPreviousRange(rangeText(items), against(m_againstChipEv));
+}
+
+
 
 QString CalculationList::rangeText(const QVariantList &items)
 {

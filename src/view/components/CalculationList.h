@@ -57,6 +57,9 @@ public:
     // The items of the page before, whose range the chart marks changes
     // against; empty: nothing to compare with.
     void setPreviousItems(const QVariantList &items);
+    // The items of the chip-EV range of the same spot, for a payout
+    // scenario's range: the chart marks what the payouts add and cut.
+    void setChipEvItems(const QVariantList &items);
 
     // The text a row shows for one item: its groups joined by commas, the
     // text itself, or nothing.
@@ -76,6 +79,7 @@ private:
     RangeChart *m_chart = nullptr;
     bool m_chartShown = false;
     QVariantList m_previousItems;
+    bool m_againstChipEv = false;
     ToggleButton *m_rangeLensButton = nullptr;
     ToggleButton *m_marginsLensButton = nullptr;
     ToggleButton *m_upToLensButton = nullptr;

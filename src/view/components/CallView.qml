@@ -4,8 +4,8 @@ import Jamlet.Templates as T
 
 // The Call screen: table size, ante and the shover's stack above, then the
 // shover's seat, the caller's seat and, optionally, a player who called
-// before him, Calculate below. The seat rows come last, so a change of their
-// count moves nothing above them.
+// before him, then the payout scenarios, Calculate below. The seat rows come
+// after the rest, so a change of their count moves nothing above them.
 T.CallView {
     id: view
 
@@ -29,6 +29,9 @@ T.CallView {
     othercallergroup: otherCallerSection
     othercallertip: otherCallerHeader.tip
     calculate: calculateButton
+    payouts: payoutsGroup
+    payoutstip: payoutsHeader.tip
+    payoutsgroup: payoutsSection
     scroller: scroller
 
     Rectangle {
@@ -152,6 +155,20 @@ T.CallView {
                     opacity: 0.7
                     font.pixelSize: Theme.bodySize - 2
                     wrapMode: Text.WordWrap
+                }
+            }
+
+            Column {
+                id: payoutsSection
+                width: parent.width
+
+                InputSectionHeader {
+                    id: payoutsHeader
+                    caption: "Payouts"
+                }
+                Column {
+                    id: payoutsGroup
+                    width: parent.width
                 }
             }
         }

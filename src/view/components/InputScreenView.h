@@ -31,6 +31,11 @@ class InputScreenView : public ScreenView
     Q_PROPERTY(QQuickItem *bigblindgroup MEMBER m_bigblindgroup NOTIFY partsChanged)
     Q_PROPERTY(TapArea *bbcalculator MEMBER m_bbcalculator NOTIFY partsChanged)
     Q_PROPERTY(ToggleButton *calculate MEMBER m_calculate NOTIFY partsChanged)
+    // The row of payout scenarios, its tip and its section, which is hidden
+    // when the database offers chip EV alone.
+    Q_PROPERTY(QQuickItem *payouts MEMBER m_payouts NOTIFY partsChanged)
+    Q_PROPERTY(TipButton *payoutstip MEMBER m_payoutstip NOTIFY partsChanged)
+    Q_PROPERTY(QQuickItem *payoutsgroup MEMBER m_payoutsgroup NOTIFY partsChanged)
     // The Flickable the groups scroll in.
     Q_PROPERTY(QQuickItem *scroller MEMBER m_scroller NOTIFY partsChanged)
     // The ante group's caption, which the mediator takes from the label table.
@@ -50,6 +55,9 @@ public:
     QQuickItem *bigblindgroup() const { return m_bigblindgroup; }
     TapArea *bbcalculator() const { return m_bbcalculator; }
     ToggleButton *calculate() const { return m_calculate; }
+    QQuickItem *payouts() const { return m_payouts; }
+    TipButton *payoutstip() const { return m_payoutstip; }
+    QQuickItem *payoutsgroup() const { return m_payoutsgroup; }
     QQuickItem *scroller() const { return m_scroller; }
 
     // Scrolls, gliding, just far enough for `item` (a part of the scrolling
@@ -81,6 +89,9 @@ private:
     QQuickItem *m_bigblindgroup = nullptr;
     TapArea *m_bbcalculator = nullptr;
     ToggleButton *m_calculate = nullptr;
+    QQuickItem *m_payouts = nullptr;
+    TipButton *m_payoutstip = nullptr;
+    QQuickItem *m_payoutsgroup = nullptr;
     QQuickItem *m_scroller = nullptr;
     QPropertyAnimation *m_glide = nullptr;
     QString m_anteCaption;

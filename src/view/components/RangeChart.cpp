@@ -78,8 +78,9 @@ void RangeChart::setRange(const QString &range)
     emit rangeChanged();
 }
 
-void RangeChart::setPreviousRange(const QString &range)
+void RangeChart::setPreviousRange(const QString &range, Comparison against)
 {
+    m_comparison = against;
     // A page before without a range to read leaves nothing to compare with.
     m_comparing = !range.isEmpty() && read(range, m_previous);
     if (!m_comparing)
@@ -124,6 +125,17 @@ int RangeChart::leftCount() const
     return m_comparing && m_readable ? int((m_previous & ~m_hands).count()) : 0;
 }
 
+QString RangeChart::joinedCaption() const
+{
+    return m_comparison == Comparison::ChipEv ? QStringLiteral("added") : QStringLiteral("joined");
+}
+
+QString RangeChart::leftCaption() const
+{
+    return m_comparison == Comparison::ChipEv ? QStringLiteral("cut vs chip EV")
+                                              : QStringLiteral("left since the last page");
+}
+
 QString RangeChart::handName(int index) const
 {
     return QString::fromStdString(engine::HandClass::fromIndex(index).name());
@@ -155,10 +167,16 @@ QString RangeChart::describe(int index) const
     QString text;
     switch (change(index)) {
     case RangeChartCell::Change::Joined:
-        text = QStringLiteral("%1 is in this range: it joined since the last page.").arg(hand);
+        text = (m_comparison == Comparison::ChipEv
+                    ? QStringLiteral("%1 is in this range: added vs chip EV, where it is folded.")
+                    : QStringLiteral("%1 is in this range: it joined since the last page."))
+                   .arg(hand);
         break;
     case RangeChartCell::Change::Left:
-        text = QStringLiteral("%1 is out of this range: it left since the last page.").arg(hand);
+        text = (m_comparison == Comparison::ChipEv
+                    ? QStringLiteral("%1 is out of this range: cut vs chip EV, where it is played.")
+                    : QStringLiteral("%1 is out of this range: it left since the last page."))
+                   .arg(hand);
         break;
     case RangeChartCell::Change::None:
         text = (holds(index) ? QStringLiteral("%1 is in this range.") : QStringLiteral("%1 is out of this range."))
@@ -188,8 +206,16 @@ void RangeChart::setAct(LensTexts::Act act)
     emit lensChanged();
 }
 
+void RangeChart::withholdValues(const QString &note)
+{
+    setValues(std::nullopt);
+    m_withheldNote = note;
+    emit lensChanged();
+}
+
 void RangeChart::setValues(const std::optional<DecisionValues> &values)
 {
+    m_withheldNote.clear();
     m_values = values;
     m_marginsKnowledge = values ? Knowledge::Known : Knowledge::Unavailable;
     paintCells();
@@ -220,6 +246,8 @@ QString RangeChart::lensNote() const
     case RangeChartCell::Lens::Margins:
         if (m_marginsKnowledge == Knowledge::Waiting)
             return QStringLiteral("Working out each hand's margin\u2026");
+        if (!m_values && !m_withheldNote.isEmpty())
+            return m_withheldNote;
         if (!m_values)
             return QStringLiteral("Margins are unavailable: the range database holds no equilibrium for this "
                                   "spot.");

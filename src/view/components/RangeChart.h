@@ -36,6 +36,10 @@ public:
     // What a lens knows of its numbers.
     enum class Knowledge { Waiting, Known, Unavailable };
     Q_ENUM(Knowledge)
+    // What the changes are counted against: the range of the page before, or
+    // the chip-EV range of the same spot beside a payout scenario's.
+    enum class Comparison { LastPage, ChipEv };
+    Q_ENUM(Comparison)
 
 private:
     Q_PROPERTY(RangeChartCell::Lens lens READ lens NOTIFY lensChanged)
@@ -61,6 +65,10 @@ private:
     // How many hands joined and left since the page before, while comparing.
     Q_PROPERTY(int joinedCount READ joinedCount NOTIFY rangeChanged)
     Q_PROPERTY(int leftCount READ leftCount NOTIFY rangeChanged)
+    // The key's words after each count: "joined", "left since the last page";
+    // "added", "cut vs chip EV".
+    Q_PROPERTY(QString joinedCaption READ joinedCaption NOTIFY rangeChanged)
+    Q_PROPERTY(QString leftCaption READ leftCaption NOTIFY rangeChanged)
     // One hand to single out (the quiz's dealt hand), by grid index; -1: none.
     Q_PROPERTY(int dealtHand READ dealtHand WRITE setDealtHand NOTIFY dealtHandChanged)
     Q_PROPERTY(QString dealtHandName READ dealtHandName NOTIFY dealtHandChanged)
@@ -83,8 +91,11 @@ public:
 
     const QString &range() const { return m_range; }
     void setRange(const QString &range);
-    // The range of the page before; empty: nothing to compare with.
-    void setPreviousRange(const QString &range);
+    // The range of the page before (or, with ChipEv, the chip-EV range);
+    // empty: nothing to compare with.
+    void setPreviousRange(const QString &range, Comparison against = Comparison::LastPage);
+    QString joinedCaption() const;
+    QString leftCaption() const;
 
     bool readable() const { return m_readable; }
     bool comparing() const { return m_comparing; }
@@ -116,6 +127,9 @@ public:
     Knowledge thresholds() const { return m_thresholdsKnowledge; }
     // Null: the database could not give them.
     void setValues(const std::optional<DecisionValues> &values);
+    // No margins, and `note` says why in their place (margins that exist but
+    // would mislead here).
+    void withholdValues(const QString &note);
     // `currentTenths`: the stack of this page, whose stretch a hand in over
     // two shows.
     void setThresholds(const std::optional<StackThresholds> &thresholds, int currentTenths);
@@ -160,6 +174,8 @@ private:
     engine::HandSet m_previous;
     bool m_readable = true;
     bool m_comparing = false;
+    Comparison m_comparison = Comparison::LastPage;
+    QString m_withheldNote;
     int m_dealtHand = -1;
     qreal m_cellSize = minimumCellSize;
     qreal m_spacing = 1;

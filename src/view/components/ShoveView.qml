@@ -3,7 +3,9 @@ import Jamlet
 import Jamlet.Templates as T
 
 // The Shove screen: table size, ante, stack and seat above, Calculate below.
-// The seat rows come last, so a change of their count moves nothing else.
+// The seat rows come after the rest, so a change of their count moves nothing
+// above them; the payout scenarios, chosen once for a stage of a tournament,
+// lie below them.
 T.ShoveView {
     id: view
 
@@ -21,6 +23,9 @@ T.ShoveView {
     positiontip: positionsHeader.tip
     positiontipgroup: positionsSection
     calculate: calculateButton
+    payouts: payoutsGroup
+    payoutstip: payoutsHeader.tip
+    payoutsgroup: payoutsSection
     scroller: scroller
 
     Rectangle {
@@ -105,6 +110,20 @@ T.ShoveView {
                 }
                 Column {
                     id: positionsGroup
+                    width: parent.width
+                }
+            }
+
+            Column {
+                id: payoutsSection
+                width: parent.width
+
+                InputSectionHeader {
+                    id: payoutsHeader
+                    caption: "Payouts"
+                }
+                Column {
+                    id: payoutsGroup
                     width: parent.width
                 }
             }

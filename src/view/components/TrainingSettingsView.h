@@ -25,6 +25,10 @@ class TrainingSettingsView : public ScreenView
     Q_PROPERTY(BlueHSliderMultipleThumb *blindslider MEMBER m_blindslider NOTIFY partsChanged)
     Q_PROPERTY(ToggleSwitch *randomToggle MEMBER m_randomToggle NOTIFY partsChanged)
     Q_PROPERTY(ToggleButton *start_btn MEMBER m_startButton NOTIFY partsChanged)
+    // The payout scenarios the quiz's ranges are read under, and the section
+    // holding them, hidden when the database offers chip EV alone.
+    Q_PROPERTY(QQuickItem *payouts MEMBER m_payouts NOTIFY partsChanged)
+    Q_PROPERTY(QQuickItem *payoutsgroup MEMBER m_payoutsgroup NOTIFY partsChanged)
     // The caption of the ante row: what its buttons measure.
     Q_PROPERTY(QString anteCaption READ anteCaption NOTIFY anteCaptionChanged)
 public:
@@ -38,6 +42,8 @@ public:
     BlueHSliderMultipleThumb *blindslider() const { return m_blindslider; }
     ToggleSwitch *randomToggle() const { return m_randomToggle; }
     ToggleButton *startButton() const { return m_startButton; }
+    QQuickItem *payouts() const { return m_payouts; }
+    QQuickItem *payoutsgroup() const { return m_payoutsgroup; }
     QString anteCaption() const { return m_anteCaption; }
     void setAnteCaption(const QString &caption);
 
@@ -57,5 +63,7 @@ private:
     BlueHSliderMultipleThumb *m_blindslider = nullptr;
     ToggleSwitch *m_randomToggle = nullptr;
     ToggleButton *m_startButton = nullptr;
+    QQuickItem *m_payouts = nullptr;
+    QQuickItem *m_payoutsgroup = nullptr;
     QString m_anteCaption;
 };

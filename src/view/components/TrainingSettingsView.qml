@@ -3,7 +3,8 @@ import Jamlet
 import Jamlet.Templates as T
 
 // The Training tab: question type, number of questions, table size, ante and
-// the band of stacks above, the random switch, Start below.
+// the band of stacks above, the random switch, the payout scenarios, Start
+// below.
 T.TrainingSettingsView {
     id: view
 
@@ -15,9 +16,12 @@ T.TrainingSettingsView {
     blindslider: slider
     randomToggle: randomSwitch
     start_btn: startButton
+    payouts: payoutsGroup
+    payoutsgroup: payoutsSection
 
     // Kept tight: with every table size on offer the screen still fits a
-    // phone's height without scrolling.
+    // phone's height without scrolling, all but the payout scenarios, which
+    // a player sets once for a stage of a tournament.
     component Heading: Text {
         width: parent.width
         topPadding: 4
@@ -107,6 +111,19 @@ T.TrainingSettingsView {
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width
                     label: "Random run: any table size, ante and stack"
+                }
+            }
+
+            Column {
+                id: payoutsSection
+                width: parent.width
+
+                Heading {
+                    text: "Payouts"
+                }
+                Column {
+                    id: payoutsGroup
+                    width: parent.width
                 }
             }
         }

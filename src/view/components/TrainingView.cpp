@@ -37,6 +37,11 @@ void TrainingView::setSpotText(const QString &text)
     setText(m_spotText, text);
 }
 
+void TrainingView::setPayoutsText(const QString &text)
+{
+    setText(m_payoutsText, text);
+}
+
 void TrainingView::setEvText(const QString &text)
 {
     setText(m_evText, text);

@@ -48,6 +48,8 @@ class TrainingView : public ScreenView
     Q_PROPERTY(QString finalresult2Text READ finalresult2Text NOTIFY textsChanged)
     // What the revealed range is for: the seat, the stack, the table.
     Q_PROPERTY(QString spotText READ spotText NOTIFY textsChanged)
+    // The payout scenario the run's ranges are read under; empty for chip EV.
+    Q_PROPERTY(QString payoutsText READ payoutsText NOTIFY textsChanged)
     // What the revealed answer was worth, and what the run gave up; empty
     // when the range database has no margins for them.
     Q_PROPERTY(QString evText READ evText NOTIFY textsChanged)
@@ -93,6 +95,8 @@ public:
     const QString &finalresult2Text() const { return m_finalresult2Text; }
     void setFinalresult2Text(const QString &html);
     const QString &spotText() const { return m_spotText; }
+    const QString &payoutsText() const { return m_payoutsText; }
+    void setPayoutsText(const QString &text);
     void setSpotText(const QString &text);
     const QString &evText() const { return m_evText; }
     void setEvText(const QString &text);
@@ -149,6 +153,7 @@ private:
     QString m_finalresult1Text;
     QString m_finalresult2Text;
     QString m_spotText;
+    QString m_payoutsText;
     QString m_evText;
     QString m_evSummaryText;
     QString m_leaveNote;

@@ -212,6 +212,15 @@ T.TrainingView {
                 colorUp: 0x2c3a33
                 labelUp: 0xe8efe9
             }
+            Text {
+                x: leaveButton.x + 4
+                y: leaveButton.y + leaveButton.height + 8
+                visible: text !== ""
+                text: view.payoutsText
+                color: Theme.accent
+                font.pixelSize: 22
+                font.bold: true
+            }
             TrainingButton {
                 id: actButton
                 x: 1070

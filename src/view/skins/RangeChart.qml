@@ -40,7 +40,7 @@ T.RangeChart {
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            text: chart.joinedCount + " joined"
+            text: chart.joinedCount + " " + chart.joinedCaption
             color: Theme.text
             font.pixelSize: 12
         }
@@ -56,7 +56,7 @@ T.RangeChart {
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            text: chart.leftCount + " left since the last page"
+            text: chart.leftCount + " " + chart.leftCaption
             color: Theme.text
             font.pixelSize: 12
         }

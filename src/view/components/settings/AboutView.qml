@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Jamlet
 import Jamlet.Templates as T
@@ -8,6 +10,7 @@ T.AboutView {
     id: about
 
     backbtn: header.back
+    payoutsection: payoutsSection
 
     component Paragraph: Text {
         width: parent.width
@@ -22,6 +25,44 @@ T.AboutView {
         color: Theme.accent
         font.pixelSize: 17
         font.bold: true
+    }
+
+    component SubHeading: Text {
+        width: parent.width
+        color: Theme.text
+        font.pixelSize: Theme.bodySize
+        font.bold: true
+    }
+    // One entry of a payout table: what it is for above, what it pays below.
+    component TableCell: Rectangle {
+        property alias caption: captionText.text
+        property alias value: valueText.text
+
+        height: 44
+        color: Theme.panel
+
+        Column {
+            anchors.centerIn: parent
+            width: parent.width - 4
+
+            Text {
+                id: captionText
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.mutedText
+                font.pixelSize: 12
+                elide: Text.ElideRight
+            }
+            Text {
+                id: valueText
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.text
+                font.pixelSize: 13
+                font.bold: true
+                elide: Text.ElideRight
+            }
+        }
     }
 
     Rectangle {
@@ -93,7 +134,88 @@ T.AboutView {
                       + "assumes equal stacks, a first player in who shoves all in or folds, and "
                       + "players behind who call or fold; after a call, each player behind may "
                       + "overcall, and once one does, everyone behind folds, so a pot holds at most "
-                      + "three players. Chips won or lost count, not prize money (no ICM)."
+                      + "three players. Under chip EV, chips won or lost count, not prize money."
+            }
+
+            Column {
+                id: payoutsSection
+                width: parent.width
+                spacing: 10
+
+                Heading {
+                    text: "Payout scenarios"
+                }
+
+                Paragraph {
+                    text: "Near the money a chip lost costs more than a chip won gains. The Payouts row "
+                          + "reads every range under one of three payout scenarios beside chip EV, valuing "
+                          + "each outcome by tournament equity (ICM, the Malmuth\u2013Harville model). Each "
+                          + "scenario assumes that every stack at the table is equal and that the N players "
+                          + "at the table are the last N of the tournament. Prizes are in % of the whole "
+                          + "prize pool."
+                }
+
+                SubHeading {
+                    text: "Final Table"
+                }
+                Paragraph {
+                    text: "The N players left take the first N prizes of this ladder (three left share "
+                          + "the 54.5 % not yet paid):"
+                }
+                Grid {
+                    width: parent.width
+                    columns: 5
+                    columnSpacing: 1
+                    rowSpacing: 1
+
+                    Repeater {
+                        model: about.finalTablePrizes
+
+                        TableCell {
+                            required property var modelData
+                            width: Math.floor((payoutsSection.width - 4) / 5)
+                            caption: modelData.place
+                            value: modelData.prize
+                        }
+                    }
+                }
+
+                SubHeading {
+                    text: "Bubble"
+                }
+                Paragraph {
+                    text: "One place from the money: N \u2212 1 places are paid, the first N \u2212 1 "
+                          + "prizes of the same ladder, and the first player to bust gets nothing."
+                }
+
+                SubHeading {
+                    text: "Satellite"
+                }
+                Paragraph {
+                    text: "Half the players, rounded up, win equal seats; the rest win nothing. By "
+                          + "table size, the seats \u00d7 each seat's share of the pool:"
+                }
+                Grid {
+                    width: parent.width
+                    columns: 3
+                    columnSpacing: 1
+                    rowSpacing: 1
+
+                    Repeater {
+                        model: about.satelliteSeats
+
+                        TableCell {
+                            required property var modelData
+                            width: Math.floor((payoutsSection.width - 2) / 3)
+                            caption: modelData.players
+                            value: modelData.seats
+                        }
+                    }
+                }
+
+                Paragraph {
+                    text: "Chip EV stays the first choice: early in a tournament it is the right one."
+                }
             }
         }
     }
