@@ -1,5 +1,6 @@
 import QtQuick
 import Jamlet.Templates as T
+import "view/skins/shares.js" as Shares
 
 T.Jamlet {
     id: root
@@ -40,6 +41,12 @@ T.Jamlet {
                 id: menu
                 width: parent.width
                 height: 50
+                implicitHeight: 50
+
+                // The tabs share the bar's width equally, with no gap.
+                onChildrenChanged: Shares.shareWidth(menu, 0)
+                onWidthChanged: Shares.shareWidth(menu, 0)
+                onHeightChanged: Shares.shareWidth(menu, 0)
             }
         }
     }
