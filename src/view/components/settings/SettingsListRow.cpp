@@ -3,10 +3,7 @@
 #include "view/ScreenUrls.h"
 #include "view/components/SkinFactory.h"
 
-SettingsListRow::SettingsListRow(QQuickItem *parent) : PushButton(parent)
-{
-    setImplicitHeight(kHeight);
-}
+SettingsListRow::SettingsListRow(QQuickItem *parent) : PushButton(parent) {}
 
 SettingsListRow *SettingsListRow::create(QQuickItem *parent)
 {
@@ -33,6 +30,14 @@ void SettingsListRow::setSelected(bool selected)
         return;
     m_selected = selected;
     emit selectedChanged();
+}
+
+void SettingsListRow::setIndex(int index)
+{
+    if (m_index == index)
+        return;
+    m_index = index;
+    emit indexChanged();
 }
 
 void SettingsListRow::setMultiple(bool multiple)
