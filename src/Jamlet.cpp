@@ -27,6 +27,15 @@ void Jamlet::setTipText(const QString &text)
     emit tipTextChanged();
 }
 
+void Jamlet::setTipTarget(const QRectF &target, bool fitsTarget)
+{
+    if (m_tipTarget == target && m_tipFitsTarget == fitsTarget)
+        return;
+    m_tipTarget = target;
+    m_tipFitsTarget = fitsTarget;
+    emit tipTargetChanged();
+}
+
 Orientation &Jamlet::orientation()
 {
     if (!m_orientation)
