@@ -336,7 +336,7 @@ void RangeChart::buildCells()
         return;
     m_cells.reserve(engine::kClasses);
     for (int index = 0; index < engine::kClasses; ++index) {
-        auto *cell = qobject_cast<RangeChartCell *>(SkinFactory::create(ScreenUrls::skin("RangeChartCell"), this));
+        auto *cell = SkinFactory::createAs<RangeChartCell>(ScreenUrls::skin("RangeChartCell"), this);
         if (!cell) {
             qDeleteAll(m_cells);
             m_cells.clear();

@@ -7,13 +7,7 @@ SettingsListRow::SettingsListRow(QQuickItem *parent) : PushButton(parent) {}
 
 SettingsListRow *SettingsListRow::create(QQuickItem *parent)
 {
-    QQuickItem *item = SkinFactory::create(ScreenUrls::skin("SettingsListRow"), parent);
-    auto *row = qobject_cast<SettingsListRow *>(item);
-    if (item && !row) {
-        qWarning("SettingsListRow: the look's root is not a SettingsListRow");
-        delete item;
-    }
-    return row;
+    return SkinFactory::createAs<SettingsListRow>(ScreenUrls::skin("SettingsListRow"), parent);
 }
 
 void SettingsListRow::setLabel(const QString &label)
