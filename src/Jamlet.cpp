@@ -35,6 +35,15 @@ void Jamlet::setTrainingShown(bool shown)
     emit trainingShownChanged();
 }
 
+void Jamlet::setTipTarget(const QRectF &target, bool fitsTarget)
+{
+    if (m_tipTarget == target && m_tipFitsTarget == fitsTarget)
+        return;
+    m_tipTarget = target;
+    m_tipFitsTarget = fitsTarget;
+    emit tipTargetChanged();
+}
+
 Orientation &Jamlet::orientation()
 {
     if (!m_orientation)

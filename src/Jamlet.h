@@ -36,6 +36,11 @@ class Jamlet : public QQuickItem
     Q_PROPERTY(QQuickItem *tiptext MEMBER m_tiptext NOTIFY partsChanged)
     // The text of the quick tip's label, which the layout binds to.
     Q_PROPERTY(QString tipText READ tipText WRITE setTipText NOTIFY tipTextChanged)
+    // What the quick tip is about, in the root's coordinates, and whether its
+    // highlight fits it exactly (else it is a band across the window around
+    // it); the layout places the highlight and the text box from them.
+    Q_PROPERTY(QRectF tipTarget READ tipTarget NOTIFY tipTargetChanged)
+    Q_PROPERTY(bool tipFitsTarget READ tipFitsTarget NOTIFY tipTargetChanged)
     // The launch image covers the window for at least launchImageDuration ms.
     Q_PROPERTY(bool launchImageShown READ launchImageShown NOTIFY launchImageShownChanged)
     Q_PROPERTY(int launchImageDuration MEMBER m_launchImageDuration NOTIFY partsChanged)
@@ -62,6 +67,9 @@ public:
 
     QString tipText() const { return m_tipText; }
     void setTipText(const QString &text);
+    QRectF tipTarget() const { return m_tipTarget; }
+    bool tipFitsTarget() const { return m_tipFitsTarget; }
+    void setTipTarget(const QRectF &target, bool fitsTarget);
     bool launchImageShown() const { return m_launchImageShown; }
     int splashDuration() const { return m_splashDuration; }
     int firstQuestionDelay() const { return m_firstQuestionDelay; }
@@ -77,6 +85,7 @@ public:
 signals:
     void partsChanged();
     void tipTextChanged();
+    void tipTargetChanged();
     void launchImageShownChanged();
     void trainingShownChanged();
 
@@ -94,6 +103,8 @@ private:
     QQuickItem *m_tiptextgroup = nullptr;
     QQuickItem *m_tiptext = nullptr;
     QString m_tipText;
+    QRectF m_tipTarget;
+    bool m_tipFitsTarget = false;
     bool m_launchImageShown = true;
     bool m_trainingShown = false;
     int m_launchImageDuration = 3000;

@@ -1,5 +1,6 @@
 import QtQuick
 import Jamlet.Templates as T
+import "view/skins/shares.js" as Shares
 
 T.Jamlet {
     id: root
@@ -40,18 +41,34 @@ T.Jamlet {
                 id: menu
                 width: parent.width
                 height: 50
+                implicitHeight: 50
+
+                // The tabs share the bar's width equally, with no gap.
+                onChildrenChanged: Shares.shareWidth(menu, 0)
+                onWidthChanged: Shares.shareWidth(menu, 0)
+                onHeightChanged: Shares.shareWidth(menu, 0)
             }
         }
     }
 
     // The quick tip: everything but the highlighted control is dimmed, and the
-    // help text sits in a box below the highlight or above it.
+    // help text sits in a box below the highlight or above it when there is no
+    // room below. The highlight fits the target, or is a band across the
+    // window 15 beyond it above and below.
     T.TapArea {
         id: tipLayer
         anchors.fill: parent
         visible: false
 
         readonly property color shade: "#a6000000"
+        readonly property real gap: 15
+        // qmllint disable type
+        // This qmllint knows no QRectF, the C++ type of a QML rect.
+        readonly property real targetX: root.tipTarget.x
+        readonly property real targetY: root.tipTarget.y
+        readonly property real targetWidth: root.tipTarget.width
+        readonly property real targetHeight: root.tipTarget.height
+        // qmllint enable type
 
         Rectangle {
             width: parent.width
@@ -79,13 +96,21 @@ T.Jamlet {
         }
         Rectangle {
             id: tipHighlight
+            x: root.tipFitsTarget ? tipLayer.targetX : 0
+            y: root.tipFitsTarget ? tipLayer.targetY : tipLayer.targetY - tipLayer.gap
+            width: root.tipFitsTarget ? tipLayer.targetWidth : tipLayer.width
+            height: root.tipFitsTarget ? tipLayer.targetHeight : tipLayer.targetHeight + 2 * tipLayer.gap
             color: "transparent"
             border.color: Theme.accent
             border.width: 2
         }
         Rectangle {
             id: tipBox
+
+            readonly property real below: tipHighlight.y + tipHighlight.height + tipLayer.gap
+
             x: 12
+            y: below + height > root.height ? tipHighlight.y - height - tipLayer.gap : below
             width: parent.width - 24
             height: tipContent.height + 24
             radius: 6

@@ -170,9 +170,7 @@ void BBCalculatorViewMediator::startEdit(Field field)
         m_calculator->setCurrentStackText(QString());
     else
         m_calculator->setBigBlindSizeText(QString());
-    QQuickItem *parent = entry->parentItem() ? entry->parentItem() : m_calculator;
-    const QRectF area = item->mapRectToItem(parent, item->boundingRect());
-    entry->open(area.translated(0, 20));
+    entry->open(item);
 }
 
 void BBCalculatorViewMediator::finishEdit(const QString &text)

@@ -7,9 +7,10 @@
 #include <QObject>
 #include <QPointer>
 
-// Lays the quick-tip layer of the root over the window: a highlight around the
-// target and the help text below it, or above it when there is no room below.
-// A tap anywhere on the layer dismisses it.
+// Shows the quick-tip layer of the root over the window for a target: the
+// root's layout places the highlight around the target and the help text
+// below it, or above it when there is no room below. A tap anywhere on the
+// layer dismisses it.
 class QuickTipPresenter : public QObject
 {
     Q_OBJECT
@@ -20,9 +21,6 @@ public:
     void dismiss();
 
 private:
-    void placeTextBox();
-
     QPointer<Jamlet> m_root;
     QMetaObject::Connection m_tap;
-    QMetaObject::Connection m_textResized;
 };

@@ -1,4 +1,5 @@
 #include "ControlHost.h"
+#include "LookPart.h"
 #include "Pointer.h"
 #include "TestEnvironment.h"
 #include "view/components/BlueHSlider.h"
@@ -116,10 +117,10 @@ private slots:
         const double thumbX = thumbXFor(slider, value);
         QCOMPARE(slider->thumb()->x(), thumbX);
         // The strip reaches the thumb's centre, rounded half up.
-        QCOMPARE(slider->trackHighLight()->width(), std::floor(thumbX + 14 + 0.5));
-        QCOMPARE(slider->trackHighLight()->x(), slider->track()->x());
+        QCOMPARE(lookPart(slider, "trackHighLight")->width(), std::floor(thumbX + 14 + 0.5));
+        QCOMPARE(lookPart(slider, "trackHighLight")->x(), slider->track()->x());
 
-        QQuickItem *label = slider->dataLabel();
+        QQuickItem *label = lookPart(slider, "dataLabel");
         QCOMPARE(slider->dataLabelText(), slider->formatDataTipText(value));
         QCOMPARE(label->property("text").toString(), slider->dataLabelText());
         QCOMPARE(label->width(), label->implicitWidth());
@@ -132,24 +133,31 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<double>("margin");
         QTest::addColumn<bool>("leftEnd");  // else the right end
-        QTest::newRow("left end") << 1.0 << 0.0 << true;
-        QTest::newRow("right end") << 35.0 << 0.0 << false;
-        QTest::newRow("left end, within the screen's margin") << 1.0 << 12.0 << true;
-        QTest::newRow("right end, within the screen's margin") << 35.0 << 12.0 << false;
+        // How far the slider's parent moves once the slider is built: the
+        // slider itself hears nothing of it.
+        QTest::addColumn<double>("shift");
+        QTest::newRow("left end") << 1.0 << 0.0 << true << 0.0;
+        QTest::newRow("right end") << 35.0 << 0.0 << false << 0.0;
+        QTest::newRow("left end, within the screen's margin") << 1.0 << 12.0 << true << 0.0;
+        QTest::newRow("right end, within the screen's margin") << 35.0 << 12.0 << false << 0.0;
+        QTest::newRow("left end, the parent moved left") << 1.0 << 12.0 << true << -15.0;
+        QTest::newRow("right end, the parent moved right") << 35.0 << 12.0 << false << 25.0;
     }
     void theLabelStaysOnTheScreen()
     {
         QFETCH(double, value);
         QFETCH(double, margin);
         QFETCH(bool, leftEnd);
+        QFETCH(double, shift);
         ControlHost host(kSlider);
         QVERIFY(host.ready());
         auto *slider = host.item<BlueHSlider>("slider");
+        host.root()->setX(shift);
         slider->setFormatFunction([](double v) { return QString::number(v) + " big blinds, a long one"; });
         slider->setLabelMargin(margin);
         slider->setValue(value);
         QVERIFY(QQuickTest::qWaitForPolish(slider));
-        QQuickItem *label = slider->dataLabel();
+        QQuickItem *label = lookPart(slider, "dataLabel");
         QVERIFY(label->width() > 100);
         const double left = label->mapToScene(QPointF(0, 0)).x();
         const double expected = leftEnd ? margin : std::floor(360 - margin - label->width());
@@ -202,7 +210,7 @@ private slots:
         QSignalSpy committed(slider, &BlueHSlider::valueChanged);
         const double x = thumbXFor(slider, target) + 14;
         if (target < slider->value())
-            QVERIFY(x < slider->trackHighLight()->width());
+            QVERIFY(x < lookPart(slider, "trackHighLight")->width());
         QTest::mousePress(host.window(), Qt::LeftButton, {}, scenePoint(slider, x, trackY(slider)));
         QCOMPARE(slider->value(), target);
         QCOMPARE(committed.count(), 1);
@@ -234,7 +242,7 @@ private slots:
             slider->setFormatFunction([](double v) { return QString::number(v) + " BB"; });
         slider->setValue(12);
         QCOMPARE(slider->formatDataTipText(12), text);
-        QCOMPARE(slider->dataLabel()->property("text").toString(), text);
+        QCOMPARE(lookPart(slider, "dataLabel")->property("text").toString(), text);
     }
 
     void highlightStylesReachTheLook()
@@ -242,7 +250,7 @@ private slots:
         ControlHost host(kSlider);
         QVERIFY(host.ready());
         auto *slider = host.item<BlueHSlider>("slider");
-        QQuickItem *strip = slider->trackHighLight();
+        QQuickItem *strip = lookPart(slider, "trackHighLight");
         QCOMPARE(strip->property("color").value<QColor>(), QColor(Qt::black));
         QVERIFY(strip->isVisible());
         slider->setAccentColor(0xf5c542);

@@ -1,4 +1,5 @@
 #include "ControlHost.h"
+#include "LookPart.h"
 #include "Pointer.h"
 #include "TestEnvironment.h"
 #include "view/components/BlueHSliderMultipleThumb.h"
@@ -136,42 +137,15 @@ private slots:
         const double x2 = thumbXFor(slider, high);
         QCOMPARE(slider->thumb()->x(), x1);
         QCOMPARE(slider->thumb2()->x(), x2);
-        QCOMPARE(slider->trackHighLight()->x(), x1);
-        QCOMPARE(slider->trackHighLight()->width(), x2 - x1);
-        for (auto [label, value, thumbX] : {std::tuple{slider->dataLabel(), low, x1},
-                                            std::tuple{slider->dataLabel2(), high, x2}}) {
+        QCOMPARE(lookPart(slider, "trackHighLight")->x(), x1);
+        QCOMPARE(lookPart(slider, "trackHighLight")->width(), x2 - x1);
+        for (auto [label, value, thumbX] : {std::tuple{lookPart(slider, "dataLabel"), low, x1},
+                                            std::tuple{lookPart(slider, "dataLabel2"), high, x2}}) {
             QVERIFY(label->isVisible());
             QCOMPARE(label->property("text").toString(), slider->formatDataTipText(value));
             QCOMPARE(label->x(), std::floor(std::max(0.0, thumbX - (label->width() - 28) / 2)));
             QCOMPARE(label->y(), 0.0);
         }
-    }
-
-    void aLookWithoutEveryPartPlacesNothing()
-    {
-        ControlHost host(R"(
-import QtQuick
-import Jamlet.Templates as T
-Item {
-    T.BlueHSliderMultipleThumb {
-        objectName: "slider"
-        width: 300; minimum: 1; maximum: 25
-        track: Rectangle { width: 300; height: 8 }
-        trackHighLight: Rectangle { height: 8; width: 3 }
-        thumb: Rectangle { x: 3; width: 28; height: 28 }
-        thumb2: Rectangle { x: 3; width: 28; height: 28 }
-        dataLabel: Text { x: 3; text: "?" }
-    }
-}
-)");
-        QVERIFY(host.ready());
-        auto *slider = host.item<BlueHSliderMultipleThumb>("slider");
-        slider->setEndValue(20);
-        slider->setStartValue(10);
-        QCOMPARE(slider->thumb()->x(), 3.0);
-        QCOMPARE(slider->thumb2()->x(), 3.0);
-        QCOMPARE(slider->trackHighLight()->width(), 3.0);
-        QCOMPARE(slider->dataLabel()->x(), 3.0);
     }
 
     // From low 5 and high 15, a drag from a thumb's centre to `toValue`'s
@@ -236,7 +210,7 @@ Item {
             QTest::mouseMove(window, slider->mapToScene({second->x() + 14 + 7, y}).toPoint());
             const double tenths = slider->endValue() * 10;
             QVERIFY2(std::abs(tenths - std::round(tenths)) < 1e-9, qPrintable(QString::number(slider->endValue())));
-            QCOMPARE(slider->dataLabel2()->property("text").toString(), slider->formatDataTipText(slider->endValue()));
+            QCOMPARE(lookPart(slider, "dataLabel2")->property("text").toString(), slider->formatDataTipText(slider->endValue()));
         }
         QVERIFY(slider->endValue() > 12);
         QTest::mouseRelease(window, Qt::LeftButton, {}, slider->mapToScene({second->x() + 14, y}).toPoint());

@@ -1,6 +1,7 @@
 #include "AppHarness.h"
 #include "ApplicationFacade.h"
 #include "InputScreenProbe.h"
+#include "LookPart.h"
 #include "Pointer.h"
 #include "TestEnvironment.h"
 #include "events/ApplicationEvent.h"
@@ -355,7 +356,7 @@ private slots:
         // At either end the value label keeps the screen's margin, as the
         // slider does.
         settle(m_app->window());
-        const QRectF label = slider->dataLabel()->mapRectToScene(slider->dataLabel()->boundingRect());
+        const QRectF label = lookPart(slider, "dataLabel")->mapRectToScene(lookPart(slider, "dataLabel")->boundingRect());
         const QRectF track = slider->mapRectToScene(slider->boundingRect());
         QVERIFY2(label.left() >= track.left() && label.right() <= track.right() + 1,
                  qPrintable(QStringLiteral("label %1..%2, slider %3..%4")

@@ -2,6 +2,7 @@
 #include "ApplicationFacade.h"
 #include "InputScreenProbe.h"
 #include "Jamlet.h"
+#include "LookPart.h"
 #include "Pointer.h"
 #include "TestEnvironment.h"
 #include "events/ApplicationEvent.h"
@@ -82,8 +83,8 @@ private slots:
         QCOMPARE(slider->stepSize(), 0.1);
         QCOMPARE(slider->startValue(), 5.0);
         QCOMPARE(slider->endValue(), 10.0);
-        QCOMPARE(slider->dataLabel()->property("text").toString(), QString("5.0 BB"));
-        QCOMPARE(slider->dataLabel2()->property("text").toString(), QString("10.0 BB"));
+        QCOMPARE(lookPart(slider, "dataLabel")->property("text").toString(), QString("5.0 BB"));
+        QCOMPARE(lookPart(slider, "dataLabel2")->property("text").toString(), QString("10.0 BB"));
 
         const qsizetype start = m_app->analytics.indexOf("event:uiEvents/click/Training Question Type Shove");
         QVERIFY(start >= 0);

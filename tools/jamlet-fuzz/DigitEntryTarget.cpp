@@ -98,7 +98,7 @@ FuzzTarget::Outcome DigitEntryTarget::run(const std::string &input, Mutator &mut
         closed = true;
         closedWith = text;
     });
-    m_entry->open(QRectF(0, 0, 360, 60));
+    m_entry->open(m_root.get());
     for (const char byte : input) {
         if (!m_entry->isOpen())
             break;

@@ -1,7 +1,6 @@
 #include "BlueHSlider.h"
 
 #include <QQuickWindow>
-#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <cmath>
@@ -71,7 +70,7 @@ void BlueHSlider::revalidate()
     }
     if (!m_dragging)
         setPendingValue(m_value);
-    layoutParts();
+    updateLabelTexts();
 }
 
 void BlueHSlider::setPendingValue(double value)
@@ -81,7 +80,9 @@ void BlueHSlider::setPendingValue(double value)
     m_pendingValue = value;
     emit pendingValueChanged();
     emit visualPositionChanged();
-    layoutParts();
+    updateLabelTexts();
+    // The label keeps to the window wherever the screen has moved the slider.
+    polish();
 }
 
 void BlueHSlider::commitPendingValue()
@@ -120,7 +121,7 @@ void BlueHSlider::setDecimals(int decimals)
         return;
     m_decimals = decimals;
     emit decimalsChanged();
-    layoutParts();
+    updateLabelTexts();
 }
 
 void BlueHSlider::setLabelMargin(qreal margin)
@@ -129,7 +130,6 @@ void BlueHSlider::setLabelMargin(qreal margin)
         return;
     m_labelMargin = margin;
     emit labelMarginChanged();
-    polish();
 }
 
 void BlueHSlider::setAccentColor(int rgb)
@@ -158,7 +158,7 @@ void BlueHSlider::updatePolish()
         m_trackHighlightVisible = m_showTrackHighlight;
         emit stylesCommitted();
     }
-    layoutParts();
+    updateWindowRect();
 }
 
 void BlueHSlider::setTrack(QQuickItem *track)
@@ -166,19 +166,7 @@ void BlueHSlider::setTrack(QQuickItem *track)
     if (m_track == track)
         return;
     m_track = track;
-    watchPart(track);
     emit partsChanged();
-    layoutParts();
-}
-
-void BlueHSlider::setTrackHighLight(QQuickItem *highlight)
-{
-    if (m_trackHighLight == highlight)
-        return;
-    m_trackHighLight = highlight;
-    watchPart(highlight);
-    emit partsChanged();
-    layoutParts();
 }
 
 void BlueHSlider::setThumb(QQuickItem *thumb)
@@ -186,42 +174,13 @@ void BlueHSlider::setThumb(QQuickItem *thumb)
     if (m_thumb == thumb)
         return;
     m_thumb = thumb;
-    watchPart(thumb);
-    // The look moves the thumb; the label follows it.
-    if (thumb)
-        connect(thumb, &QQuickItem::xChanged, this, &BlueHSlider::layoutParts);
     emit partsChanged();
-    layoutParts();
-}
-
-void BlueHSlider::setDataLabel(QQuickItem *label)
-{
-    if (m_dataLabel == label)
-        return;
-    m_dataLabel = label;
-    m_labelY.reset();
-    if (label && isComponentComplete())
-        m_labelY = label->y();
-    if (label) {
-        connect(label, &QQuickItem::implicitWidthChanged, this, &BlueHSlider::layoutParts);
-        connect(label, &QQuickItem::implicitHeightChanged, this, &BlueHSlider::layoutParts);
-    }
-    emit partsChanged();
-    layoutParts();
-}
-
-void BlueHSlider::watchPart(QQuickItem *part)
-{
-    if (!part)
-        return;
-    connect(part, &QQuickItem::widthChanged, this, &BlueHSlider::layoutParts);
-    connect(part, &QQuickItem::heightChanged, this, &BlueHSlider::layoutParts);
 }
 
 void BlueHSlider::setFormatFunction(FormatFunction format)
 {
     m_format = std::move(format);
-    layoutParts();
+    updateLabelTexts();
 }
 
 QString BlueHSlider::formatDataTipText(double value) const
@@ -236,18 +195,44 @@ QString BlueHSlider::formatDataTipText(double value) const
 void BlueHSlider::componentComplete()
 {
     QQuickItem::componentComplete();
-    if (m_dataLabel)
-        m_labelY = m_dataLabel->y();
     m_highlightColor = QColor::fromRgb(QRgb(0xff000000u | (unsigned(m_accentColor) & 0xffffffu)));
     m_trackHighlightVisible = m_showTrackHighlight;
     emit stylesCommitted();
-    layoutParts();
+    updateLabelTexts();
+    updateWindowRect();
 }
 
 void BlueHSlider::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
-    layoutParts();
+    updateWindowRect();
+}
+
+void BlueHSlider::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change != ItemSceneChange)
+        return;
+    disconnect(m_windowWidth);
+    disconnect(m_windowHeight);
+    if (QQuickWindow *screen = value.window) {
+        m_windowWidth = connect(screen, &QWindow::widthChanged, this, &BlueHSlider::updateWindowRect);
+        m_windowHeight = connect(screen, &QWindow::heightChanged, this, &BlueHSlider::updateWindowRect);
+    }
+    updateWindowRect();
+}
+
+// An item hears nothing when an ancestor moves it, so the place is taken
+// again at every polish as well: before the next frame after a value change.
+void BlueHSlider::updateWindowRect()
+{
+    const QQuickWindow *screen = window();
+    const QRectF rect = screen ? QRectF(mapFromScene(QPointF(0, 0)), QSizeF(screen->width(), screen->height()))
+                               : QRectF(QPointF(0, 0), size());
+    if (rect == m_windowRect)
+        return;
+    m_windowRect = rect;
+    emit windowRectChanged();
 }
 
 double BlueHSlider::thumbRange() const
@@ -264,29 +249,15 @@ double BlueHSlider::valueAtThumbPosition(double thumbX) const
     return m_minimum + offset / range * (m_maximum - m_minimum);
 }
 
-void BlueHSlider::layoutParts()
-{
-    if (m_layingOut || !hasParts())
-        return;
-    QScopedValueRollback<bool> guard(m_layingOut, true);
-    placeParts();
-}
-
-bool BlueHSlider::hasParts() const
-{
-    return m_track && m_thumb && m_trackHighLight && m_dataLabel;
-}
-
 double BlueHSlider::visualPosition() const
 {
     const double range = m_maximum - m_minimum;
     return range > 0 ? std::clamp((m_pendingValue - m_minimum) / range, 0.0, 1.0) : 0;
 }
 
-void BlueHSlider::placeParts()
+void BlueHSlider::updateLabelTexts()
 {
     setDataLabelText(formatDataTipText(m_pendingValue));
-    centreLabelOver(m_dataLabel, m_thumb, m_thumb->x());
 }
 
 void BlueHSlider::setDataLabelText(const QString &text)
@@ -295,30 +266,6 @@ void BlueHSlider::setDataLabelText(const QString &text)
         return;
     m_dataLabelText = text;
     emit dataLabelTextChanged();
-}
-
-void BlueHSlider::centreLabelOver(QQuickItem *label, QQuickItem *thumb, double thumbX)
-{
-    label->setSize({label->implicitWidth(), label->implicitHeight()});
-    label->setPosition(labelPlaceOver(label, thumb, thumbX, m_labelY.value_or(label->y())));
-}
-
-QPointF BlueHSlider::labelPlaceOver(const QQuickItem *label, const QQuickItem *thumb, double thumbX,
-                                    double lineY) const
-{
-    QQuickItem *labelParent = label->parentItem();
-    const QPointF thumbInLabelParent =
-        thumb->parentItem() && labelParent ? thumb->parentItem()->mapToItem(labelParent, QPointF(thumbX, 0))
-                                           : QPointF(thumbX, 0);
-    QPointF position(thumbInLabelParent.x() - (label->width() - thumb->width()) / 2, lineY);
-    if (QQuickWindow *screen = window(); screen && labelParent) {
-        QPointF onScreen = labelParent->mapToScene(position);
-        const qreal margin = std::min(m_labelMargin, std::max(0.0, (screen->width() - label->width()) / 2));
-        onScreen.setX(std::clamp(onScreen.x(), margin, std::max(margin, screen->width() - margin - label->width())));
-        onScreen.setY(std::clamp(onScreen.y(), 0.0, std::max(0.0, screen->height() - label->height())));
-        position = labelParent->mapFromScene(onScreen);
-    }
-    return {std::floor(position.x()), std::floor(position.y())};
 }
 
 double BlueHSlider::thumbReach(const QQuickItem *thumb) const

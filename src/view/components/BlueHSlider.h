@@ -14,11 +14,12 @@
 // finger is lifted. A press on the track away from the thumb moves the thumb
 // there at once and the drag goes on from that point.
 //
-// The look supplies the parts and places the thumb along the track at
-// `visualPosition` (0 at the minimum, 1 at the maximum, following the
-// finger), with the highlight strip up to the thumb's centre; the slider
-// reads the thumb's place to take presses and centres the value label above
-// it, kept on the screen.
+// The look supplies the track and the thumb and places the thumb along the
+// track at `visualPosition` (0 at the minimum, 1 at the maximum, following the
+// finger), with the highlight strip up to the thumb's centre and the value
+// label centred above the thumb, kept on the window `labelMargin` from its
+// sides; the slider reads the thumb's and the track's places to take presses,
+// and gives the window's place (`windowRect`) that the look cannot follow.
 class BlueHSlider : public QQuickItem
 {
     Q_OBJECT
@@ -33,6 +34,9 @@ class BlueHSlider : public QQuickItem
     // How far the value label keeps from the window's sides: the host
     // screen's margin, so that the label lines up with what lies above it.
     Q_PROPERTY(qreal labelMargin READ labelMargin WRITE setLabelMargin NOTIFY labelMarginChanged)
+    // The window in the slider's coordinates (the slider's own bounds while it
+    // is in none), followed as the slider moves, resizes or changes window.
+    Q_PROPERTY(QRectF windowRect READ windowRect NOTIFY windowRectChanged)
     // 24-bit RGB of the highlight strip; both styles take effect at the next
     // polish, as `highlightColor` and `trackHighlightVisible`.
     Q_PROPERTY(int accentColor READ accentColor WRITE setAccentColor NOTIFY accentColorChanged)
@@ -43,9 +47,7 @@ class BlueHSlider : public QQuickItem
     Q_PROPERTY(bool dragging READ isDragging NOTIFY draggingChanged)
     Q_PROPERTY(QString dataLabelText READ dataLabelText NOTIFY dataLabelTextChanged)
     Q_PROPERTY(QQuickItem *track READ track WRITE setTrack NOTIFY partsChanged)
-    Q_PROPERTY(QQuickItem *trackHighLight READ trackHighLight WRITE setTrackHighLight NOTIFY partsChanged)
     Q_PROPERTY(QQuickItem *thumb READ thumb WRITE setThumb NOTIFY partsChanged)
-    Q_PROPERTY(QQuickItem *dataLabel READ dataLabel WRITE setDataLabel NOTIFY partsChanged)
 public:
     using FormatFunction = std::function<QString(double)>;
 
@@ -67,6 +69,7 @@ public:
 
     qreal labelMargin() const { return m_labelMargin; }
     void setLabelMargin(qreal margin);
+    QRectF windowRect() const { return m_windowRect; }
     int accentColor() const { return m_accentColor; }
     void setAccentColor(int rgb);
     bool showTrackHighlight() const { return m_showTrackHighlight; }
@@ -79,12 +82,8 @@ public:
 
     QQuickItem *track() const { return m_track; }
     void setTrack(QQuickItem *track);
-    QQuickItem *trackHighLight() const { return m_trackHighLight; }
-    void setTrackHighLight(QQuickItem *highlight);
     QQuickItem *thumb() const { return m_thumb; }
     void setThumb(QQuickItem *thumb);
-    QQuickItem *dataLabel() const { return m_dataLabel; }
-    void setDataLabel(QQuickItem *label);
 
     void setFormatFunction(FormatFunction format);
     QString formatDataTipText(double value) const;
@@ -101,6 +100,7 @@ signals:
     void decimalsChanged();
     void accentColorChanged();
     void labelMarginChanged();
+    void windowRectChanged();
     void showTrackHighlightChanged();
     void stylesCommitted();
     void draggingChanged();
@@ -108,32 +108,17 @@ signals:
     void partsChanged();
 
 protected:
-    // Places the parts from the current state, unless a placement is under
-    // way (a part resized by it calls back here).
-    void layoutParts();
-    // The placement itself: the value label's text and place above the
-    // thumb.
-    virtual void placeParts();
-    // Whether the placement has every part it needs.
-    virtual bool hasParts() const;
-    // Sizes `label` to its text and centres it above a thumb whose left edge
-    // is at `thumbX` (in the thumb's parent), on the first label's line, kept
-    // on the screen, at whole units.
-    void centreLabelOver(QQuickItem *label, QQuickItem *thumb, double thumbX);
-    // Where `label` goes, at its current size, centred above a thumb whose
-    // left edge is at `thumbX` (in the thumb's parent) on the line `lineY` (in
-    // the label's parent), kept on the screen, at whole units.
-    QPointF labelPlaceOver(const QQuickItem *label, const QQuickItem *thumb, double thumbX, double lineY) const;
+    // The value labels' texts from the pending values.
+    virtual void updateLabelTexts();
     void setDataLabelText(const QString &text);
     double thumbRange() const;
     // Half the smallest comfortable touch target: a press this close to a
     // thumb's centre takes the thumb rather than the track.
     double thumbReach(const QQuickItem *thumb) const;
-    // Connects the part's size changes to a new placement.
-    void watchPart(QQuickItem *part);
 
     void componentComplete() override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
     void updatePolish() override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -146,6 +131,7 @@ private:
     void commitPendingValue();
     void setDragging(bool dragging);
     double valueAtThumbPosition(double thumbX) const;
+    void updateWindowRect();
 
     double m_minimum = 0;
     double m_maximum = 10;
@@ -161,14 +147,13 @@ private:
     bool m_trackHighlightVisible = true;
     bool m_dragging = false;
     double m_grabOffset = 0;  // finger's distance from the thumb's left edge
-    bool m_layingOut = false;
     QString m_dataLabelText;
-    std::optional<double> m_labelY;
+    QRectF m_windowRect;
+    QMetaObject::Connection m_windowWidth;
+    QMetaObject::Connection m_windowHeight;
 
     QPointer<QQuickItem> m_track;
-    QPointer<QQuickItem> m_trackHighLight;
     QPointer<QQuickItem> m_thumb;
-    QPointer<QQuickItem> m_dataLabel;
 
     FormatFunction m_format;
     mutable std::optional<QLocale> m_formatter;

@@ -29,7 +29,7 @@ void BlueHSliderMultipleThumb::setValue1(double value)
         m_pendingValue1 = low;
         emit startValueChanged();
     }
-    layoutParts();
+    updateLabelTexts();
 }
 
 void BlueHSliderMultipleThumb::setEndValue(double value)
@@ -46,7 +46,7 @@ void BlueHSliderMultipleThumb::setValue2(double value)
         m_pendingValue2 = high;
         emit endValueChanged();
     }
-    layoutParts();
+    updateLabelTexts();
 }
 
 void BlueHSliderMultipleThumb::setThumb2(QQuickItem *thumb)
@@ -54,30 +54,7 @@ void BlueHSliderMultipleThumb::setThumb2(QQuickItem *thumb)
     if (m_thumb2 == thumb)
         return;
     m_thumb2 = thumb;
-    watchPart(thumb);
-    // The look moves the thumb; its label follows it.
-    if (thumb)
-        connect(thumb, &QQuickItem::xChanged, this, &BlueHSliderMultipleThumb::layoutParts);
     emit partsChanged();
-    layoutParts();
-}
-
-void BlueHSliderMultipleThumb::setDataLabel2(QQuickItem *label)
-{
-    if (m_dataLabel2 == label)
-        return;
-    m_dataLabel2 = label;
-    if (label) {
-        connect(label, &QQuickItem::implicitWidthChanged, this, &BlueHSliderMultipleThumb::layoutParts);
-        connect(label, &QQuickItem::implicitHeightChanged, this, &BlueHSliderMultipleThumb::layoutParts);
-    }
-    emit partsChanged();
-    layoutParts();
-}
-
-bool BlueHSliderMultipleThumb::hasParts() const
-{
-    return BlueHSlider::hasParts() && m_thumb2 && m_dataLabel2;
 }
 
 double BlueHSliderMultipleThumb::positionOf(double value) const
@@ -86,27 +63,13 @@ double BlueHSliderMultipleThumb::positionOf(double value) const
     return range > 0 ? std::clamp((value - minimum()) / range, 0.0, 1.0) : 0;
 }
 
-QPointF BlueHSliderMultipleThumb::labelPlace(const QQuickItem *label, const QQuickItem *thumbItem) const
+void BlueHSliderMultipleThumb::updateLabelTexts()
 {
-    const double line = label->parentItem() ? mapToItem(label->parentItem(), QPointF(0, 0)).y() : 0;
-    return labelPlaceOver(label, thumbItem, thumbItem->x(), line);
-}
-
-void BlueHSliderMultipleThumb::placeParts()
-{
-    // Both texts first: a label's place depends on its width.
     setDataLabelText(formatDataTipText(m_pendingValue1));
     const QString text = formatDataTipText(m_pendingValue2);
     if (text != m_dataLabel2Text) {
         m_dataLabel2Text = text;
         emit dataLabel2TextChanged();
-    }
-    const QPointF first = labelPlace(dataLabel(), thumb());
-    const QPointF second = labelPlace(m_dataLabel2, m_thumb2);
-    if (first != m_dataLabelPlace || second != m_dataLabel2Place) {
-        m_dataLabelPlace = first;
-        m_dataLabel2Place = second;
-        emit labelPlacesChanged();
     }
 }
 
@@ -124,7 +87,7 @@ bool BlueHSliderMultipleThumb::pressTakesThumb2(double x) const
 
 void BlueHSliderMultipleThumb::mousePressEvent(QMouseEvent *event)
 {
-    if (!hasParts() || !pressTakesThumb2(event->position().x())) {
+    if (!track() || !pressTakesThumb2(event->position().x())) {
         BlueHSlider::mousePressEvent(event);
         return;
     }

@@ -24,9 +24,9 @@
 // hosts read them when they need them.
 //
 // The look places the thumbs at `firstPosition` and `secondPosition` (0 at the
-// minimum, 1 at the maximum) and the strip between them; the slider reads the
-// thumbs' places to take presses and gives each label its place above its
-// thumb, on the slider's top line and kept on the screen.
+// minimum, 1 at the maximum), the strip between them and each label above its
+// thumb, on the slider's top line and kept on the window; the slider reads the
+// thumbs' places to take presses.
 class BlueHSliderMultipleThumb : public BlueHSlider
 {
     Q_OBJECT
@@ -34,16 +34,10 @@ class BlueHSliderMultipleThumb : public BlueHSlider
     Q_PROPERTY(double startValue READ startValue WRITE setStartValue NOTIFY startValueChanged)
     Q_PROPERTY(double endValue READ endValue WRITE setEndValue NOTIFY endValueChanged)
     Q_PROPERTY(QQuickItem *thumb2 READ thumb2 WRITE setThumb2 NOTIFY partsChanged)
-    Q_PROPERTY(QQuickItem *dataLabel2 READ dataLabel2 WRITE setDataLabel2 NOTIFY partsChanged)
     Q_PROPERTY(QString dataLabel2Text READ dataLabel2Text NOTIFY dataLabel2TextChanged)
     Q_PROPERTY(bool dragging2 READ isDragging2 NOTIFY dragging2Changed)
     Q_PROPERTY(double firstPosition READ firstPosition NOTIFY firstPositionChanged)
     Q_PROPERTY(double secondPosition READ secondPosition NOTIFY secondPositionChanged)
-    // Where each value label goes, in its parent.
-    Q_PROPERTY(qreal dataLabelX READ dataLabelX NOTIFY labelPlacesChanged)
-    Q_PROPERTY(qreal dataLabelY READ dataLabelY NOTIFY labelPlacesChanged)
-    Q_PROPERTY(qreal dataLabel2X READ dataLabel2X NOTIFY labelPlacesChanged)
-    Q_PROPERTY(qreal dataLabel2Y READ dataLabel2Y NOTIFY labelPlacesChanged)
 public:
     static constexpr double defaultGap = 5;
 
@@ -58,17 +52,11 @@ public:
 
     QQuickItem *thumb2() const { return m_thumb2; }
     void setThumb2(QQuickItem *thumb);
-    QQuickItem *dataLabel2() const { return m_dataLabel2; }
-    void setDataLabel2(QQuickItem *label);
     QString dataLabel2Text() const { return m_dataLabel2Text; }
     bool isDragging2() const { return m_dragging2; }
     // Where the low and the high value lie in the range, from 0 to 1.
     double firstPosition() const { return positionOf(m_pendingValue1); }
     double secondPosition() const { return positionOf(m_pendingValue2); }
-    qreal dataLabelX() const { return m_dataLabelPlace.x(); }
-    qreal dataLabelY() const { return m_dataLabelPlace.y(); }
-    qreal dataLabel2X() const { return m_dataLabel2Place.x(); }
-    qreal dataLabel2Y() const { return m_dataLabel2Place.y(); }
 
 signals:
     void startValueChanged();
@@ -77,11 +65,9 @@ signals:
     void dragging2Changed();
     void firstPositionChanged();
     void secondPositionChanged();
-    void labelPlacesChanged();
 
 protected:
-    bool hasParts() const override;
-    void placeParts() override;
+    void updateLabelTexts() override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -92,15 +78,11 @@ private:
     bool pressTakesThumb2(double x) const;
     void setDragging2(bool dragging);
     double positionOf(double value) const;
-    QPointF labelPlace(const QQuickItem *label, const QQuickItem *thumb) const;
 
     QPointer<QQuickItem> m_thumb2;
-    QPointer<QQuickItem> m_dataLabel2;
     QString m_dataLabel2Text;
     QPointF m_clickOffset2;  // where in the second thumb the press landed
     bool m_dragging2 = false;
-    QPointF m_dataLabelPlace;
-    QPointF m_dataLabel2Place;
     double m_pendingValue1 = 0;
     double m_pendingValue2 = 0;
 };

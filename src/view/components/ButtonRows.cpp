@@ -7,8 +7,9 @@ QQuickItem *ButtonRows::buildRow(QQuickItem *group, const OptionTable &value, QL
                                  const ButtonHandler &callback, Trigger trigger, bool abbr,
                                  const QString &selectedData, const ButtonHandler &selectedFunction)
 {
-    auto *row = new OptionRow(group);
-    row->setParentItem(group);
+    OptionRow *row = OptionRow::create(group);
+    if (!row)
+        return nullptr;
     for (const OptionRecord &record : value) {
         ToggleButton *button = ToggleButton::create(row);
         if (!button)

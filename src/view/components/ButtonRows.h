@@ -18,7 +18,8 @@ class ButtonRows
 public:
     using ButtonHandler = std::function<void(ToggleButton *)>;
 
-    // Builds one row of buttons for `value` in `group` and returns it. Each
+    // Builds one row of buttons for `value` in `group` and returns it (null
+    // when the row's look failed, which has said why). Each
     // button carries its record as `data`, is captioned with the record's
     // `abbrlabel` when `abbr` is set (else its `label`), calls `callback` when a
     // tap ends on it and is appended to `childArray`. Each button whose

@@ -1,13 +1,9 @@
 #include "NavigatorMenu.h"
 
-#include "OptionRow.h"
 #include "ToggleButton.h"
 #include "view/NavigationMenuMediator.h"
 
-NavigatorMenu::NavigatorMenu(QQuickItem *parent) : ScreenView(parent)
-{
-    setImplicitHeight(kHeight);
-}
+NavigatorMenu::NavigatorMenu(QQuickItem *parent) : ScreenView(parent) {}
 
 ToggleButton *NavigatorMenu::addTab()
 {
@@ -26,18 +22,4 @@ void NavigatorMenu::removeAllTabs()
 std::unique_ptr<BaseMediator> NavigatorMenu::createMediator()
 {
     return std::make_unique<NavigationMenuMediator>(this);
-}
-
-void NavigatorMenu::itemChange(ItemChange change, const ItemChangeData &value)
-{
-    ScreenView::itemChange(change, value);
-    if (change == ItemChildAddedChange || change == ItemChildRemovedChange)
-        OptionRow::shareWidth(this, 0);
-}
-
-void NavigatorMenu::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
-{
-    ScreenView::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size())
-        OptionRow::shareWidth(this, 0);
 }

@@ -4,15 +4,13 @@
 
 class ToggleButton;
 
-// The tab bar: a row of tabs as wide as its parent, 50 high, sharing its
-// width equally with no gap. Its mediator builds the tabs.
+// The tab bar: a row of tabs, which the layout sizes and shares its width
+// among. Its mediator builds the tabs.
 class NavigatorMenu : public ScreenView
 {
     Q_OBJECT
     QML_ELEMENT
 public:
-    static constexpr qreal kHeight = 50;
-
     explicit NavigatorMenu(QQuickItem *parent = nullptr);
 
     // A new tab at the end of the bar, with its look.
@@ -23,6 +21,4 @@ public:
 
 protected:
     std::unique_ptr<BaseMediator> createMediator() override;
-    void itemChange(ItemChange change, const ItemChangeData &value) override;
-    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 };

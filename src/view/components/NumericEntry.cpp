@@ -65,12 +65,13 @@ void NumericEntry::setInput(QQuickItem *input)
     emit inputChanged();
 }
 
-void NumericEntry::open(const QRectF &area)
+void NumericEntry::open(QQuickItem *target)
 {
-    if (!m_input)
+    if (!m_input || !target)
         return;
-    setPosition(area.topLeft());
-    setSize(area.size());
+    m_target = target;
+    // Told even for the same field, which may have moved since.
+    emit targetChanged();
     m_input->setProperty("text", QString());
     setVisible(true);
     m_open = true;

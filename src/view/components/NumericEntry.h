@@ -11,12 +11,14 @@ class QRegularExpressionValidator;
 // (skins/NumericEntry.qml) supplies the text input as `input`. Once opened it
 // stays open until the input loses the focus, Enter is pressed, the soft
 // keyboard it brought up is put away, or a press lands anywhere outside it; it
-// then hides and reports the text it held.
+// then hides and reports the text it held. The look lays the entry over the
+// field it was opened for, `target`.
 class NumericEntry : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem *input READ input WRITE setInput NOTIFY inputChanged)
+    Q_PROPERTY(QQuickItem *target READ target NOTIFY targetChanged)
 public:
     // Twelve digits keep every product the calculator forms within 64 bits.
     static constexpr int kMaximumDigits = 12;
@@ -27,16 +29,19 @@ public:
     QQuickItem *input() const { return m_input; }
     void setInput(QQuickItem *input);
 
+    QQuickItem *target() const { return m_target; }
+
     bool isOpen() const { return m_open; }
-    // Lays the entry over `area` (in its parent item's coordinates), empties
-    // it, shows it and gives it the focus.
-    void open(const QRectF &area);
+    // Opens the entry over `target`: empties it, shows it and gives it the
+    // focus.
+    void open(QQuickItem *target);
     // Hides the entry and reports its text with closed(); nothing when shut.
     void close();
     QString text() const;
 
 signals:
     void inputChanged();
+    void targetChanged();
     void closed(const QString &text);
 
 protected:
@@ -47,6 +52,7 @@ private:
     bool outside(const QPointF &scenePoint) const;
 
     QPointer<QQuickItem> m_input;
+    QPointer<QQuickItem> m_target;
     QRegularExpressionValidator *m_validator;
     QPointer<QQuickWindow> m_watchedWindow;
     QMetaObject::Connection m_focusWatch;

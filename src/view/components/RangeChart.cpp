@@ -354,7 +354,6 @@ void RangeChart::layOut()
     setImplicitSize(extent(minimumCellSize) + 2 * margin, extent(minimumCellSize) + 2 * margin + under);
     const qreal room = std::min(width() - 2 * margin, height() - 2 * margin - under);
     m_cellSize = std::max(std::floor((room - kGaps * m_spacing) / kRanks), minimumCellSize);
-    placeCells();
     emit layoutChanged();
 }
 
@@ -365,30 +364,17 @@ void RangeChart::buildCells()
         return;
     m_cells.reserve(engine::kClasses);
     for (int index = 0; index < engine::kClasses; ++index) {
-        auto *cell = qobject_cast<RangeChartCell *>(SkinFactory::create(ScreenUrls::skin("RangeChartCell"), this));
+        auto *cell = SkinFactory::createAs<RangeChartCell>(ScreenUrls::skin("RangeChartCell"), this);
         if (!cell) {
             qDeleteAll(m_cells);
             m_cells.clear();
             return;
         }
-        cell->setHand(index, QString::fromStdString(engine::HandClass::fromIndex(index).name()));
+        cell->setHand(this, index, QString::fromStdString(engine::HandClass::fromIndex(index).name()));
         connect(cell, &PushButton::clicked, this, [this, cell] { emit cellTapped(cell); });
         m_cells.append(cell);
     }
-    placeCells();
     paintCells();
-}
-
-void RangeChart::placeCells()
-{
-    const QRectF area = cellsArea();
-    const qreal step = m_cellSize + m_spacing;
-    for (RangeChartCell *cell : std::as_const(m_cells)) {
-        const int row = cell->index() / kRanks;
-        const int column = cell->index() % kRanks;
-        cell->setPosition({area.x() + column * step, area.y() + row * step});
-        cell->setSize({m_cellSize, m_cellSize});
-    }
 }
 
 void RangeChart::paintCells()

@@ -19,8 +19,10 @@
 // the one parser of the app.
 //
 // The chart builds its 169 cells (RangeChartCell, each with its own look) at
-// the first polish after it is shown, and places them: as large as the item
-// allows, never smaller than minimumCellSize, centred across the width.
+// the first polish after it is shown, and lays out their grid: cells as large
+// as the item allows, never smaller than minimumCellSize, centred across the
+// width (`cellsArea`, `cellSize`, `spacing`), where each cell's look places
+// itself by its row and column.
 // implicitWidth and implicitHeight are the size the chart needs at the
 // smallest cells, so that a look can scroll it when less room is given.
 //
@@ -160,7 +162,6 @@ protected:
 private:
     void layOut();
     void buildCells();
-    void placeCells();
     void paintCells();
     RangeChartCell::LensState lensState(int index) const;
     QString handName(int index) const;

@@ -2,12 +2,17 @@
 
 #include "PushButton.h"
 
+class RangeChart;
+
+Q_MOC_INCLUDE("RangeChart.h")
+
 // One hand of the range chart: its name, whether the range holds it,
 // whether it joined or left the range since the page before, and whether it
 // is the hand singled out; and what the chart's lens says of it: whether the
 // equilibrium mixes it and how often it plays it, its margin as a heat, its
-// stack threshold. The chart owns and places its cells; the look in
-// RangeChartCell.qml paints one.
+// stack threshold. The chart owns its cells and lays out the grid; the look
+// in RangeChartCell.qml places one in its chart's grid by its row and column,
+// and paints it.
 class RangeChartCell : public PushButton
 {
     Q_OBJECT
@@ -22,6 +27,10 @@ public:
 
 private:
     Q_PROPERTY(int index READ index NOTIFY handChanged)
+    // Where the hand lies in its chart, counted from AA at the top left.
+    Q_PROPERTY(RangeChart *chart READ chart NOTIFY handChanged)
+    Q_PROPERTY(int row READ row NOTIFY handChanged)
+    Q_PROPERTY(int column READ column NOTIFY handChanged)
     Q_PROPERTY(QString label READ label NOTIFY handChanged)
     Q_PROPERTY(bool inRange READ inRange NOTIFY stateChanged)
     Q_PROPERTY(bool joined READ joined NOTIFY stateChanged)
@@ -46,9 +55,12 @@ public:
     explicit RangeChartCell(QQuickItem *parent = nullptr);
 
     // Called once by the chart right after the look is built.
-    void setHand(int index, const QString &label);
+    void setHand(RangeChart *chart, int index, const QString &label);
 
     int index() const { return m_index; }
+    RangeChart *chart() const { return m_chart; }
+    int row() const;
+    int column() const;
     const QString &label() const { return m_label; }
     bool inRange() const { return m_inRange; }
     Change change() const { return m_change; }
@@ -84,6 +96,7 @@ signals:
     void lensStateChanged();
 
 private:
+    RangeChart *m_chart = nullptr;
     int m_index = -1;
     QString m_label;
     bool m_inRange = false;

@@ -27,6 +27,11 @@ QQmlContext *contextAbove(QQuickItem *item)
 }
 }  // namespace
 
+void SkinFactory::warnWrongRoot(const QUrl &look, const char *type)
+{
+    qWarning("SkinFactory: the root of %s is not a %s", qPrintable(look.toString()), type);
+}
+
 QQuickItem *SkinFactory::create(const QUrl &look, QQuickItem *parent)
 {
     QQmlContext *context = contextAbove(parent);

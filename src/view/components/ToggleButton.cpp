@@ -18,13 +18,7 @@ ToggleButton::ToggleButton(QQuickItem *parent) : PushButton(parent)
 
 ToggleButton *ToggleButton::create(QQuickItem *parent)
 {
-    QQuickItem *item = SkinFactory::create(ScreenUrls::skin("ToggleButton"), parent);
-    auto *button = qobject_cast<ToggleButton *>(item);
-    if (item && !button) {
-        qWarning("ToggleButton: the look's root is not a ToggleButton");
-        delete item;
-    }
-    return button;
+    return SkinFactory::createAs<ToggleButton>(ScreenUrls::skin("ToggleButton"), parent);
 }
 
 void ToggleButton::setLabel(const QString &label)

@@ -49,7 +49,6 @@ void ToggleSwitch::setSelectedLabel(const QString &text)
     if (m_selectedLabel == text)
         return;
     m_selectedLabel = text;
-    writeText(m_selectedLabelField, text);
     emit selectedLabelChanged();
 }
 
@@ -58,7 +57,6 @@ void ToggleSwitch::setDeselectedLabel(const QString &text)
     if (m_deselectedLabel == text)
         return;
     m_deselectedLabel = text;
-    writeText(m_deselectedLabelField, text);
     emit deselectedLabelChanged();
 }
 
@@ -79,60 +77,21 @@ void ToggleSwitch::setSwitchWidth(qreal width)
     size();
 }
 
-void ToggleSwitch::writeText(QQuickItem *field, const QString &text)
+void ToggleSwitch::setSwitchButton(QQuickItem *item)
 {
-    if (field)
-        field->setProperty("text", text);
-}
-
-void ToggleSwitch::setSelectedLabelField(QQuickItem *field)
-{
-    if (m_selectedLabelField == field)
+    if (m_switchButton == item)
         return;
-    m_selectedLabelField = field;
-    writeText(field, m_selectedLabel);
-    emit partsChanged();
-}
-
-void ToggleSwitch::setDeselectedLabelField(QQuickItem *field)
-{
-    if (m_deselectedLabelField == field)
-        return;
-    m_deselectedLabelField = field;
-    writeText(field, m_deselectedLabel);
-    emit partsChanged();
-}
-
-void ToggleSwitch::setPart(QPointer<QQuickItem> &member, QQuickItem *item)
-{
-    if (member == item)
-        return;
-    if (member)
-        disconnect(member, nullptr, this, nullptr);
-    member = item;
-    if (item) {
-        // What the halves' texts need, the thumb's width and the strip's
-        // height decide the geometry.
-        connect(item, &QQuickItem::implicitWidthChanged, this, &ToggleSwitch::size);
-        connect(item, &QQuickItem::widthChanged, this, &ToggleSwitch::size);
-        connect(item, &QQuickItem::heightChanged, this, &ToggleSwitch::size);
-    }
+    m_switchButton = item;
     emit partsChanged();
     size();
 }
 
-void ToggleSwitch::setSwitchButton(QQuickItem *item) { setPart(m_switchButton, item); }
-void ToggleSwitch::setMaskRect(QQuickItem *item) { setPart(m_maskRect, item); }
-void ToggleSwitch::setSelectedGroup(QQuickItem *item) { setPart(m_selectedGroup, item); }
-void ToggleSwitch::setDeselectedGroup(QQuickItem *item) { setPart(m_deselectedGroup, item); }
-void ToggleSwitch::setThumb(QQuickItem *item) { setPart(m_thumb, item); }
-void ToggleSwitch::setContentGroup(QQuickItem *item) { setPart(m_contentGroup, item); }
-
-qreal ToggleSwitch::travel() const
+void ToggleSwitch::setTravel(qreal travel)
 {
-    if (!m_selectedGroup || !m_thumb)
-        return 0;
-    return m_selectedGroup->width() - m_thumb->width() / 2;
+    if (m_travel == travel)
+        return;
+    m_travel = travel;
+    size();
 }
 
 void ToggleSwitch::componentComplete()
@@ -143,17 +102,11 @@ void ToggleSwitch::componentComplete()
 
 void ToggleSwitch::size()
 {
-    if (!isComponentComplete() || !m_switchButton || !m_maskRect || !m_contentGroup || !m_selectedGroup
-        || !m_deselectedGroup || !m_thumb)
+    if (!isComponentComplete() || !m_switchButton)
         return;
     if (!m_pressed) {
         m_moveEffect.stop();
         setPosition(m_selected ? 1 : 0);
-    }
-    const qreal radius = m_contentGroup->height() / 2;
-    if (radius != m_cornerRadius) {
-        m_cornerRadius = radius;
-        emit cornerRadiusChanged();
     }
     m_sized = true;
     emit sized();

@@ -23,11 +23,11 @@
 // switch takes no presses.
 //
 // The switch holds the strip's place as `position`: 0 at the off resting
-// place, 1 at the on one, following the finger and the slide. The look supplies
-// the parts and lays them out (both halves as wide as the wider text needs,
-// the switch at least `switchWidth` wide) and binds the strip's x to
-// `position`; the switch reads the halves' and the thumb's widths for the
-// distance a finger moves the strip.
+// place, 1 at the on one, following the finger and the slide. The look lays
+// out the parts (both halves as wide as the wider text needs, the switch at
+// least `switchWidth` wide), binds the strip's x to `position` and gives the
+// switch `travel`, the distance a finger moves the strip, and `switchButton`,
+// the area that takes presses.
 class ToggleSwitch : public QQuickItem
 {
     Q_OBJECT
@@ -39,21 +39,11 @@ class ToggleSwitch : public QQuickItem
     // The width asked for the switch itself (the caption comes after it); the
     // switch takes more when its texts need it.
     Q_PROPERTY(qreal switchWidth READ switchWidth WRITE setSwitchWidth NOTIFY switchWidthChanged)
-    // Text fields of the look that show the two texts; the switch writes them.
-    Q_PROPERTY(QQuickItem *selectedLabelField READ selectedLabelField WRITE setSelectedLabelField
-                   NOTIFY partsChanged)
-    Q_PROPERTY(QQuickItem *deselectedLabelField READ deselectedLabelField WRITE setDeselectedLabelField
-                   NOTIFY partsChanged)
     Q_PROPERTY(QQuickItem *switchButton READ switchButton WRITE setSwitchButton NOTIFY partsChanged)
-    Q_PROPERTY(QQuickItem *maskRect READ maskRect WRITE setMaskRect NOTIFY partsChanged)
-    Q_PROPERTY(QQuickItem *contentGroup READ contentGroup WRITE setContentGroup NOTIFY partsChanged)
-    Q_PROPERTY(QQuickItem *selectedGroup READ selectedGroup WRITE setSelectedGroup NOTIFY partsChanged)
-    Q_PROPERTY(QQuickItem *deselectedGroup READ deselectedGroup WRITE setDeselectedGroup NOTIFY partsChanged)
-    Q_PROPERTY(QQuickItem *thumb READ thumb WRITE setThumb NOTIFY partsChanged)
-    Q_PROPERTY(qreal cornerRadius READ cornerRadius NOTIFY cornerRadiusChanged)
     Q_PROPERTY(qreal labelPadding READ labelPadding CONSTANT)
-    // The distance the strip slides between its two resting places.
-    Q_PROPERTY(qreal travel READ travel NOTIFY sized)
+    // The distance the strip slides between its two resting places; a new
+    // one puts the strip at its resting place without a slide.
+    Q_PROPERTY(qreal travel READ travel WRITE setTravel NOTIFY sized)
     // Where the strip is, from 0 (off, at rest) to 1 (on, at rest).
     Q_PROPERTY(qreal position READ position NOTIFY positionChanged)
     // Held by a press, and under a hovering pointer; with `selected` and
@@ -77,26 +67,12 @@ public:
     qreal switchWidth() const { return m_switchWidth; }
     void setSwitchWidth(qreal width);
 
-    QQuickItem *selectedLabelField() const { return m_selectedLabelField; }
-    void setSelectedLabelField(QQuickItem *field);
-    QQuickItem *deselectedLabelField() const { return m_deselectedLabelField; }
-    void setDeselectedLabelField(QQuickItem *field);
     QQuickItem *switchButton() const { return m_switchButton; }
     void setSwitchButton(QQuickItem *item);
-    QQuickItem *maskRect() const { return m_maskRect; }
-    void setMaskRect(QQuickItem *item);
-    QQuickItem *contentGroup() const { return m_contentGroup; }
-    void setContentGroup(QQuickItem *item);
-    QQuickItem *selectedGroup() const { return m_selectedGroup; }
-    void setSelectedGroup(QQuickItem *item);
-    QQuickItem *deselectedGroup() const { return m_deselectedGroup; }
-    void setDeselectedGroup(QQuickItem *item);
-    QQuickItem *thumb() const { return m_thumb; }
-    void setThumb(QQuickItem *item);
 
-    qreal cornerRadius() const { return m_cornerRadius; }
     qreal labelPadding() const { return 5; }
-    qreal travel() const;
+    qreal travel() const { return m_travel; }
+    void setTravel(qreal travel);
     qreal position() const { return m_position; }
     bool isPressed() const { return m_pressed; }
     bool isHovered() const { return m_hovered; }
@@ -113,7 +89,6 @@ signals:
     void labelChanged();
     void switchWidthChanged();
     void partsChanged();
-    void cornerRadiusChanged();
     void sized();
     void positionChanged();
     void pressedChanged();
@@ -130,8 +105,6 @@ protected:
     void hoverLeaveEvent(QHoverEvent *event) override;
 
 private:
-    void setPart(QPointer<QQuickItem> &member, QQuickItem *item);
-    static void writeText(QQuickItem *field, const QString &text);
     // Takes the look's new geometry; the strip goes to its resting place
     // without a slide.
     void size();
@@ -145,7 +118,7 @@ private:
     QString m_selectedLabel = QStringLiteral("Yes");
     QString m_deselectedLabel = QStringLiteral("No");
     QString m_label;
-    qreal m_cornerRadius = 10;
+    qreal m_travel = 0;
     bool m_sized = false;
     bool m_pressed = false;
     bool m_hovered = false;
@@ -156,14 +129,7 @@ private:
     qreal m_pressPosition = 0;    // the strip's position at the press
     qreal m_mouseDownX = 0;       // the pointer's x at the press
 
-    QPointer<QQuickItem> m_selectedLabelField;
-    QPointer<QQuickItem> m_deselectedLabelField;
     QPointer<QQuickItem> m_switchButton;
-    QPointer<QQuickItem> m_maskRect;
-    QPointer<QQuickItem> m_contentGroup;
-    QPointer<QQuickItem> m_selectedGroup;
-    QPointer<QQuickItem> m_deselectedGroup;
-    QPointer<QQuickItem> m_thumb;
     QVariantAnimation m_moveEffect;
     TapGuard::TapEnd m_builtAfter;
 };

@@ -4,14 +4,12 @@ import Jamlet.Templates as T
 
 // The stack slider's look: the track, the highlight strip laid over it up to
 // the thumb's centre, the round thumb at the slider's visual position and the
-// value label riding above the thumb, which the slider keeps on the screen.
+// value label riding above the thumb, kept on the screen.
 T.BlueHSlider {
     id: control
 
     track: trackPart
-    trackHighLight: highlightPart
     thumb: thumbPart
-    dataLabel: labelPart
 
     implicitWidth: 200
     implicitHeight: 28 + 44
@@ -19,6 +17,7 @@ T.BlueHSlider {
 
     Rectangle {
         id: trackPart
+        objectName: "track"
         x: 0
         y: 28 + (44 - height) / 2
         width: control.width
@@ -36,6 +35,7 @@ T.BlueHSlider {
 
     Rectangle {
         id: highlightPart
+        objectName: "trackHighLight"
         x: 0
         y: trackPart.y
         width: Math.floor(thumbPart.x + thumbPart.width / 2 + 0.5)
@@ -54,6 +54,7 @@ T.BlueHSlider {
 
     Rectangle {
         id: thumbPart
+        objectName: "thumb"
         x: trackPart.x + control.visualPosition * (trackPart.width - width)
         y: trackPart.y + trackPart.height / 2 - height / 2
         width: 28
@@ -64,13 +65,11 @@ T.BlueHSlider {
         border.width: 1
     }
 
-    Text {
-        id: labelPart
-        y: 0
+    SliderValueLabel {
+        objectName: "dataLabel"
+        slider: control
+        thumb: thumbPart
         text: control.dataLabelText
-        color: Theme.text
         font.pixelSize: Theme.bodySize
-        font.bold: true
-        padding: 2
     }
 }

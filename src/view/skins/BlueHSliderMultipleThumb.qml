@@ -4,17 +4,14 @@ import Jamlet.Templates as T
 
 // The band slider's look: the track, the highlight bar between the two round
 // thumbs and a value label riding above each. The thumbs stand at the slider's
-// two positions, at whole units, the bar between them; each label goes where
-// the slider keeps it on the screen.
+// two positions, at whole units, the bar between them; each label above its
+// thumb, kept on the screen.
 T.BlueHSliderMultipleThumb {
     id: control
 
     track: trackPart
-    trackHighLight: highlightPart
     thumb: thumbPart
     thumb2: thumb2Part
-    dataLabel: labelPart
-    dataLabel2: label2Part
 
     implicitWidth: 200
     implicitHeight: 28 + 44
@@ -22,6 +19,7 @@ T.BlueHSliderMultipleThumb {
 
     Rectangle {
         id: trackPart
+        objectName: "track"
         x: 0
         y: 28 + (44 - height) / 2
         width: control.width
@@ -39,6 +37,7 @@ T.BlueHSliderMultipleThumb {
 
     Rectangle {
         id: highlightPart
+        objectName: "trackHighLight"
         x: thumbPart.x
         y: trackPart.y
         width: thumb2Part.x - thumbPart.x
@@ -56,37 +55,36 @@ T.BlueHSliderMultipleThumb {
         border.width: 1
     }
 
-    component ValueLabel: Text {
-        color: Theme.text
+    component ValueLabel: SliderValueLabel {
         // Two labels side by side at the least gap must not touch.
         font.pixelSize: 14
-        font.bold: true
-        padding: 2
     }
 
     Thumb {
         id: thumbPart
+        objectName: "thumb"
         x: Math.round(trackPart.x + control.firstPosition * (trackPart.width - width))
         y: trackPart.y + trackPart.height / 2 - height / 2
     }
 
     Thumb {
         id: thumb2Part
+        objectName: "thumb2"
         x: Math.round(trackPart.x + control.secondPosition * (trackPart.width - width))
         y: trackPart.y + trackPart.height / 2 - height / 2
     }
 
     ValueLabel {
-        id: labelPart
-        x: control.dataLabelX
-        y: control.dataLabelY
+        objectName: "dataLabel"
+        slider: control
+        thumb: thumbPart
         text: control.dataLabelText
     }
 
     ValueLabel {
-        id: label2Part
-        x: control.dataLabel2X
-        y: control.dataLabel2Y
+        objectName: "dataLabel2"
+        slider: control
+        thumb: thumb2Part
         text: control.dataLabel2Text
     }
 }

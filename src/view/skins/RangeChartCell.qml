@@ -11,9 +11,18 @@ import Jamlet.Templates as T
 // through the up-to lens it shows its stack threshold instead of its name.
 // The label is sized to the cell and narrow enough to stay clear of the
 // outlines, and the ring lies outside the cell, in the gap and over the
-// neighbours' edges, where no label reaches.
+// neighbours' edges, where no label reaches. The cell stands at its row and
+// column in the grid its chart lays out.
 T.RangeChartCell {
     id: cell
+
+    // qmllint disable type
+    // This qmllint knows no QRectF, the C++ type of a QML rect.
+    x: cell.chart ? cell.chart.cellsArea.x + cell.column * (cell.chart.cellSize + cell.chart.spacing) : 0
+    y: cell.chart ? cell.chart.cellsArea.y + cell.row * (cell.chart.cellSize + cell.chart.spacing) : 0
+    // qmllint enable type
+    width: cell.chart ? cell.chart.cellSize : 0
+    height: width
 
     readonly property bool heatLens: cell.lens === T.RangeChartCell.Margins
     readonly property bool upToLens: cell.lens === T.RangeChartCell.UpTo

@@ -4,9 +4,15 @@ import Jamlet.Templates as T
 
 // A row of a settings list: the caption on the left and, on the right, a
 // round mark for a single choice or a square one where several rows may be
-// chosen, filled while the row is selected.
+// chosen, filled while the row is selected. Rows stack down the list by their
+// index, across its width.
 T.SettingsListRow {
     id: row
+
+    y: row.index * height
+    width: parent ? parent.width : 0
+    height: 46
+    implicitHeight: 46
 
     Rectangle {
         anchors.fill: parent

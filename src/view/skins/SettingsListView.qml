@@ -14,13 +14,17 @@ T.SettingsListView {
         id: scroller
         anchors.fill: parent
         contentWidth: width
-        contentHeight: rows.implicitHeight
+        contentHeight: rows.height
         boundsBehavior: Flickable.StopAtBounds
 
         Item {
             id: rows
             width: scroller.width
-            height: implicitHeight
+            // The rows, stacked from the top.
+            // qmllint disable type
+            // This qmllint knows no QRectF, the C++ type of a QML rect.
+            height: childrenRect.height
+            // qmllint enable type
         }
     }
 

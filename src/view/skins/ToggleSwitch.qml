@@ -12,13 +12,8 @@ T.ToggleSwitch {
     id: control
 
     switchButton: switchArea
-    maskRect: mask
-    contentGroup: strip
-    selectedGroup: onHalf
-    deselectedGroup: offHalf
-    thumb: knob
-    selectedLabelField: onText
-    deselectedLabelField: offText
+    // The strip slides the on half's width less what the thumb covers of it.
+    travel: control.halfWidth - knob.width / 2
 
     switchWidth: 76
     implicitWidth: switchArea.width + (labelDisplay.visible ? 10 + Math.ceil(captionMetrics.advanceWidth) : 0)
@@ -26,6 +21,8 @@ T.ToggleSwitch {
     opacity: control.enabled ? 1 : 0.7
 
     readonly property bool onLook: control.selected
+    // The pill's round ends.
+    readonly property real cornerRadius: switchArea.height / 2
     // The thumb's centre in the window: where the on colour gives way to the
     // off colour.
     readonly property real seam: strip.x + onHalf.width
@@ -59,19 +56,22 @@ T.ToggleSwitch {
 
         Item {
             id: mask
+            objectName: "mask"
             width: switchArea.width
             height: parent.height
             clip: true
 
             Item {
                 id: strip
+                objectName: "strip"
                 // Off at rest, the on half lies left of the window.
-                x: (control.position - 1) * (control.halfWidth - knob.width / 2)
+                x: (control.position - 1) * control.travel
                 width: 2 * control.halfWidth
                 height: parent.height
 
                 Item {
                     id: onHalf
+                    objectName: "onHalf"
                     x: 0
                     width: control.halfWidth
                     height: parent.height
@@ -81,10 +81,12 @@ T.ToggleSwitch {
 
                     Text {
                         id: onText
+                        objectName: "onText"
                         x: control.labelPadding
                         width: parent.width - knob.width / 2 - 2 * control.labelPadding
                         anchors.verticalCenter: parent.verticalCenter
                         horizontalAlignment: Text.AlignHCenter
+                        text: control.selectedLabel
                         color: Theme.labelDown
                         font.pixelSize: 14
                         font.bold: true
@@ -93,6 +95,7 @@ T.ToggleSwitch {
 
                 Item {
                     id: offHalf
+                    objectName: "offHalf"
                     x: control.halfWidth
                     width: control.halfWidth
                     height: parent.height
@@ -100,10 +103,12 @@ T.ToggleSwitch {
 
                     Text {
                         id: offText
+                        objectName: "offText"
                         x: knob.width / 2 + control.labelPadding
                         width: parent.width - knob.width / 2 - 2 * control.labelPadding
                         anchors.verticalCenter: parent.verticalCenter
                         horizontalAlignment: Text.AlignHCenter
+                        text: control.deselectedLabel
                         color: Theme.mutedText
                         font.pixelSize: 14
                         font.bold: true
@@ -112,6 +117,7 @@ T.ToggleSwitch {
 
                 Rectangle {
                     id: knob
+                    objectName: "knob"
                     x: control.halfWidth - width / 2
                     width: 32
                     height: parent.height

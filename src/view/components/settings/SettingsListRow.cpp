@@ -3,20 +3,11 @@
 #include "view/ScreenUrls.h"
 #include "view/components/SkinFactory.h"
 
-SettingsListRow::SettingsListRow(QQuickItem *parent) : PushButton(parent)
-{
-    setImplicitHeight(kHeight);
-}
+SettingsListRow::SettingsListRow(QQuickItem *parent) : PushButton(parent) {}
 
 SettingsListRow *SettingsListRow::create(QQuickItem *parent)
 {
-    QQuickItem *item = SkinFactory::create(ScreenUrls::skin("SettingsListRow"), parent);
-    auto *row = qobject_cast<SettingsListRow *>(item);
-    if (item && !row) {
-        qWarning("SettingsListRow: the look's root is not a SettingsListRow");
-        delete item;
-    }
-    return row;
+    return SkinFactory::createAs<SettingsListRow>(ScreenUrls::skin("SettingsListRow"), parent);
 }
 
 void SettingsListRow::setLabel(const QString &label)
@@ -33,6 +24,14 @@ void SettingsListRow::setSelected(bool selected)
         return;
     m_selected = selected;
     emit selectedChanged();
+}
+
+void SettingsListRow::setIndex(int index)
+{
+    if (m_index == index)
+        return;
+    m_index = index;
+    emit indexChanged();
 }
 
 void SettingsListRow::setMultiple(bool multiple)

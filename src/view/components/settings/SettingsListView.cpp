@@ -8,10 +8,7 @@ void SettingsListView::setRowGroup(QQuickItem *group)
 {
     if (m_rowGroup == group)
         return;
-    disconnect(m_groupWidth);
     m_rowGroup = group;
-    if (group)
-        m_groupWidth = connect(group, &QQuickItem::widthChanged, this, &SettingsListView::layoutRows);
     buildRows();
     emit partsChanged();
 }
@@ -71,32 +68,18 @@ void SettingsListView::buildRows()
     m_rows.clear();
     if (!m_rowGroup)
         return;
+    int place = 0;
     for (int index = 0; index < count(); ++index) {
         SettingsListRow *row = SettingsListRow::create(m_rowGroup);
         m_rows.append(row);  // null when the look failed, which has said why
         if (!row)
             continue;
+        row->setIndex(place++);
         row->setLabel(m_items[index].label);
         row->setMultiple(m_multiple);
         connect(row, &SettingsListRow::clicked, this, [this, index] { tap(index); });
     }
-    layoutRows();
     showSelection();
-}
-
-void SettingsListView::layoutRows()
-{
-    if (!m_rowGroup)
-        return;
-    qreal y = 0;
-    for (const QPointer<SettingsListRow> &row : std::as_const(m_rows)) {
-        if (!row)
-            continue;
-        row->setPosition({0, y});
-        row->setSize({m_rowGroup->width(), SettingsListRow::kHeight});
-        y += SettingsListRow::kHeight;
-    }
-    m_rowGroup->setImplicitHeight(y);
 }
 
 void SettingsListView::tap(int index)

@@ -10,8 +10,9 @@ class SettingsListRow;
 
 // The list of the settings sub-screens: one full-width row per option record,
 // showing its label, scrolled by dragging and operated by taps. The look
-// supplies `rowGroup`, the content of its scrolling area; the list lays its
-// rows out there at once, so a row can be tapped as soon as it is built.
+// supplies `rowGroup`, the content of its scrolling area, where the list puts
+// its rows and the rows' look stacks them by their index, at once, so a row
+// can be tapped as soon as it is built.
 //
 // With single selection a tap selects its row; a tap on the selected row
 // changes nothing. With multiple selection a tap toggles its row, and the
@@ -55,7 +56,6 @@ signals:
 
 private:
     void buildRows();
-    void layoutRows();
     void tap(int index);
     void showSelection();
 
@@ -64,5 +64,4 @@ private:
     bool m_multiple = false;
     QPointer<QQuickItem> m_rowGroup;
     QList<QPointer<SettingsListRow>> m_rows;
-    QMetaObject::Connection m_groupWidth;
 };
