@@ -229,7 +229,7 @@ private slots:
 
         // A short drag towards the other side springs back: the state stays,
         // and the press is still reported and written.
-        QTRY_COMPARE(lookPart(control, "strip")->x(), control->restingX(firstRun));
+        QTRY_COMPARE(lookPart(control, "contentGroup")->x(), control->restingX(firstRun));
         QQuickItem *area = control->switchButton();
         const double x = area->width() / 2;
         const double y = area->height() / 2;

@@ -96,7 +96,7 @@ private slots:
         QVERIFY(host.ready());
         auto *control = host.item<ToggleSwitch>("switch");
         control->setSelected(startOn);
-        QQuickItem *strip = lookPart(control, "strip");
+        QQuickItem *strip = lookPart(control, "contentGroup");
         QTRY_COMPARE(strip->x(), control->restingX(startOn));
         QCOMPARE(control->travel(), kTravel);
         ChangeRecorder recorder(control);
@@ -165,7 +165,7 @@ Flickable {
         QCOMPARE(host.root()->property("contentY").toDouble() > 0, scrolls);
         QCOMPARE(control->isSelected(), endOn);
         QCOMPARE(events.count(), 1);
-        QTRY_COMPARE(lookPart(control, "strip")->x(), control->restingX(endOn));
+        QTRY_COMPARE(lookPart(control, "contentGroup")->x(), control->restingX(endOn));
     }
 
     void stateSetByCodeSlidesWithoutAnEvent()
@@ -174,7 +174,7 @@ Flickable {
         QVERIFY(host.ready());
         auto *control = host.item<ToggleSwitch>("switch");
         QSignalSpy events(control, &ToggleSwitch::changed);
-        QQuickItem *strip = lookPart(control, "strip");
+        QQuickItem *strip = lookPart(control, "contentGroup");
         QCOMPARE(strip->x(), -kTravel);
 
         control->setSelected(true);
@@ -194,10 +194,10 @@ Item { ToggleSwitch { objectName: "switch"; selected: true } }
 )");
         QVERIFY(host.ready());
         auto *control = host.item<ToggleSwitch>("switch");
-        QCOMPARE(lookPart(control, "strip")->x(), 0.0);
+        QCOMPARE(lookPart(control, "contentGroup")->x(), 0.0);
         QVERIFY(control->isSelected());
         // Sized: the corners make a pill of the strip.
-        QCOMPARE(control->property("cornerRadius").toReal(), lookPart(control, "strip")->height() / 2);
+        QCOMPARE(control->property("cornerRadius").toReal(), lookPart(control, "contentGroup")->height() / 2);
     }
 
     void theOutlineIsBlueWhileOn()
@@ -228,7 +228,7 @@ Item { ToggleSwitch { objectName: "switch"; selected: true } }
         QTest::mouseClick(window, Qt::LeftButton, {}, start);
         QTest::mousePress(window, Qt::LeftButton, {}, start);
         QTest::mouseMove(window, start + QPoint(60, 0));
-        QCOMPARE(lookPart(control, "strip")->x(), -kTravel);
+        QCOMPARE(lookPart(control, "contentGroup")->x(), -kTravel);
         QTest::mouseRelease(window, Qt::LeftButton, {}, start + QPoint(60, 0));
         QVERIFY(!control->isSelected());
         QCOMPARE(events.count(), 0);
@@ -256,20 +256,20 @@ Item { ToggleSwitch { objectName: "switch"; selected: true } }
         control->setSelectedLabel(on);
         control->setDeselectedLabel(off);
         control->setSwitchWidth(switchWidth);
-        QCOMPARE(lookPart(control, "onText")->property("text").toString(), on);
-        QCOMPARE(lookPart(control, "offText")->property("text").toString(), off);
+        QCOMPARE(lookPart(control, "selectedLabelField")->property("text").toString(), on);
+        QCOMPARE(lookPart(control, "deselectedLabelField")->property("text").toString(), off);
 
-        const double thumb = lookPart(control, "knob")->width();
-        QQuickItem *onHalf = lookPart(control, "onHalf");
-        QQuickItem *offHalf = lookPart(control, "offHalf");
+        const double thumb = lookPart(control, "thumb")->width();
+        QQuickItem *onHalf = lookPart(control, "selectedGroup");
+        QQuickItem *offHalf = lookPart(control, "deselectedGroup");
         const double width = control->switchButton()->width();
         QCOMPARE(onHalf->width(), offHalf->width());
         QCOMPARE(onHalf->width(), width - thumb / 2);
         QCOMPARE(offHalf->x(), width - thumb / 2);
-        QCOMPARE(lookPart(control, "mask")->width(), width);
+        QCOMPARE(lookPart(control, "maskRect")->width(), width);
         // Each text has its room beside the thumb.
-        const double longer = std::max(lookPart(control, "onText")->implicitWidth(),
-                                       lookPart(control, "offText")->implicitWidth());
+        const double longer = std::max(lookPart(control, "selectedLabelField")->implicitWidth(),
+                                       lookPart(control, "deselectedLabelField")->implicitWidth());
         QVERIFY(onHalf->width() - thumb / 2 >= longer);
         if (width > switchWidth)
             QCOMPARE(width, std::max(onHalf->implicitWidth(), offHalf->implicitWidth()) + thumb / 2);
@@ -284,9 +284,9 @@ Item { ToggleSwitch { objectName: "switch"; selected: true } }
         QTest::mousePress(window, Qt::LeftButton, {}, start);
         QTest::mouseMove(window, leftEdge);
         QTest::mouseMove(window, rightEdge);
-        QCOMPARE(lookPart(control, "strip")->x(), 0.0);
+        QCOMPARE(lookPart(control, "contentGroup")->x(), 0.0);
         QTest::mouseMove(window, leftEdge);
-        QCOMPARE(lookPart(control, "strip")->x(), -(width - thumb));
+        QCOMPARE(lookPart(control, "contentGroup")->x(), -(width - thumb));
         QTest::mouseRelease(window, Qt::LeftButton, {}, leftEdge);
     }
 
@@ -299,10 +299,10 @@ Item { ToggleSwitch { objectName: "switch"; selectedLabel: "On"; deselectedLabel
 )");
         QVERIFY(host.ready());
         auto *control = host.item<ToggleSwitch>("switch");
-        QCOMPARE(lookPart(control, "onText")->property("text").toString(), QString("On"));
-        QCOMPARE(lookPart(control, "offText")->property("text").toString(), QString("Off"));
+        QCOMPARE(lookPart(control, "selectedLabelField")->property("text").toString(), QString("On"));
+        QCOMPARE(lookPart(control, "deselectedLabelField")->property("text").toString(), QString("Off"));
         control->setSelected(true);
-        QCOMPARE(lookPart(control, "onText")->property("text").toString(), QString("On"));
+        QCOMPARE(lookPart(control, "selectedLabelField")->property("text").toString(), QString("On"));
     }
 };
 

@@ -2,18 +2,18 @@ import QtQuick
 import Jamlet
 import Jamlet.Templates as T
 
-// The on/off switch's look: a pill whose strip (the on half, the round thumb
+// The on/off switch's look: a pill whose contentGroup (the on half, the round thumb
 // and the off half) slides behind a window as wide as the switch, and the
 // caption after it. Both halves are as wide as the wider text needs, the
-// switch at least `switchWidth`; the strip stands at the switch's `position`,
+// switch at least `switchWidth`; the contentGroup stands at the switch's `position`,
 // and the two fills follow the thumb's centre, so that the pill keeps its
-// round ends wherever the strip is.
+// round ends wherever the contentGroup is.
 T.ToggleSwitch {
     id: control
 
     switchButton: switchArea
-    // The strip slides the on half's width less what the thumb covers of it.
-    travel: control.halfWidth - knob.width / 2
+    // The contentGroup slides the on half's width less what the thumb covers of it.
+    travel: control.halfWidth - thumb.width / 2
 
     switchWidth: 76
     implicitWidth: switchArea.width + (labelDisplay.visible ? 10 + Math.ceil(captionMetrics.advanceWidth) : 0)
@@ -25,21 +25,21 @@ T.ToggleSwitch {
     readonly property real cornerRadius: switchArea.height / 2
     // The thumb's centre in the window: where the on colour gives way to the
     // off colour.
-    readonly property real seam: strip.x + onHalf.width
+    readonly property real seam: contentGroup.x + selectedGroup.width
     readonly property real halfWidth: Math.max(control.switchWidth,
-                                               Math.max(onHalf.implicitWidth, offHalf.implicitWidth)
-                                               + knob.width / 2) - knob.width / 2
+                                               Math.max(selectedGroup.implicitWidth, deselectedGroup.implicitWidth)
+                                               + thumb.width / 2) - thumb.width / 2
 
     Item {
         id: switchArea
         anchors.verticalCenter: parent.verticalCenter
-        width: control.halfWidth + knob.width / 2
+        width: control.halfWidth + thumb.width / 2
         height: 32
 
         Rectangle {
             id: onFill
             x: 0
-            width: Math.max(height, Math.min(mask.width, control.seam + control.cornerRadius))
+            width: Math.max(height, Math.min(maskRect.width, control.seam + control.cornerRadius))
             height: parent.height
             radius: control.cornerRadius
             color: Theme.accent
@@ -47,43 +47,43 @@ T.ToggleSwitch {
 
         Rectangle {
             id: offFill
-            x: Math.min(mask.width - height, Math.max(0, control.seam - control.cornerRadius))
-            width: mask.width - x
+            x: Math.min(maskRect.width - height, Math.max(0, control.seam - control.cornerRadius))
+            width: maskRect.width - x
             height: parent.height
             radius: control.cornerRadius
             color: Theme.buttonUp
         }
 
         Item {
-            id: mask
-            objectName: "mask"
+            id: maskRect
+            objectName: "maskRect"
             width: switchArea.width
             height: parent.height
             clip: true
 
             Item {
-                id: strip
-                objectName: "strip"
+                id: contentGroup
+                objectName: "contentGroup"
                 // Off at rest, the on half lies left of the window.
                 x: (control.position - 1) * control.travel
                 width: 2 * control.halfWidth
                 height: parent.height
 
                 Item {
-                    id: onHalf
-                    objectName: "onHalf"
+                    id: selectedGroup
+                    objectName: "selectedGroup"
                     x: 0
                     width: control.halfWidth
                     height: parent.height
                     // Room for the text beside the thumb, which covers half
                     // of its width of this half when the switch is on.
-                    implicitWidth: onText.implicitWidth + 2 * control.labelPadding + knob.width / 2
+                    implicitWidth: selectedLabelField.implicitWidth + 2 * control.labelPadding + thumb.width / 2
 
                     Text {
-                        id: onText
-                        objectName: "onText"
+                        id: selectedLabelField
+                        objectName: "selectedLabelField"
                         x: control.labelPadding
-                        width: parent.width - knob.width / 2 - 2 * control.labelPadding
+                        width: parent.width - thumb.width / 2 - 2 * control.labelPadding
                         anchors.verticalCenter: parent.verticalCenter
                         horizontalAlignment: Text.AlignHCenter
                         text: control.selectedLabel
@@ -94,18 +94,18 @@ T.ToggleSwitch {
                 }
 
                 Item {
-                    id: offHalf
-                    objectName: "offHalf"
+                    id: deselectedGroup
+                    objectName: "deselectedGroup"
                     x: control.halfWidth
                     width: control.halfWidth
                     height: parent.height
-                    implicitWidth: offText.implicitWidth + 2 * control.labelPadding + knob.width / 2
+                    implicitWidth: deselectedLabelField.implicitWidth + 2 * control.labelPadding + thumb.width / 2
 
                     Text {
-                        id: offText
-                        objectName: "offText"
-                        x: knob.width / 2 + control.labelPadding
-                        width: parent.width - knob.width / 2 - 2 * control.labelPadding
+                        id: deselectedLabelField
+                        objectName: "deselectedLabelField"
+                        x: thumb.width / 2 + control.labelPadding
+                        width: parent.width - thumb.width / 2 - 2 * control.labelPadding
                         anchors.verticalCenter: parent.verticalCenter
                         horizontalAlignment: Text.AlignHCenter
                         text: control.deselectedLabel
@@ -116,8 +116,8 @@ T.ToggleSwitch {
                 }
 
                 Rectangle {
-                    id: knob
-                    objectName: "knob"
+                    id: thumb
+                    objectName: "thumb"
                     x: control.halfWidth - width / 2
                     width: 32
                     height: parent.height
@@ -132,7 +132,7 @@ T.ToggleSwitch {
         // The outline, blue while the switch is on.
         Rectangle {
             objectName: "outline"
-            width: mask.width
+            width: maskRect.width
             height: parent.height
             radius: control.cornerRadius
             color: "transparent"
