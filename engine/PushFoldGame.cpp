@@ -58,7 +58,7 @@ HandSet ActionValues::bestResponse(const ClassVector& current, const HandSet& in
 }
 
 PushFoldGame::PushFoldGame(const MatchupMatrix& matchups, int players, double ante, double stack,
-                           const TripleMatchups* triples)
+                           const TripleMatchups* triples, std::optional<PayoutModel> payouts)
     : matchups_(matchups), triples_(triples), players_(players), ante_(ante), stack_(stack) {
     if (players < 2) throw std::invalid_argument("a push/fold game needs at least two players");
     if (ante < 0 || stack < ante + 0.5 + 1e-9)
@@ -68,7 +68,25 @@ PushFoldGame::PushFoldGame(const MatchupMatrix& matchups, int players, double an
     posts_[players - 1] += std::min(1.0, stack - ante);
     bigBlindAllIn_ = posts_[players - 1] >= stack;
     for (double p : posts_) deadMoney_ += p;
+    if (payouts) {
+        terminal_.emplace(*payouts, stack_, posts_);
+        foldValues_.resize(players_);
+        // Until set from the later spots: everyone after the shover folds too.
+        for (int i = 0; i + 1 < players_; ++i) foldValues_[i] = worth(terminal_->uncontested(players_ - 1), i);
+    }
 }
+
+double PushFoldGame::chipValue() const {
+    return terminal_ ? terminal_->chipValue() : 1.0 / (players_ * stack_);
+}
+
+void PushFoldGame::setFoldValues(const std::vector<double>& values) {
+    if (!terminal_) return;
+    if (int(values.size()) < players_ - 1) throw std::invalid_argument("a fold value for every shover is needed");
+    for (int i = 0; i + 1 < players_; ++i) foldValues_[i] = values[i];
+}
+
+double PushFoldGame::shoverFoldValue(int shover) const { return terminal_ ? foldValues_[shover] : -posts_[shover]; }
 
 bool PushFoldGame::decides(int shover, int seat) const {
     if (seat < shover || seat >= players_ || shover >= players_ - 1) return false;
@@ -96,6 +114,7 @@ double PushFoldGame::pot(int shover, int caller, int overcaller) const {
 
 SpotValues PushFoldGame::play(int shover, StrategyProfile& profile, const Update& update,
                                AfterCallCache* cache) const {
+    if (terminal_) return playUnderPayouts(shover, profile, update);
     // A spot with one seat behind the shover cannot hold three players.
     if (triples_ && players_ - 1 - shover >= 2) return playThreeWayPots(shover, profile, update, cache);
     return playHeadsUpPots(shover, profile, update);
@@ -403,6 +422,7 @@ SpotValues PushFoldGame::values(int shover, const StrategyProfile& profile, Afte
 
 ActionValues PushFoldGame::values(int shover, Decision d, const StrategyProfile& profile) const {
     StrategyProfile copy = profile;
+    if (terminal_) return playUnderPayouts(shover, copy, {}).at(d);
     if (!triples_ || players_ - 1 - shover < 2) return playHeadsUpPots(shover, copy, {}).at(d);
     // A shove or a call (d.caller < 0) reads no overcall sums.
     return playThreeWayPots(shover, copy, {}, nullptr, d.caller).at(d);
@@ -442,6 +462,317 @@ Exploitability PushFoldGame::exploitability(const StrategyProfile& profile) cons
         }
     }
     out.seat = *std::max_element(seatGain.begin(), seatGain.end());
+    return out;
+}
+
+// Under payouts. The same order of play and the same sums as the chip
+// values above, with every outcome valued by tournament equity: the rows
+// after a call carry, beside the all-in hand's value, what each seat outside
+// the pot ends with, and for each seat behind the caller what folding its
+// overcall leaves it.
+struct PushFoldGame::PayoutSums {
+    // After `caller` called, with one all-in player holding `fixed`: rows
+    // over every hand v of the other, each weighted by the chance of the
+    // two hands.
+    struct AfterCall {
+        ClassVector value{};               // what v's holder ends with
+        std::vector<ClassVector> outside;  // by seat from outsideFrom: what it ends with outside the pot
+        // [v * behind + k], k a seat behind the caller in order: the chance
+        // that nobody between them overcalled, and what seat k ends with
+        // when it folds its overcall (given the two hands, not weighted).
+        std::vector<double> noOvercall, foldTail;
+    };
+    int outsideFrom = 0;
+    std::vector<AfterCall> rows;  // [caller * kClasses + fixed]
+
+    const AfterCall& at(int caller, int fixed) const { return rows[std::size_t(caller) * kClasses + fixed]; }
+    const ClassVector& outside(int caller, int fixed, int seat) const {
+        return at(caller, fixed).outside[seat - outsideFrom];
+    }
+};
+
+void PushFoldGame::payoutSums(int shover, const std::function<const ClassVector&(Decision)>& strategy, int outsideFrom,
+                              const std::function<bool(int, int)>& needed, PayoutSums& out) const {
+    const int n = players_, i = shover;
+    const TerminalValues& tv = *terminal_;
+    const bool threeWay = triples_ && n - 1 - i >= 2;
+    constexpr unsigned kShover = TerminalValues::kShover, kCaller = TerminalValues::kCaller;
+    out.outsideFrom = outsideFrom;
+    out.rows.resize(std::size_t(n) * kClasses);
+    ClassVector pp, ee, nn;
+    std::vector<double> q;
+    std::vector<const float*> chanceRows(kClasses), shareRows(kClasses);
+    for (int j = i + 1; j < n; ++j) {
+        const int behind = threeWay ? n - 1 - j : 0;
+        // The values of the pots that j's call ends in: an all-in player's
+        // (the shover's and the caller's are the same: the stacks after
+        // the hand are the same up to who holds them) and every other
+        // seat's, who is worth the same whichever single player wins.
+        const TerminalValues::PotTerms two = tv.headsUpTerms(i, j, i);
+        const double lose2 = tv.inBigBlinds(two.lose), share2 = two.perShare / tv.chipValue(),
+                     tie2 = two.perTie / tv.chipValue();
+        std::vector<double> out2(n), split2(n), lose3(behind), share3(behind), out3(std::size_t(behind) * n);
+        for (int f = 0; f < n; ++f) {
+            out2[f] = worth(tv.pot(i, j, kShover), f);
+            split2[f] = worth(tv.pot(i, j, kShover | kCaller), f) - out2[f];
+        }
+        struct OvercallSum {
+            bool fromTotal = false;
+            std::vector<int> classes;
+            std::vector<double> weights;
+        };
+        std::vector<OvercallSum> overs(behind);
+        for (int k = 0; k < behind; ++k) {
+            const int seat = j + 1 + k;
+            lose3[k] = worth(tv.pot(i, j, seat, kCaller), i);
+            share3[k] = worth(tv.pot(i, j, seat, kShover), i) - lose3[k];
+            for (int f = 0; f < n; ++f) out3[std::size_t(k) * n + f] = worth(tv.pot(i, j, seat, kShover), f);
+            const ClassVector& o = strategy({seat, j});
+            OvercallSum& sum = overs[k];
+            int in = 0, missing = 0;
+            for (double x : o) {
+                in += x != 0.0;
+                missing += x != 1.0;
+            }
+            sum.fromTotal = missing < in;
+            for (int x = 0; x < kClasses; ++x)
+                if (sum.fromTotal ? o[x] != 1.0 : o[x] != 0.0) {
+                    sum.classes.push_back(x);
+                    sum.weights.push_back(sum.fromTotal ? -(1.0 - o[x]) : o[x]);
+                }
+        }
+        const int outsideSeats = std::max(0, j - outsideFrom);
+        for (int fixed = 0; fixed < kClasses; ++fixed) {
+            if (!needed(j, fixed)) continue;
+            PayoutSums::AfterCall& r = out.rows[std::size_t(j) * kClasses + fixed];
+            r.value.fill(0.0);
+            r.outside.assign(outsideSeats, ClassVector{});
+            r.noOvercall.assign(std::size_t(behind) * kClasses, 0.0);
+            r.foldTail.assign(r.noOvercall.size(), 0.0);
+            q.assign(r.noOvercall.size(), 0.0);  // [k * 169 + v]: the chance that k overcalls, given both hands
+            nn.fill(1.0);
+            const double* inverse = matchups_.inversePairRow(fixed);
+            for (int k = 0; k < behind; ++k) {
+                for (int v = 0; v < kClasses; ++v) r.noOvercall[std::size_t(v) * behind + k] = nn[v];
+                const OvercallSum& over = overs[k];
+                if (over.fromTotal) {
+                    std::copy_n(triples_->probabilityTotals(fixed), kClasses, pp.data());
+                    std::copy_n(triples_->thirdShareTotals(fixed), kClasses, ee.data());
+                } else {
+                    if (over.classes.empty()) continue;
+                    pp.fill(0.0);
+                    ee.fill(0.0);
+                }
+                const int classes = int(over.classes.size());
+                for (int m = 0; m < classes; ++m) {
+                    chanceRows[m] = triples_->probabilities(fixed, over.classes[m]);
+                    shareRows[m] = triples_->thirdShares(fixed, over.classes[m]);
+                }
+                ClassRows::addScaledRows(classes, over.weights.data(), chanceRows.data(), shareRows.data(), pp.data(),
+                                         ee.data());
+                for (int v = 0; v < kClasses; ++v) r.value[v] += nn[v] * (lose3[k] * pp[v] + share3[k] * ee[v]);
+                for (int f = outsideFrom; f < j; ++f) {
+                    if (f == i) continue;
+                    const double w = out3[std::size_t(k) * n + f];
+                    ClassVector& o = r.outside[f - outsideFrom];
+                    for (int v = 0; v < kClasses; ++v) o[v] += nn[v] * w * pp[v];
+                }
+                double* qk = q.data() + std::size_t(k) * kClasses;
+                for (int v = 0; v < kClasses; ++v) {
+                    qk[v] = pp[v] * inverse[v];
+                    nn[v] *= 1.0 - qk[v];
+                }
+            }
+            const double* pair = matchups_.pairRow(fixed);
+            const double* wins = matchups_.equityRow(fixed);
+            const double* ties = matchups_.tieRow(fixed);
+            for (int v = 0; v < kClasses; ++v) r.value[v] += nn[v] * (lose2 * pair[v] + share2 * wins[v] + tie2 * ties[v]);
+            for (int f = outsideFrom; f < j; ++f) {
+                if (f == i) continue;
+                ClassVector& o = r.outside[f - outsideFrom];
+                for (int v = 0; v < kClasses; ++v) o[v] += nn[v] * (out2[f] * pair[v] + split2[f] * ties[v]);
+            }
+            for (int k = 0; k < behind; ++k) {
+                const int seat = j + 1 + k;
+                for (int v = 0; v < kClasses; ++v) {
+                    double tail = out2[seat] + split2[seat] * ties[v] * inverse[v];
+                    for (int later = behind - 1; later > k; --later) {
+                        const double chance = q[std::size_t(later) * kClasses + v];
+                        tail = chance * out3[std::size_t(later) * n + seat] + (1.0 - chance) * tail;
+                    }
+                    r.foldTail[std::size_t(v) * behind + k] = tail;
+                }
+            }
+        }
+    }
+}
+
+void PushFoldGame::foldTails(int shover, int seat, int firstCaller,
+                             const std::function<const ClassVector&(Decision)>& strategy, const PayoutSums& sums,
+                             const std::vector<int>& shoves, ClassVector& tail) const {
+    const double alone = worth(terminal_->uncontested(shover), seat);
+    for (int a : shoves) tail[a] = alone;
+    for (int m = players_ - 1; m >= firstCaller; --m) {
+        const ClassVector& call = strategy({m, -1});
+        const std::vector<int> calls = support(call);
+        for (int a : shoves) {
+            const ClassVector& outside = sums.outside(m, a, seat);
+            const double* pair = matchups_.pairRow(a);
+            double ends = 0, called = 0;
+            for (int c : calls) {
+                ends += call[c] * outside[c];
+                called += call[c] * pair[c];
+            }
+            const double dealt = matchups_.dealt(a);
+            tail[a] = ends / dealt + (1.0 - called / dealt) * tail[a];
+        }
+    }
+}
+
+SpotValues PushFoldGame::playUnderPayouts(int shover, StrategyProfile& profile, const Update& update) const {
+    const int n = players_, i = shover;
+    const bool threeWay = triples_ && n - 1 - i >= 2;
+    SpotValues out;
+    out.shoverSeat = i;
+    out.players = n;
+    out.callers.resize(n - 1 - i);
+    if (threeWay) out.overcalls.resize(std::size_t(n - 1 - i) * n);
+    ClassVector ones;
+    ones.fill(1.0);
+    const auto strategy = [&](Decision d) -> ClassVector& { return decides(i, d.seat) ? profile.at(i, d) : ones; };
+    const std::function<const ClassVector&(Decision)> read = [&](Decision d) -> const ClassVector& {
+        return strategy(d);
+    };
+    // Reused from play to play: a wide spot's sums take tens of megabytes.
+    thread_local PayoutSums sums;
+    ClassVector& push = profile.push(i);
+    payoutSums(
+        i, read, i + 1, [&](int j, int fixed) { return push[fixed] != 0.0 || strategy({j, -1})[fixed] != 0.0; }, sums);
+
+    ClassVector together, equity;
+    {
+        ActionValues& v = out.shover;
+        ClassVector noCall;  // share of the shover's hand that nobody has called yet
+        noCall.fill(1.0);
+        for (int j = i + 1; j < n; ++j) {
+            const ClassVector& call = strategy({j, -1});
+            for (int b : support(call)) {
+                const ClassVector& value = sums.at(j, b).value;
+                for (int a = 0; a < kClasses; ++a) v.act[a] += noCall[a] * call[b] * value[a];
+            }
+            matchups_.accumulate(call, together, equity);
+            for (int a = 0; a < kClasses; ++a) noCall[a] *= 1.0 - together[a] / matchups_.dealt(a);
+        }
+        const double alone = worth(terminal_->uncontested(i), i);
+        for (int a = 0; a < kClasses; ++a) {
+            v.act[a] += noCall[a] * matchups_.dealt(a) * alone;
+            v.fold[a] = foldValues_[i] * matchups_.dealt(a);
+            v.reach[a] = matchups_.dealt(a);
+        }
+        if (update) update({i, -1}, v, push);
+    }
+
+    ClassVector reaching = push;  // the shover's hands that nobody has called yet
+    ClassVector tail{}, folded{};
+    for (int j = i + 1; j < n; ++j) {
+        const Decision d{j, -1};
+        ActionValues& v = out.callers[j - i - 1];
+        matchups_.accumulate(reaching, together, equity);
+        v.reach = together;
+        const std::vector<int> shoves = support(reaching);
+        for (int a : shoves) {
+            const ClassVector& value = sums.at(j, a).value;
+            for (int b = 0; b < kClasses; ++b) v.act[b] += reaching[a] * value[b];
+        }
+        // Folding leaves j what the seats behind him make of each shove hand.
+        foldTails(i, j, j + 1, read, sums, shoves, tail);
+        folded.fill(0.0);
+        for (int a : shoves) folded[a] = reaching[a] * tail[a];
+        matchups_.accumulate(folded, v.fold, equity);
+        ClassVector& call = strategy(d);
+        if (update && decides(i, j)) update(d, v, call);
+
+        const int behind = threeWay ? n - 1 - j : 0;
+        if (behind > 0) {
+            std::vector<ClassVector> reach(behind, ClassVector{}), share(behind, ClassVector{}),
+                foldSum(behind, ClassVector{});
+            std::vector<double> w(behind), fw(behind);
+            const std::vector<int> calls = support(call);
+            for (int a : shoves) {
+                const PayoutSums::AfterCall& r = sums.at(j, a);
+                for (int b : calls) {
+                    const double pair = reaching[a] * call[b];
+                    const double* no = r.noOvercall.data() + std::size_t(b) * behind;
+                    const double* folds = r.foldTail.data() + std::size_t(b) * behind;
+                    for (int k = 0; k < behind; ++k) {
+                        w[k] = pair * no[k];
+                        fw[k] = w[k] * folds[k];
+                    }
+                    const float* __restrict chance = triples_->probabilities(a, b);
+                    const float* __restrict third = triples_->thirdShares(a, b);
+                    for (int k = 0; k < behind; ++k) {
+                        double* __restrict re = reach[k].data();
+                        double* __restrict sh = share[k].data();
+                        double* __restrict fo = foldSum[k].data();
+                        const double wk = w[k], fk = fw[k];
+                        for (int c = 0; c < kClasses; ++c) {
+                            const double p = chance[c];
+                            re[c] += wk * p;
+                            sh[c] += wk * double(third[c]);
+                            fo[c] += fk * p;
+                        }
+                    }
+                }
+            }
+            for (int k = 0; k < behind; ++k) {
+                const int seat = j + 1 + k;
+                const double lose = worth(terminal_->pot(i, j, seat, TerminalValues::kShover), seat);
+                const double win = worth(terminal_->pot(i, j, seat, TerminalValues::kOvercaller), seat);
+                ActionValues& o = out.overcall(j, seat);
+                for (int c = 0; c < kClasses; ++c) {
+                    o.act[c] = lose * reach[k][c] + (win - lose) * share[k][c];
+                    o.fold[c] = foldSum[k][c];
+                    o.reach[c] = reach[k][c];
+                }
+            }
+            for (int seat = j + 1; seat < n; ++seat)
+                if (update && decides(i, seat)) update({seat, j}, out.overcall(j, seat), strategy({seat, j}));
+        }
+        matchups_.accumulate(call, together, equity);
+        for (int a = 0; a < kClasses; ++a) reaching[a] *= 1.0 - together[a] / matchups_.dealt(a);
+    }
+    return out;
+}
+
+double PushFoldGame::foldValue(int shover, const StrategyProfile& profile) const {
+    if (!terminal_) return -posts_[shover];
+    // From the big blind's walk back to the spot after the shover's: what
+    // the seat ends with once the action folds round to each later spot.
+    double value = worth(terminal_->uncontested(players_ - 1), shover);
+    PayoutSums sums;
+    ClassVector ones, tail{};
+    ones.fill(1.0);
+    for (int l = players_ - 2; l > shover; --l) {
+        const std::function<const ClassVector&(Decision)> read = [&](Decision d) -> const ClassVector& {
+            return decides(l, d.seat) ? profile.at(l, d) : ones;
+        };
+        const ClassVector& push = profile.push(l);
+        payoutSums(l, read, shover, [&](int, int fixed) { return push[fixed] != 0.0; }, sums);
+        const std::vector<int> shoves = support(push);
+        foldTails(l, shover, l + 1, read, sums, shoves, tail);
+        double shoved = 0, rate = 0;
+        for (int a : shoves) {
+            shoved += push[a] * matchups_.dealt(a) * tail[a];
+            rate += push[a] * matchups_.dealt(a);
+        }
+        value = shoved + (1.0 - rate) * value;
+    }
+    return value;
+}
+
+std::vector<double> PushFoldGame::foldValues(const StrategyProfile& profile) const {
+    std::vector<double> out(std::max(players_ - 1, 0));
+    for (int i = 0; i + 1 < players_; ++i) out[i] = foldValue(i, profile);
     return out;
 }
 

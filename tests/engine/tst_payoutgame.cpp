@@ -1,0 +1,253 @@
+// The push/fold game valued by tournament equity: its bookkeeping against the
+// chip game's (the chip model through the payouts path), a three-handed
+// bubble spot worked by hand with the folded players' changed values, the
+// heads-up ranges of every model equal to chip EV's, and the big blind's
+// calls on the bubble inside its chip-EV calls.
+#include <QtTest>
+
+#include <random>
+
+#include "EquityTable.h"
+#include "EquityTable3.h"
+#include "MatchupMatrix.h"
+#include "PushFoldGame.h"
+#include "RangeNotation.h"
+#include "Solver.h"
+#include "TripleMatchups.h"
+
+using namespace engine;
+
+namespace {
+
+const EquityTable& table() {
+    static const EquityTable t = EquityTable::load(EquityTable::defaultPath());
+    return t;
+}
+const MatchupMatrix& matchups() {
+    static const MatchupMatrix m(table());
+    return m;
+}
+const EquityTable3& table3() {
+    static const EquityTable3 t = EquityTable3::load(EquityTable3::defaultPath());
+    return t;
+}
+const TripleMatchups& triples() {
+    static const TripleMatchups m(table3());
+    return m;
+}
+
+int hand(const char* name) { return classIndexFromName(name); }
+
+// Mixed strategies everywhere; with `wide` most overcall entries are exactly
+// 1 or 0, as at short stacks, which the game sums from the other end.
+StrategyProfile randomProfile(int players, unsigned seed, bool wide) {
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    StrategyProfile p(players);
+    for (int i = 0; i + 1 < players; ++i) {
+        for (double& x : p.push(i)) x = u(rng);
+        for (int j = i + 1; j < players; ++j) {
+            for (double& y : p.call(i, j)) y = u(rng);
+            for (int k = j + 1; k < players; ++k)
+                for (double& z : p.overcall(i, j, k)) {
+                    z = u(rng);
+                    if (wide) z = z > 0.25 ? 1.0 : z < 0.05 ? 0.0 : z;
+                }
+        }
+    }
+    return p;
+}
+
+QString seatRow(int shover, Decision d, int h) {
+    return QStringLiteral("spot %1, seat %2, caller %3, %4")
+        .arg(shover)
+        .arg(d.seat)
+        .arg(d.caller)
+        .arg(QString::fromStdString(HandClass::fromIndex(h).name()));
+}
+
+}  // namespace
+
+class TestPayoutGame : public QObject {
+    Q_OBJECT
+private slots:
+    void chipModelGivesChipValues_data();
+    void chipModelGivesChipValues();
+    void bubbleSpotByHand();
+    void headsUpRangesEqualChipEv_data();
+    void headsUpRangesEqualChipEv();
+    void bubbleBigBlindCallsInsideChipEv_data();
+    void bubbleBigBlindCallsInsideChipEv();
+};
+
+void TestPayoutGame::chipModelGivesChipValues_data() {
+    QTest::addColumn<int>("players");
+    QTest::addColumn<double>("ante");
+    QTest::addColumn<double>("stack");
+    QTest::addColumn<bool>("threeWay");
+    QTest::addColumn<bool>("wide");
+    QTest::newRow("three, two in a pot") << 3 << 0.125 << 6.0 << false << false;
+    QTest::newRow("three, overcalls") << 3 << 0.0 << 10.0 << true << false;
+    QTest::newRow("five, overcalls, ante") << 5 << 0.1 << 4.0 << true << false;
+    QTest::newRow("five, wide overcalls") << 5 << 0.25 << 2.0 << true << true;
+    QTest::newRow("four, big blind all in") << 4 << 0.25 << 1.1 << true << false;
+}
+
+// The chip model through the payouts path: tournament equity with the whole
+// pool to the winner is chips, so every value of every decision, the folded
+// seats' included, and every shover's fold value from the later spots are
+// the chip game's. The sums after a call, the folded seats' tails and the
+// walk over the later spots are all checked this way.
+void TestPayoutGame::chipModelGivesChipValues() {
+    QFETCH(int, players);
+    QFETCH(double, ante);
+    QFETCH(double, stack);
+    QFETCH(bool, threeWay);
+    QFETCH(bool, wide);
+    const TripleMatchups* t = threeWay ? &triples() : nullptr;
+    const PushFoldGame chips(matchups(), players, ante, stack, t);
+    PushFoldGame payouts(matchups(), players, ante, stack, t, PayoutModel::Chip);
+    QVERIFY(payouts.byPayouts() && !chips.byPayouts());
+    const StrategyProfile p = randomProfile(players, 23, wide);
+    const std::vector<double> folds = payouts.foldValues(p);
+    for (int i = 0; i + 1 < players; ++i) QVERIFY(qAbs(folds[i] + chips.post(i)) < 1e-9);
+    payouts.setFoldValues(folds);
+    for (int i = 0; i + 1 < players; ++i) {
+        const SpotValues want = chips.values(i, p), got = payouts.values(i, p);
+        for (const Decision& d : chips.decisions(i))
+            for (int h = 0; h < kClasses; ++h) {
+                const ActionValues &w = want.at(d), &g = got.at(d);
+                // The chip game's values are exact to about 1e-15 BB; single-precision
+                // three-way rows are summed the same way by both, so only rounding differs.
+                QVERIFY2(qAbs(w.act[h] - g.act[h]) < 1e-10, qPrintable(seatRow(i, d, h)));
+                QVERIFY2(qAbs(w.fold[h] - g.fold[h]) < 1e-10, qPrintable(seatRow(i, d, h)));
+                QVERIFY2(qAbs(w.reach[h] - g.reach[h]) < 1e-12, qPrintable(seatRow(i, d, h)));
+            }
+    }
+}
+
+// Three players on the bubble (25 and 17 % of the pool, the third nothing),
+// 10 BB each, no ante: 30 BB in play, 0.42 of the pool, 0.014 a big blind.
+// The button shoves aces only, the small blind calls with kings only, the
+// big blind calls nothing. Worked by hand (Malmuth-Harville), in big blinds
+// at 0.014, counted from the 10 BB each started with:
+//  - the big blind folding behind the call keeps 9 BB; if one of them wins
+//    the 21 BB pot, the other is out third: 0.3 x 25 + 0.7 x 17 = 19.4 %,
+//    +3.857 BB. If they split (10.5 BB each), he is third unless he comes
+//    first or second: 0.3 x 25 + 0.7 x 9 / 19.5 x 17 = 12.992 %, -0.720 BB.
+//    In chips he loses his big blind, -1 BB, either way.
+//  - overcalling, he wins all 30 BB (25 %, +7.857 BB) or busts with one of
+//    them and shares second and third (8.5 %, -3.929 BB).
+//  - the small blind folding to the aces leaves 11.5, 9.5, 9 BB: 13.570 %,
+//    -0.307 BB, where chips say -0.5.
+void TestPayoutGame::bubbleSpotByHand() {
+    PushFoldGame game(matchups(), 3, 0.0, 10.0, &triples(), PayoutModel::Bubble);
+    QVERIFY(qAbs(game.chipValue() - 0.014) < 1e-15);
+    StrategyProfile p(3);
+    const int aces = hand("AA"), kings = hand("KK"), queens = hand("QQ"), sevenDeuce = hand("72o");
+    p.push(0)[aces] = 1;
+    p.call(0, 1)[kings] = 1;
+    p.overcall(0, 1, 2)[queens] = 1;
+    const SpotValues v = game.values(0, p);
+
+    const MatchupCounts& split = table().counts(aces, kings);
+    const double tie = double(split.tie) / double(split.total());
+    QVERIFY(tie > 0);
+    const ActionValues& over = v.overcall(1, 2);
+    for (int h : {queens, sevenDeuce, hand("AKs")}) {
+        QVERIFY(over.reach[h] > 0);
+        const double folded = over.fold[h] / over.reach[h];
+        QVERIFY2(qAbs(folded - (3.857142857142858 * (1 - tie) - 0.719780219780221 * tie)) < 1e-9,
+                 qPrintable(QString::number(folded, 'g', 12)));
+        // The three-way table's rows are single precision.
+        const double share = table3().equities(aces, kings, h)[2];
+        QVERIFY(qAbs(over.act[h] / over.reach[h] - (-3.928571428571428 + 11.785714285714286 * share)) < 1e-6);
+    }
+    // Facing the aces with no call behind, the small blind's fold is the same for every hand.
+    const ActionValues& call = v.callers[0];
+    for (int h : {queens, sevenDeuce})
+        QVERIFY(qAbs(call.fold[h] / call.reach[h] + 0.3069957712814855) < 1e-9);
+    // Chips: the same folds lose the posts.
+    const SpotValues chips = PushFoldGame(matchups(), 3, 0.0, 10.0, &triples()).values(0, p);
+    QVERIFY(qAbs(chips.overcall(1, 2).fold[queens] / chips.overcall(1, 2).reach[queens] + 1.0) < 1e-12);
+
+    // The button's fold: the small blind never shoves, so the big blind takes
+    // the blinds (10, 9.5, 10.5 BB). That is what folding is worth to him,
+    // and it moves with what the small blind does.
+    const double walk = game.foldValue(0, p);
+    QVERIFY(qAbs(walk - game.foldValue(0, StrategyProfile(3))) < 1e-15);
+    p.push(1).fill(1.0);
+    QVERIFY(qAbs(game.foldValue(0, p) - walk) > 1e-3);
+}
+
+void TestPayoutGame::headsUpRangesEqualChipEv_data() {
+    QTest::addColumn<int>("model");
+    QTest::addColumn<double>("ante");
+    QTest::addColumn<double>("stack");
+    for (PayoutModel m : {PayoutModel::FinalTable, PayoutModel::Bubble, PayoutModel::Satellite}) {
+        const std::string name(payoutModelName(m));
+        QTest::newRow((name + ", 2 BB").c_str()) << int(m) << 0.0 << 2.0;
+        QTest::newRow((name + ", 8.5 BB, ante").c_str()) << int(m) << 0.125 << 8.5;
+        QTest::newRow((name + ", 17 BB").c_str()) << int(m) << 0.0 << 17.0;
+    }
+}
+
+// With two players left tournament equity is linear in chips: every model's
+// heads-up values are chip EV's times one positive factor (the marginal chip
+// value over the average one) plus one number per seat, so against the
+// chip equilibrium every model makes the same best responses. Where the
+// factor is 1 (the bubble and the satellite pay one place heads-up) the
+// solve is the chip solve; a final table's second prize is its players'
+// already, its values are 8/42 of chip EV's and its solve, held to the bound
+// at the average chip value, stops sooner, so only the best responses are
+// compared there.
+void TestPayoutGame::headsUpRangesEqualChipEv() {
+    QFETCH(int, model);
+    QFETCH(double, ante);
+    QFETCH(double, stack);
+    const PushFoldGame chipGame(matchups(), 2, ante, stack);
+    const SolveResult chips = Solver(chipGame).solve();
+    const PushFoldGame game(matchups(), 2, ante, stack, nullptr, PayoutModel(model));
+    const double factor = PayoutModel(model) == PayoutModel::FinalTable ? 8.0 / 42.0 : 1.0;
+    const SpotValues want = chipGame.values(0, chips.average), got = game.values(0, chips.average);
+    for (const Decision& d : chipGame.decisions(0)) {
+        const ActionValues &w = want.at(d), &g = got.at(d);
+        for (int h = 0; h < kClasses; ++h)
+            QVERIFY2(qAbs((g.act[h] - g.fold[h]) - factor * (w.act[h] - w.fold[h])) < 1e-12,
+                     qPrintable(seatRow(0, d, h)));
+        QCOMPARE(RangeNotation::format(g.bestResponse(chips.average.at(0, d))),
+                 RangeNotation::format(chips.byValue.range(0, d)));
+    }
+    if (factor != 1.0) return;
+    const SolveResult r = Solver(game).solve();
+    QVERIFY(r.converged);
+    QCOMPARE(RangeNotation::format(r.ranges.pushRange(0)), RangeNotation::format(chips.ranges.pushRange(0)));
+    QCOMPARE(RangeNotation::format(r.ranges.callRange(0, 1)), RangeNotation::format(chips.ranges.callRange(0, 1)));
+}
+
+void TestPayoutGame::bubbleBigBlindCallsInsideChipEv_data() {
+    QTest::addColumn<double>("ante");
+    QTest::addColumn<double>("stack");
+    QTest::newRow("4 BB") << 0.0 << 4.0;
+    QTest::newRow("9.5 BB, ante") << 0.125 << 9.5;
+    QTest::newRow("16 BB") << 0.0 << 16.0;
+}
+
+// On the bubble a big blind who calls and loses finishes third with nothing,
+// while the one who folds may climb: he calls every shove with fewer hands
+// than chips would have him call.
+void TestPayoutGame::bubbleBigBlindCallsInsideChipEv() {
+    QFETCH(double, ante);
+    QFETCH(double, stack);
+    const SolveResult chips = Solver(PushFoldGame(matchups(), 3, ante, stack, &triples())).solve();
+    const SolveResult bubble =
+        Solver(PushFoldGame(matchups(), 3, ante, stack, &triples(), PayoutModel::Bubble)).solve();
+    for (int shover : {0, 1}) {
+        const HandSet inChips = chips.ranges.callRange(shover, 2), onBubble = bubble.ranges.callRange(shover, 2);
+        QVERIFY2((onBubble & ~inChips).none(), qPrintable(QString::fromStdString(RangeNotation::format(onBubble & ~inChips))));
+        QVERIFY(RangeNotation::combos(onBubble) < RangeNotation::combos(inChips));
+    }
+}
+
+QTEST_APPLESS_MAIN(TestPayoutGame)
+#include "tst_payoutgame.moc"
