@@ -74,6 +74,8 @@ private slots:
     void chipModelGivesChipValues_data();
     void chipModelGivesChipValues();
     void bubbleSpotByHand();
+    void valuesMatchDirectSum_data();
+    void valuesMatchDirectSum();
     void headsUpRangesEqualChipEv_data();
     void headsUpRangesEqualChipEv();
     void bubbleBigBlindCallsInsideChipEv_data();
@@ -178,6 +180,160 @@ void TestPayoutGame::bubbleSpotByHand() {
     QVERIFY(qAbs(walk - game.foldValue(0, StrategyProfile(3))) < 1e-15);
     p.push(1).fill(1.0);
     QVERIFY(qAbs(game.foldValue(0, p) - walk) > 1e-3);
+}
+
+void TestPayoutGame::valuesMatchDirectSum_data() {
+    QTest::addColumn<int>("model");
+    QTest::addColumn<double>("ante");
+    QTest::addColumn<double>("stack");
+    QTest::newRow("bubble") << int(PayoutModel::Bubble) << 0.125 << 6.0;
+    QTest::newRow("final table") << int(PayoutModel::FinalTable) << 0.0 << 12.0;
+    QTest::newRow("satellite, big blind all in") << int(PayoutModel::Satellite) << 0.25 << 1.2;
+}
+
+// Four players, the first seat's spot, every decision's values summed
+// directly over the hands from the outcomes' tournament equities: a pot's
+// winners by the equity tables (heads-up wins, splits and losses; three
+// ways the shares won), each seat worth what TerminalValues gives it after
+// the outcome, a folded seat's value over everything the seats behind it
+// may still do.
+void TestPayoutGame::valuesMatchDirectSum() {
+    QFETCH(int, model);
+    QFETCH(double, ante);
+    QFETCH(double, stack);
+    constexpr int n = 4;
+    PushFoldGame game(matchups(), n, ante, stack, &triples(), PayoutModel(model));
+    const StrategyProfile p = randomProfile(n, 5, false);
+    game.setFoldValue(0, 0.25);  // any number: the shover's fold is given, not summed here
+    const SpotValues v = game.values(0, p);
+    const TerminalValues& tv = *game.terminalValues();
+    const auto worth = [&](int outcome, int seat) { return tv.inBigBlinds(tv.value(outcome, seat)); };
+    const EquityTable& t = table();
+    const TripleMatchups& t3 = triples();
+    const auto pair = [&](int a, int b) { return t.comboPairs(a, b) / (1326.0 * 1225.0); };
+    const auto acts = [&](const ClassVector& s, int seat, int h) {
+        return seat == n - 1 && game.bigBlindAllIn() ? 1.0 : s[h];
+    };
+    const auto call = [&](int j, int b) { return acts(p.call(0, j), j, b); };
+    const auto over = [&](int j, int k, int c) { return acts(p.overcall(0, j, k), k, c); };
+    constexpr unsigned kBits[] = {TerminalValues::kShover, TerminalValues::kCaller, TerminalValues::kOvercaller};
+    // Seat s's value in the three-way pot of 0, j and k with hands a, b, c,
+    // times the chance of the three hands.
+    const auto threeWay = [&](int j, int k, int a, int b, int c, int s) {
+        const double chance = t3.probability(a, b, c);
+        const int seats[] = {0, j, k};
+        const double shares[] = {t3.thirdShare(b, c, a), t3.thirdShare(a, c, b), t3.thirdShare(a, b, c)};
+        for (int x = 0; x < 3; ++x)
+            if (seats[x] == s) {
+                const double win = worth(tv.pot(0, j, k, kBits[x]), s);
+                const double lose = worth(tv.pot(0, j, k, kBits[(x + 1) % 3]), s);
+                return chance * lose + shares[x] * (win - lose);
+            }
+        return chance * worth(tv.pot(0, j, k, TerminalValues::kShover), s);
+    };
+    // The same for the heads-up pot of 0 and j, a against b.
+    const auto headsUp = [&](int j, int a, int b, int s) {
+        const MatchupCounts& c = t.counts(a, b);
+        if (c.total() == 0) return 0.0;
+        const double win = double(c.win) / c.total(), tie = double(c.tie) / c.total(), lose = double(c.lose) / c.total();
+        const unsigned both = TerminalValues::kShover | TerminalValues::kCaller;
+        double value;
+        if (s == 0)
+            value = win * worth(tv.pot(0, j, TerminalValues::kShover), s) + tie * worth(tv.pot(0, j, both), s) +
+                    lose * worth(tv.pot(0, j, TerminalValues::kCaller), s);
+        else if (s == j)
+            value = win * worth(tv.pot(0, j, TerminalValues::kShover), s) + tie * worth(tv.pot(0, j, both), s) +
+                    lose * worth(tv.pot(0, j, TerminalValues::kCaller), s);
+        else
+            value = (1 - tie) * worth(tv.pot(0, j, TerminalValues::kShover), s) + tie * worth(tv.pot(0, j, both), s);
+        return pair(a, b) * value;
+    };
+    // The chance that seat k overcalls j's call, given the shove hand a and the call hand b.
+    const auto overcallChance = [&](int j, int k, int a, int b) {
+        double x = 0;
+        for (int c = 0; c < kClasses; ++c) x += t3.probability(a, b, c) * over(j, k, c);
+        return x / pair(a, b);
+    };
+    // Seat s's value once j called (a shove hand a, a call hand b), from the
+    // overcalls of the seats from `from` on, times the chance of the pair.
+    const auto afterCall = [&](int j, int a, int b, int s, int from) {
+        if (pair(a, b) == 0) return 0.0;
+        double value = 0, through = 1;
+        for (int k = std::max(from, j + 1); k < n; ++k) {
+            for (int c = 0; c < kClasses; ++c)
+                if (over(j, k, c) != 0) value += through * over(j, k, c) * threeWay(j, k, a, b, c, s);
+            through *= 1 - overcallChance(j, k, a, b);
+        }
+        return value + through * headsUp(j, a, b, s);
+    };
+    const auto callChance = [&](int j, int a) {
+        double x = 0;
+        for (int b = 0; b < kClasses; ++b) x += pair(a, b) * call(j, b);
+        return x / matchups().dealt(a);
+    };
+    // Seat s's value once the shove hand a reached seat `from` uncalled, times the chance of a.
+    const auto fromCaller = [&](int from, int a, int s) {
+        double value = 0, through = 1;
+        for (int j = from; j < n; ++j) {
+            for (int b = 0; b < kClasses; ++b)
+                if (call(j, b) != 0) value += through * call(j, b) * afterCall(j, a, b, s, j + 1);
+            through *= 1 - callChance(j, a);
+        }
+        return value + through * matchups().dealt(a) * worth(tv.uncontested(0), s);
+    };
+    const auto reaching = [&](int j, int a) {
+        double x = p.push(0)[a];
+        for (int m = 1; m < j; ++m) x *= 1 - callChance(m, a);
+        return x;
+    };
+    const auto near = [](double got, double want) { return qAbs(got - want) < 1e-10 * (1 + qAbs(want)); };
+
+    for (int a = 0; a < kClasses; ++a) {
+        QVERIFY2(near(v.shover.act[a], fromCaller(1, a, 0)), qPrintable(seatRow(0, {0, -1}, a)));
+        QVERIFY(near(v.shover.fold[a], 0.25 * matchups().dealt(a)));
+    }
+    for (int j = 1; j < n; ++j) {
+        ClassVector reach{}, folded{};
+        for (int a = 0; a < kClasses; ++a) {
+            reach[a] = reaching(j, a);
+            if (reach[a] != 0) folded[a] = fromCaller(j + 1, a, j) / matchups().dealt(a);
+        }
+        for (int b = 0; b < kClasses; ++b) {
+            double act = 0, fold = 0;
+            for (int a = 0; a < kClasses; ++a) {
+                if (reach[a] == 0 || pair(a, b) == 0) continue;
+                act += reach[a] * afterCall(j, a, b, j, j + 1);
+                fold += reach[a] * pair(a, b) * folded[a];
+            }
+            QVERIFY2(near(v.callers[j - 1].act[b], act), qPrintable(seatRow(0, {j, -1}, b)));
+            QVERIFY2(near(v.callers[j - 1].fold[b], fold), qPrintable(seatRow(0, {j, -1}, b)));
+        }
+    }
+    for (int j = 1; j < n; ++j)
+        for (int k = j + 1; k < n; ++k) {
+            // By pair (a, b): its weight, the chance nobody between overcalled, and k's value folding.
+            std::vector<double> weight(kClasses * kClasses, 0.0), through(weight.size(), 1.0), folded(weight.size());
+            for (int a = 0; a < kClasses; ++a)
+                for (int b = 0; b < kClasses; ++b) {
+                    const std::size_t x = std::size_t(a) * kClasses + b;
+                    weight[x] = pair(a, b) == 0 ? 0.0 : reaching(j, a) * call(j, b);
+                    if (weight[x] == 0) continue;
+                    for (int m = j + 1; m < k; ++m) through[x] *= 1 - overcallChance(j, m, a, b);
+                    folded[x] = afterCall(j, a, b, k, k + 1) / pair(a, b);
+                }
+            for (int c = 0; c < kClasses; c += 3) {  // every third hand: each is a sum over every pair
+                double act = 0, fold = 0;
+                for (int a = 0; a < kClasses; ++a)
+                    for (int b = 0; b < kClasses; ++b) {
+                        const std::size_t x = std::size_t(a) * kClasses + b;
+                        if (weight[x] == 0 || t3.probability(a, b, c) == 0) continue;
+                        act += weight[x] * through[x] * threeWay(j, k, a, b, c, k);
+                        fold += weight[x] * through[x] * t3.probability(a, b, c) * folded[x];
+                    }
+                QVERIFY2(near(v.overcall(j, k).act[c], act), qPrintable(seatRow(0, {k, j}, c)));
+                QVERIFY2(near(v.overcall(j, k).fold[c], fold), qPrintable(seatRow(0, {k, j}, c)));
+            }
+        }
 }
 
 void TestPayoutGame::headsUpRangesEqualChipEv_data() {
