@@ -470,65 +470,81 @@ Exploitability PushFoldGame::exploitability(const StrategyProfile& profile) cons
 // after a call carry, beside the all-in hand's value, what each seat outside
 // the pot ends with, and for each seat behind the caller what folding its
 // overcall leaves it.
-struct PushFoldGame::PayoutSums {
-    // After `caller` called, with one all-in player holding `fixed`: rows
-    // over every hand v of the other, each weighted by the chance of the
-    // two hands.
-    struct AfterCall {
-        ClassVector value{};               // what v's holder ends with
-        std::vector<ClassVector> outside;  // by seat from outsideFrom: what it ends with outside the pot
-        // [v * behind + k], k a seat behind the caller in order: the chance
-        // that nobody between them overcalled, and what seat k ends with
-        // when it folds its overcall (given the two hands, not weighted).
-        std::vector<double> noOvercall, foldTail;
-    };
-    int outsideFrom = 0;
-    std::vector<AfterCall> rows;  // [caller * kClasses + fixed]
-
-    const AfterCall& at(int caller, int fixed) const { return rows[std::size_t(caller) * kClasses + fixed]; }
-    const ClassVector& outside(int caller, int fixed, int seat) const {
-        return at(caller, fixed).outside[seat - outsideFrom];
-    }
+// After one call, with one all-in player holding a fixed hand: rows over
+// every hand v of the other, each weighted by the chance of the two hands.
+struct PushFoldGame::PayoutAfterCall {
+    bool done = false;
+    ClassVector value{};               // what v's holder ends with
+    std::vector<ClassVector> outside;  // by seat from outsideFrom: what it ends with outside the pot
+    // [v * behind + k], k a seat behind the caller in order: the chance that
+    // nobody between them overcalled, and what seat k ends with when it
+    // folds its overcall (given the two hands, not weighted).
+    std::vector<double> noOvercall, foldTail;
 };
 
-void PushFoldGame::payoutSums(int shover, const std::function<const ClassVector&(Decision)>& strategy, int outsideFrom,
-                              const std::function<bool(int, int)>& needed, PayoutSums& out) const {
+struct PushFoldGame::PayoutSums {
+    using AfterCall = PayoutAfterCall;
+    struct OvercallSum {
+        bool fromTotal = false;
+        std::vector<int> classes;
+        std::vector<double> weights;
+    };
+    // The pots one call ends in and the overcalls behind it.
+    struct Call {
+        int behind = 0;
+        // An all-in player's values heads-up (the shover's and the caller's
+        // are the same: the stacks after the hand are the same up to who
+        // holds them), and in the three-way pot with each seat behind.
+        double lose2 = 0, share2 = 0, tie2 = 0;
+        std::vector<double> lose3, share3;
+        // By seat: its value outside the heads-up pot with a single winner,
+        // and what a split adds; by seat behind, then seat, outside the
+        // three-way pot (worth the same whichever single player wins).
+        std::vector<double> out2, split2, out3;
+        std::vector<OvercallSum> overs;
+    };
+    int shover = 0, outsideFrom = 0;
+    std::vector<Call> calls;      // by caller seat
+    std::vector<AfterCall> rows;  // [caller * kClasses + fixed], worked out when first asked for
+};
+
+void PushFoldGame::preparePayoutSums(int shover, const std::function<const ClassVector&(Decision)>& strategy,
+                                     int outsideFrom, PayoutSums& out) const {
     const int n = players_, i = shover;
     const TerminalValues& tv = *terminal_;
     const bool threeWay = triples_ && n - 1 - i >= 2;
     constexpr unsigned kShover = TerminalValues::kShover, kCaller = TerminalValues::kCaller;
+    out.shover = i;
     out.outsideFrom = outsideFrom;
+    out.calls.assign(n, {});
     out.rows.resize(std::size_t(n) * kClasses);
-    ClassVector pp, ee, nn;
-    std::vector<double> q;
-    std::vector<const float*> chanceRows(kClasses), shareRows(kClasses);
+    for (PayoutSums::AfterCall& r : out.rows) r.done = false;
     for (int j = i + 1; j < n; ++j) {
-        const int behind = threeWay ? n - 1 - j : 0;
-        // The values of the pots that j's call ends in: an all-in player's
-        // (the shover's and the caller's are the same: the stacks after
-        // the hand are the same up to who holds them) and every other
-        // seat's, who is worth the same whichever single player wins.
+        PayoutSums::Call& c = out.calls[j];
+        const int behind = c.behind = threeWay ? n - 1 - j : 0;
         const TerminalValues::PotTerms two = tv.headsUpTerms(i, j, i);
-        const double lose2 = tv.inBigBlinds(two.lose), share2 = two.perShare / tv.chipValue(),
-                     tie2 = two.perTie / tv.chipValue();
-        std::vector<double> out2(n), split2(n), lose3(behind), share3(behind), out3(std::size_t(behind) * n);
+        c.lose2 = tv.inBigBlinds(two.lose);
+        c.share2 = two.perShare / tv.chipValue();
+        c.tie2 = two.perTie / tv.chipValue();
+        c.out2.resize(n);
+        c.split2.resize(n);
+        c.lose3.resize(behind);
+        c.share3.resize(behind);
+        c.out3.resize(std::size_t(behind) * n);
+        c.overs.resize(behind);
         for (int f = 0; f < n; ++f) {
-            out2[f] = worth(tv.pot(i, j, kShover), f);
-            split2[f] = worth(tv.pot(i, j, kShover | kCaller), f) - out2[f];
+            c.out2[f] = worth(tv.pot(i, j, kShover), f);
+            c.split2[f] = worth(tv.pot(i, j, kShover | kCaller), f) - c.out2[f];
         }
-        struct OvercallSum {
-            bool fromTotal = false;
-            std::vector<int> classes;
-            std::vector<double> weights;
-        };
-        std::vector<OvercallSum> overs(behind);
         for (int k = 0; k < behind; ++k) {
             const int seat = j + 1 + k;
-            lose3[k] = worth(tv.pot(i, j, seat, kCaller), i);
-            share3[k] = worth(tv.pot(i, j, seat, kShover), i) - lose3[k];
-            for (int f = 0; f < n; ++f) out3[std::size_t(k) * n + f] = worth(tv.pot(i, j, seat, kShover), f);
+            c.lose3[k] = worth(tv.pot(i, j, seat, kCaller), i);
+            c.share3[k] = worth(tv.pot(i, j, seat, kShover), i) - c.lose3[k];
+            for (int f = 0; f < n; ++f) c.out3[std::size_t(k) * n + f] = worth(tv.pot(i, j, seat, kShover), f);
+            // Each overcall range as a sum over its classes, or, when that is
+            // shorter, as the sum over every class less the classes it misses.
             const ClassVector& o = strategy({seat, j});
-            OvercallSum& sum = overs[k];
+            PayoutSums::OvercallSum& sum = c.overs[k];
             int in = 0, missing = 0;
             for (double x : o) {
                 in += x != 0.0;
@@ -541,74 +557,82 @@ void PushFoldGame::payoutSums(int shover, const std::function<const ClassVector&
                     sum.weights.push_back(sum.fromTotal ? -(1.0 - o[x]) : o[x]);
                 }
         }
-        const int outsideSeats = std::max(0, j - outsideFrom);
-        for (int fixed = 0; fixed < kClasses; ++fixed) {
-            if (!needed(j, fixed)) continue;
-            PayoutSums::AfterCall& r = out.rows[std::size_t(j) * kClasses + fixed];
-            r.value.fill(0.0);
-            r.outside.assign(outsideSeats, ClassVector{});
-            r.noOvercall.assign(std::size_t(behind) * kClasses, 0.0);
-            r.foldTail.assign(r.noOvercall.size(), 0.0);
-            q.assign(r.noOvercall.size(), 0.0);  // [k * 169 + v]: the chance that k overcalls, given both hands
-            nn.fill(1.0);
-            const double* inverse = matchups_.inversePairRow(fixed);
-            for (int k = 0; k < behind; ++k) {
-                for (int v = 0; v < kClasses; ++v) r.noOvercall[std::size_t(v) * behind + k] = nn[v];
-                const OvercallSum& over = overs[k];
-                if (over.fromTotal) {
-                    std::copy_n(triples_->probabilityTotals(fixed), kClasses, pp.data());
-                    std::copy_n(triples_->thirdShareTotals(fixed), kClasses, ee.data());
-                } else {
-                    if (over.classes.empty()) continue;
-                    pp.fill(0.0);
-                    ee.fill(0.0);
-                }
-                const int classes = int(over.classes.size());
-                for (int m = 0; m < classes; ++m) {
-                    chanceRows[m] = triples_->probabilities(fixed, over.classes[m]);
-                    shareRows[m] = triples_->thirdShares(fixed, over.classes[m]);
-                }
-                ClassRows::addScaledRows(classes, over.weights.data(), chanceRows.data(), shareRows.data(), pp.data(),
-                                         ee.data());
-                for (int v = 0; v < kClasses; ++v) r.value[v] += nn[v] * (lose3[k] * pp[v] + share3[k] * ee[v]);
-                for (int f = outsideFrom; f < j; ++f) {
-                    if (f == i) continue;
-                    const double w = out3[std::size_t(k) * n + f];
-                    ClassVector& o = r.outside[f - outsideFrom];
-                    for (int v = 0; v < kClasses; ++v) o[v] += nn[v] * w * pp[v];
-                }
-                double* qk = q.data() + std::size_t(k) * kClasses;
-                for (int v = 0; v < kClasses; ++v) {
-                    qk[v] = pp[v] * inverse[v];
-                    nn[v] *= 1.0 - qk[v];
-                }
-            }
-            const double* pair = matchups_.pairRow(fixed);
-            const double* wins = matchups_.equityRow(fixed);
-            const double* ties = matchups_.tieRow(fixed);
-            for (int v = 0; v < kClasses; ++v) r.value[v] += nn[v] * (lose2 * pair[v] + share2 * wins[v] + tie2 * ties[v]);
-            for (int f = outsideFrom; f < j; ++f) {
-                if (f == i) continue;
-                ClassVector& o = r.outside[f - outsideFrom];
-                for (int v = 0; v < kClasses; ++v) o[v] += nn[v] * (out2[f] * pair[v] + split2[f] * ties[v]);
-            }
-            for (int k = 0; k < behind; ++k) {
-                const int seat = j + 1 + k;
-                for (int v = 0; v < kClasses; ++v) {
-                    double tail = out2[seat] + split2[seat] * ties[v] * inverse[v];
-                    for (int later = behind - 1; later > k; --later) {
-                        const double chance = q[std::size_t(later) * kClasses + v];
-                        tail = chance * out3[std::size_t(later) * n + seat] + (1.0 - chance) * tail;
-                    }
-                    r.foldTail[std::size_t(v) * behind + k] = tail;
-                }
-            }
-        }
     }
 }
 
+const PushFoldGame::PayoutAfterCall& PushFoldGame::afterCall(PayoutSums& sums, int j, int fixed) const {
+    PayoutSums::AfterCall& r = sums.rows[std::size_t(j) * kClasses + fixed];
+    if (r.done) return r;
+    r.done = true;
+    const int n = players_, i = sums.shover, outsideFrom = sums.outsideFrom;
+    const PayoutSums::Call& c = sums.calls[j];
+    const int behind = c.behind;
+    ClassVector pp, ee, nn;
+    thread_local std::vector<double> q;  // [k * 169 + v]: the chance that k overcalls, given both hands
+    thread_local std::vector<const float*> chanceRows(kClasses), shareRows(kClasses);
+    r.value.fill(0.0);
+    r.outside.assign(std::max(0, j - outsideFrom), ClassVector{});
+    r.noOvercall.assign(std::size_t(behind) * kClasses, 0.0);
+    r.foldTail.assign(r.noOvercall.size(), 0.0);
+    q.assign(r.noOvercall.size(), 0.0);
+    nn.fill(1.0);
+    const double* inverse = matchups_.inversePairRow(fixed);
+    for (int k = 0; k < behind; ++k) {
+        for (int v = 0; v < kClasses; ++v) r.noOvercall[std::size_t(v) * behind + k] = nn[v];
+        const PayoutSums::OvercallSum& over = c.overs[k];
+        if (over.fromTotal) {
+            std::copy_n(triples_->probabilityTotals(fixed), kClasses, pp.data());
+            std::copy_n(triples_->thirdShareTotals(fixed), kClasses, ee.data());
+        } else {
+            if (over.classes.empty()) continue;
+            pp.fill(0.0);
+            ee.fill(0.0);
+        }
+        const int classes = int(over.classes.size());
+        for (int m = 0; m < classes; ++m) {
+            chanceRows[m] = triples_->probabilities(fixed, over.classes[m]);
+            shareRows[m] = triples_->thirdShares(fixed, over.classes[m]);
+        }
+        ClassRows::addScaledRows(classes, over.weights.data(), chanceRows.data(), shareRows.data(), pp.data(),
+                                 ee.data());
+        for (int v = 0; v < kClasses; ++v) r.value[v] += nn[v] * (c.lose3[k] * pp[v] + c.share3[k] * ee[v]);
+        for (int f = outsideFrom; f < j; ++f) {
+            if (f == i) continue;
+            const double w = c.out3[std::size_t(k) * n + f];
+            ClassVector& o = r.outside[f - outsideFrom];
+            for (int v = 0; v < kClasses; ++v) o[v] += nn[v] * w * pp[v];
+        }
+        double* qk = q.data() + std::size_t(k) * kClasses;
+        for (int v = 0; v < kClasses; ++v) {
+            qk[v] = pp[v] * inverse[v];
+            nn[v] *= 1.0 - qk[v];
+        }
+    }
+    const double* pair = matchups_.pairRow(fixed);
+    const double* wins = matchups_.equityRow(fixed);
+    const double* ties = matchups_.tieRow(fixed);
+    for (int v = 0; v < kClasses; ++v) r.value[v] += nn[v] * (c.lose2 * pair[v] + c.share2 * wins[v] + c.tie2 * ties[v]);
+    for (int f = outsideFrom; f < j; ++f) {
+        if (f == i) continue;
+        ClassVector& o = r.outside[f - outsideFrom];
+        for (int v = 0; v < kClasses; ++v) o[v] += nn[v] * (c.out2[f] * pair[v] + c.split2[f] * ties[v]);
+    }
+    for (int k = 0; k < behind; ++k) {
+        const int seat = j + 1 + k;
+        for (int v = 0; v < kClasses; ++v) {
+            double tail = c.out2[seat] + c.split2[seat] * ties[v] * inverse[v];
+            for (int later = behind - 1; later > k; --later) {
+                const double chance = q[std::size_t(later) * kClasses + v];
+                tail = chance * c.out3[std::size_t(later) * n + seat] + (1.0 - chance) * tail;
+            }
+            r.foldTail[std::size_t(v) * behind + k] = tail;
+        }
+    }
+    return r;
+}
+
 void PushFoldGame::foldTails(int shover, int seat, int firstCaller,
-                             const std::function<const ClassVector&(Decision)>& strategy, const PayoutSums& sums,
+                             const std::function<const ClassVector&(Decision)>& strategy, PayoutSums& sums,
                              const std::vector<int>& shoves, ClassVector& tail) const {
     const double alone = worth(terminal_->uncontested(shover), seat);
     for (int a : shoves) tail[a] = alone;
@@ -616,7 +640,7 @@ void PushFoldGame::foldTails(int shover, int seat, int firstCaller,
         const ClassVector& call = strategy({m, -1});
         const std::vector<int> calls = support(call);
         for (int a : shoves) {
-            const ClassVector& outside = sums.outside(m, a, seat);
+            const ClassVector& outside = afterCall(sums, m, a).outside[seat - sums.outsideFrom];
             const double* pair = matchups_.pairRow(a);
             double ends = 0, called = 0;
             for (int c : calls) {
@@ -645,9 +669,8 @@ SpotValues PushFoldGame::playUnderPayouts(int shover, StrategyProfile& profile, 
     };
     // Reused from play to play: a wide spot's sums take tens of megabytes.
     thread_local PayoutSums sums;
+    preparePayoutSums(i, read, i + 1, sums);
     ClassVector& push = profile.push(i);
-    payoutSums(
-        i, read, i + 1, [&](int j, int fixed) { return push[fixed] != 0.0 || strategy({j, -1})[fixed] != 0.0; }, sums);
 
     ClassVector together, equity;
     {
@@ -657,7 +680,7 @@ SpotValues PushFoldGame::playUnderPayouts(int shover, StrategyProfile& profile, 
         for (int j = i + 1; j < n; ++j) {
             const ClassVector& call = strategy({j, -1});
             for (int b : support(call)) {
-                const ClassVector& value = sums.at(j, b).value;
+                const ClassVector& value = afterCall(sums, j, b).value;
                 for (int a = 0; a < kClasses; ++a) v.act[a] += noCall[a] * call[b] * value[a];
             }
             matchups_.accumulate(call, together, equity);
@@ -681,7 +704,7 @@ SpotValues PushFoldGame::playUnderPayouts(int shover, StrategyProfile& profile, 
         v.reach = together;
         const std::vector<int> shoves = support(reaching);
         for (int a : shoves) {
-            const ClassVector& value = sums.at(j, a).value;
+            const ClassVector& value = afterCall(sums, j, a).value;
             for (int b = 0; b < kClasses; ++b) v.act[b] += reaching[a] * value[b];
         }
         // Folding leaves j what the seats behind him make of each shove hand.
@@ -699,7 +722,7 @@ SpotValues PushFoldGame::playUnderPayouts(int shover, StrategyProfile& profile, 
             std::vector<double> w(behind), fw(behind);
             const std::vector<int> calls = support(call);
             for (int a : shoves) {
-                const PayoutSums::AfterCall& r = sums.at(j, a);
+                const PayoutSums::AfterCall& r = afterCall(sums, j, a);
                 for (int b : calls) {
                     const double pair = reaching[a] * call[b];
                     const double* no = r.noOvercall.data() + std::size_t(b) * behind;
@@ -757,7 +780,7 @@ double PushFoldGame::foldValue(int shover, const StrategyProfile& profile) const
             return decides(l, d.seat) ? profile.at(l, d) : ones;
         };
         const ClassVector& push = profile.push(l);
-        payoutSums(l, read, shover, [&](int, int fixed) { return push[fixed] != 0.0; }, sums);
+        preparePayoutSums(l, read, shover, sums);
         const std::vector<int> shoves = support(push);
         foldTails(l, shover, l + 1, read, sums, shoves, tail);
         double shoved = 0, rate = 0;

@@ -186,17 +186,21 @@ public:
 
 private:
     struct PayoutSums;
+    struct PayoutAfterCall;
     // A seat's value of an outcome, in big blinds at the average chip value.
     double worth(int outcome, int seat) const { return terminal_->inBigBlinds(terminal_->value(outcome, seat)); }
-    // The sums after every call of `shover`'s spot under payouts, for the
-    // fixed hands `needed` marks, with the values of the seats from
-    // `outsideFrom` on that are outside the pot.
-    void payoutSums(int shover, const std::function<const ClassVector&(Decision)>& strategy, int outsideFrom,
-                    const std::function<bool(int caller, int fixed)>& needed, PayoutSums& out) const;
+    // Readies the sums after every call of `shover`'s spot under payouts,
+    // with the values of the seats from `outsideFrom` on that are outside
+    // the pot; afterCall() works out one call's rows for one fixed hand of
+    // an all-in player when first asked (a shove or call that takes in a
+    // hand during a play asks for rows no hand asked for before).
+    void preparePayoutSums(int shover, const std::function<const ClassVector&(Decision)>& strategy, int outsideFrom,
+                           PayoutSums& out) const;
+    const PayoutAfterCall& afterCall(PayoutSums& sums, int caller, int fixed) const;
     // A folded seat's value, per shove hand reaching `firstCaller` uncalled
     // and given that hand, from the callers from `firstCaller` on.
     void foldTails(int shover, int seat, int firstCaller, const std::function<const ClassVector&(Decision)>& strategy,
-                   const PayoutSums& sums, const std::vector<int>& shoves, ClassVector& tail) const;
+                   PayoutSums& sums, const std::vector<int>& shoves, ClassVector& tail) const;
     SpotValues playUnderPayouts(int shover, StrategyProfile& profile, const Update& update) const;
     SpotValues playHeadsUpPots(int shover, StrategyProfile& profile, const Update& update) const;
     static constexpr int kEveryCaller = -2;

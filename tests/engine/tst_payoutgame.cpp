@@ -74,6 +74,7 @@ private slots:
     void chipModelGivesChipValues_data();
     void chipModelGivesChipValues();
     void bubbleSpotByHand();
+    void playMeetsTheUpdatedStrategies();
     void valuesMatchDirectSum_data();
     void valuesMatchDirectSum();
     void headsUpRangesEqualChipEv_data();
@@ -180,6 +181,31 @@ void TestPayoutGame::bubbleSpotByHand() {
     QVERIFY(qAbs(walk - game.foldValue(0, StrategyProfile(3))) < 1e-15);
     p.push(1).fill(1.0);
     QVERIFY(qAbs(game.foldValue(0, p) - walk) > 1e-3);
+}
+
+// Alternating updates: the decisions after a changed one meet the change.
+// The shove starts with half the hands at 0 and the update takes them all
+// in, the first call drops hands; every later value must be what a fresh
+// evaluation of the changed strategies gives.
+void TestPayoutGame::playMeetsTheUpdatedStrategies() {
+    constexpr int n = 5;
+    PushFoldGame game(matchups(), n, 0.1, 5.0, &triples(), PayoutModel::Bubble);
+    StrategyProfile p = randomProfile(n, 31, false);
+    for (int h = 0; h < kClasses; h += 2) p.push(1)[h] = 0.0;
+    const SpotValues played = game.play(1, p, [](Decision d, const ActionValues&, ClassVector& s) {
+        if (d.seat == 1) s.fill(1.0);
+        if (d.seat == 2 && d.caller < 0)
+            for (int h = 0; h < kClasses; h += 3) s[h] = 0.0;
+    });
+    const SpotValues fresh = game.values(1, p);
+    for (const Decision& d : game.decisions(1)) {
+        if (d.seat == 1) continue;
+        // The overcalls of one call are decided together, each against the others as they stood.
+        for (int h = 0; h < kClasses; ++h) {
+            QVERIFY2(qAbs(played.at(d).act[h] - fresh.at(d).act[h]) < 1e-12, qPrintable(seatRow(1, d, h)));
+            QVERIFY2(qAbs(played.at(d).fold[h] - fresh.at(d).fold[h]) < 1e-12, qPrintable(seatRow(1, d, h)));
+        }
+    }
 }
 
 void TestPayoutGame::valuesMatchDirectSum_data() {
