@@ -636,10 +636,10 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
     writer.write(out);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-    std::printf("situations: %ld on %u threads, at most %d players in a pot, %s, solved in %s; database written, "
+    std::printf("situations: %ld on %u threads, at most %d players in a pot%s, solved in %s; database written, "
                 "wall time %s (%.1f s)\n",
-                situations, threads, maxInPot, payoutsText(model).c_str(), ProgressBar::duration(solveSeconds).c_str(),
-                ProgressBar::duration(wall).c_str(), wall);
+                situations, threads, maxInPot, model ? (", " + payoutsText(model)).c_str() : "",
+                ProgressBar::duration(solveSeconds).c_str(), ProgressBar::duration(wall).c_str(), wall);
     if (model)
         std::printf("every figure in mBB is tournament equity at each table's average chip value (the prize money "
                     "left over the chips in play): 0.5 mBB/hand is that value times 0.0005 of the prize pool\n");

@@ -65,8 +65,8 @@ int runSolveCommand(const std::vector<std::string>& args) {
     std::unique_ptr<TripleMatchups> triples;
     if (maxInPot == 3 && players >= 3) triples = loadTripleMatchups(cl.value("equity3"));
     PushFoldGame game(matchups, players, ante, stack, triples.get(), model);
-    std::printf("%d players, ante %s%% of the big blind, stack %g BB, at most %d players in a pot, %s\n", players,
-                anteText.c_str(), stack, maxInPot, payoutsText(model).c_str());
+    std::printf("%d players, ante %s%% of the big blind, stack %g BB, at most %d players in a pot%s\n", players,
+                anteText.c_str(), stack, maxInPot, model ? (", " + payoutsText(model)).c_str() : "");
     if (model)
         std::printf("values: tournament equity in BB at the table's average chip value, %.6g of the prize pool a "
                     "BB (the bound of 0.5 mBB/hand is %.3g of the pool)\n",
