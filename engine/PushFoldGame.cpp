@@ -26,6 +26,52 @@ std::vector<int> support(const ClassVector& v) {
     return out;
 }
 
+// An overcall range as a sum over its classes, or, when that is shorter, as
+// the sum over every class less the classes it misses.
+struct OvercallSum {
+    bool fromTotal = false;
+    std::vector<int> classes;
+    std::vector<double> weights;
+
+    OvercallSum() = default;
+    explicit OvercallSum(const ClassVector& o) {
+        int in = 0, out = 0;
+        for (double x : o) {
+            in += x != 0.0;
+            out += x != 1.0;
+        }
+        fromTotal = out < in;
+        for (int x = 0; x < kClasses; ++x)
+            if (fromTotal ? o[x] != 1.0 : o[x] != 0.0) {
+                classes.push_back(x);
+                weights.push_back(fromTotal ? -(1.0 - o[x]) : o[x]);
+            }
+    }
+
+    // For every hand v of the other all-in player, with one holding `fixed`:
+    // chance[v] = the sum over the range's hands c of the chance of (fixed,
+    // c, v), and share[v] the same times v's share of the pot. False, with
+    // nothing written, for a range that holds no hand.
+    bool sum(const TripleMatchups& t, int fixed, std::vector<const float*>& chanceRows,
+             std::vector<const float*>& shareRows, double* chance, double* share) const {
+        if (fromTotal) {
+            std::copy_n(t.probabilityTotals(fixed), kClasses, chance);
+            std::copy_n(t.thirdShareTotals(fixed), kClasses, share);
+        } else {
+            if (classes.empty()) return false;
+            std::fill_n(chance, kClasses, 0.0);
+            std::fill_n(share, kClasses, 0.0);
+        }
+        const int count = int(classes.size());
+        for (int m = 0; m < count; ++m) {
+            chanceRows[m] = t.probabilities(fixed, classes[m]);
+            shareRows[m] = t.thirdShares(fixed, classes[m]);
+        }
+        ClassRows::addScaledRows(count, weights.data(), chanceRows.data(), shareRows.data(), chance, share);
+        return true;
+    }
+};
+
 }  // namespace
 
 double ActionValues::gain(const ClassVector& strategy) const {
@@ -208,30 +254,9 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
     ones.fill(1.0);
     const auto strategy = [&](Decision d) -> ClassVector& { return decides(i, d.seat) ? profile.at(i, d) : ones; };
 
-    // Each overcall range as a sum over its classes, or, when that is
-    // shorter, as the sum over every class less the classes it misses.
-    struct OvercallSum {
-        bool fromTotal = false;
-        std::vector<int> classes;
-        std::vector<double> weights;
-    };
     std::vector<OvercallSum> overSums(std::size_t(n) * n);
     for (int j = i + 1; j < n; ++j)
-        for (int k = j + 1; k < n; ++k) {
-            const ClassVector& o = strategy({k, j});
-            OvercallSum& sum = overSums[j * n + k];
-            int in = 0, out = 0;
-            for (double x : o) {
-                in += x != 0.0;
-                out += x != 1.0;
-            }
-            sum.fromTotal = out < in;
-            for (int x = 0; x < kClasses; ++x)
-                if (sum.fromTotal ? o[x] != 1.0 : o[x] != 0.0) {
-                    sum.classes.push_back(x);
-                    sum.weights.push_back(sum.fromTotal ? -(1.0 - o[x]) : o[x]);
-                }
-        }
+        for (int k = j + 1; k < n; ++k) overSums[j * n + k] = OvercallSum(strategy({k, j}));
 
     // After `j` called, with one of the two all-in players holding `fixed`:
     // for every hand v of the other, the chance of v (given `fixed`) times
@@ -266,21 +291,7 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
         const double* __restrict inverse = matchups_.inversePairRow(fixed);
         for (int k = j + 1; k < n; ++k) {
             for (int v = 0; v < kClasses; ++v) no[v * behind + k - j - 1] = nn[v];
-            const OvercallSum& over = overSums[j * n + k];
-            if (over.fromTotal) {
-                std::copy_n(t.probabilityTotals(fixed), kClasses, pp);
-                std::copy_n(t.thirdShareTotals(fixed), kClasses, ee);
-            } else {
-                if (over.classes.empty()) continue;
-                p.fill(0.0);
-                e.fill(0.0);
-            }
-            const int classes = int(over.classes.size());
-            for (int m = 0; m < classes; ++m) {
-                chanceRows[m] = t.probabilities(fixed, over.classes[m]);
-                shareRows[m] = t.thirdShares(fixed, over.classes[m]);
-            }
-            ClassRows::addScaledRows(classes, over.weights.data(), chanceRows.data(), shareRows.data(), pp, ee);
+            if (!overSums[j * n + k].sum(t, fixed, chanceRows, shareRows, pp, ee)) continue;
             const double pot = this->pot(i, j, k);
             for (int v = 0; v < kClasses; ++v) {
                 val[v] += nn[v] * (pot * ee[v] - s * pp[v]);
@@ -484,11 +495,6 @@ struct PushFoldGame::PayoutAfterCall {
 
 struct PushFoldGame::PayoutSums {
     using AfterCall = PayoutAfterCall;
-    struct OvercallSum {
-        bool fromTotal = false;
-        std::vector<int> classes;
-        std::vector<double> weights;
-    };
     // The pots one call ends in and the overcalls behind it.
     struct Call {
         int behind = 0;
@@ -541,21 +547,7 @@ void PushFoldGame::preparePayoutSums(int shover, const std::function<const Class
             c.lose3[k] = worth(tv.pot(i, j, seat, kCaller), i);
             c.share3[k] = worth(tv.pot(i, j, seat, kShover), i) - c.lose3[k];
             for (int f = 0; f < n; ++f) c.out3[std::size_t(k) * n + f] = worth(tv.pot(i, j, seat, kShover), f);
-            // Each overcall range as a sum over its classes, or, when that is
-            // shorter, as the sum over every class less the classes it misses.
-            const ClassVector& o = strategy({seat, j});
-            PayoutSums::OvercallSum& sum = c.overs[k];
-            int in = 0, missing = 0;
-            for (double x : o) {
-                in += x != 0.0;
-                missing += x != 1.0;
-            }
-            sum.fromTotal = missing < in;
-            for (int x = 0; x < kClasses; ++x)
-                if (sum.fromTotal ? o[x] != 1.0 : o[x] != 0.0) {
-                    sum.classes.push_back(x);
-                    sum.weights.push_back(sum.fromTotal ? -(1.0 - o[x]) : o[x]);
-                }
+            c.overs[k] = OvercallSum(strategy({seat, j}));
         }
     }
 }
@@ -579,22 +571,7 @@ const PushFoldGame::PayoutAfterCall& PushFoldGame::afterCall(PayoutSums& sums, i
     const double* inverse = matchups_.inversePairRow(fixed);
     for (int k = 0; k < behind; ++k) {
         for (int v = 0; v < kClasses; ++v) r.noOvercall[std::size_t(v) * behind + k] = nn[v];
-        const PayoutSums::OvercallSum& over = c.overs[k];
-        if (over.fromTotal) {
-            std::copy_n(triples_->probabilityTotals(fixed), kClasses, pp.data());
-            std::copy_n(triples_->thirdShareTotals(fixed), kClasses, ee.data());
-        } else {
-            if (over.classes.empty()) continue;
-            pp.fill(0.0);
-            ee.fill(0.0);
-        }
-        const int classes = int(over.classes.size());
-        for (int m = 0; m < classes; ++m) {
-            chanceRows[m] = triples_->probabilities(fixed, over.classes[m]);
-            shareRows[m] = triples_->thirdShares(fixed, over.classes[m]);
-        }
-        ClassRows::addScaledRows(classes, over.weights.data(), chanceRows.data(), shareRows.data(), pp.data(),
-                                 ee.data());
+        if (!c.overs[k].sum(*triples_, fixed, chanceRows, shareRows, pp.data(), ee.data())) continue;
         for (int v = 0; v < kClasses; ++v) r.value[v] += nn[v] * (c.lose3[k] * pp[v] + c.share3[k] * ee[v]);
         for (int f = outsideFrom; f < j; ++f) {
             if (f == i) continue;

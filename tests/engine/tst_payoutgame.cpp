@@ -1,15 +1,12 @@
 // The push/fold game valued by tournament equity: its bookkeeping against the
 // chip game's (the chip model through the payouts path), a three-handed
-// bubble spot worked by hand with the folded players' changed values, the
-// heads-up ranges of every model equal to chip EV's, and the big blind's
-// calls on the bubble inside its chip-EV calls.
+// bubble spot worked by hand with the folded players' changed values, a play
+// whose later decisions meet the updated ones, four players' values against
+// a direct sum over the hands, the heads-up ranges of every model against
+// chip EV's, and the big blind's calls on the bubble inside its chip-EV calls.
 #include <QtTest>
 
-#include <random>
-
-#include "EquityTable.h"
-#include "EquityTable3.h"
-#include "MatchupMatrix.h"
+#include "GameTables.h"
 #include "PushFoldGame.h"
 #include "RangeNotation.h"
 #include "Solver.h"
@@ -19,44 +16,13 @@ using namespace engine;
 
 namespace {
 
-const EquityTable& table() {
-    static const EquityTable t = EquityTable::load(EquityTable::defaultPath());
-    return t;
-}
-const MatchupMatrix& matchups() {
-    static const MatchupMatrix m(table());
-    return m;
-}
-const EquityTable3& table3() {
-    static const EquityTable3 t = EquityTable3::load(EquityTable3::defaultPath());
-    return t;
-}
-const TripleMatchups& triples() {
-    static const TripleMatchups m(table3());
-    return m;
-}
+using gametables::matchups;
+using gametables::randomProfile;
+using gametables::table;
+using gametables::table3;
+using gametables::triples;
 
 int hand(const char* name) { return classIndexFromName(name); }
-
-// Mixed strategies everywhere; with `wide` most overcall entries are exactly
-// 1 or 0, as at short stacks, which the game sums from the other end.
-StrategyProfile randomProfile(int players, unsigned seed, bool wide) {
-    std::mt19937 rng(seed);
-    std::uniform_real_distribution<double> u(0.0, 1.0);
-    StrategyProfile p(players);
-    for (int i = 0; i + 1 < players; ++i) {
-        for (double& x : p.push(i)) x = u(rng);
-        for (int j = i + 1; j < players; ++j) {
-            for (double& y : p.call(i, j)) y = u(rng);
-            for (int k = j + 1; k < players; ++k)
-                for (double& z : p.overcall(i, j, k)) {
-                    z = u(rng);
-                    if (wide) z = z > 0.25 ? 1.0 : z < 0.05 ? 0.0 : z;
-                }
-        }
-    }
-    return p;
-}
 
 QString seatRow(int shover, Decision d, int h) {
     return QStringLiteral("spot %1, seat %2, caller %3, %4")
