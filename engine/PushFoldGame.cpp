@@ -132,7 +132,9 @@ void PushFoldGame::setFoldValues(const std::vector<double>& values) {
     for (int i = 0; i + 1 < players_; ++i) foldValues_[i] = values[i];
 }
 
-double PushFoldGame::shoverFoldValue(int shover) const { return terminal_ ? foldValues_[shover] : -posts_[shover]; }
+void PushFoldGame::setFoldValue(int shover, double value) {
+    if (terminal_) foldValues_.at(shover) = value;
+}
 
 bool PushFoldGame::decides(int shover, int seat) const {
     if (seat < shover || seat >= players_ || shover >= players_ - 1) return false;

@@ -134,8 +134,7 @@ public:
     // The fold values the game plays with (under payouts; each starts at
     // what folding leaves when everyone after folds too).
     void setFoldValues(const std::vector<double>& values);
-    void setFoldValue(int shover, double value) { foldValues_.at(shover) = value; }
-    double shoverFoldValue(int shover) const;
+    void setFoldValue(int shover, double value);
 
     int players() const { return players_; }
     double ante() const { return ante_; }
