@@ -97,7 +97,8 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
     const std::string configPath = cl.value("config", IniConfig::defaultPath());
     const auto key = IniConfig::load(configPath).value("database", "key");
     if (!key) throw std::runtime_error("no [database] key in " + configPath);
-    RangeDatabaseWriter writer(*key);
+    // A payout model's file holds every row in compact storage, behind views with the chip file's names.
+    RangeDatabaseWriter writer(*key, model ? RangeDatabaseWriter::Form::Model : RangeDatabaseWriter::Form::Chip);
 
     unsigned threads = unsigned(cl.number("threads", 0));
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
