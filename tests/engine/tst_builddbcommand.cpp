@@ -1,6 +1,7 @@
 // `rangegen build-db --payouts` as the build runs it, on the heads-up part of
 // the grid: with two players left tournament equity is chips, so a bubble or
-// satellite build writes the chip build's rows; an unknown model is refused.
+// satellite build solves to the chip build's rows, and writes the chip
+// database's; an unknown model is refused.
 #include <QtTest>
 
 #include <algorithm>
@@ -30,13 +31,14 @@ std::vector<RangeRow> headsUpRows(const QString& path) {
 class TestBuildDbCommand : public QObject {
     Q_OBJECT
 
-    int build(const QStringList& args, QString* errors = nullptr) const {
+    int build(const QStringList& args, QString* errors = nullptr, QString* report = nullptr) const {
         QProcess process;
         process.start(QCoreApplication::applicationDirPath() + "/rangegen",
                       QStringList{"build-db", "--players", "2", "--ante", "0", "--threads", "2", "--config", config_} +
                           args);
         if (!process.waitForFinished(300000)) return -1;
         if (errors) *errors = QString::fromUtf8(process.readAllStandardError());
+        if (report) *report = QString::fromUtf8(process.readAllStandardOutput());
         return process.exitCode();
     }
 
@@ -67,7 +69,9 @@ void TestBuildDbCommand::headsUpRowsAreChipEvs_data() {
 void TestBuildDbCommand::headsUpRowsAreChipEvs() {
     QFETCH(QString, model);
     const QString out = dir_.filePath(model + ".sqlite");
-    QCOMPARE(build({"--payouts", model, "--out", out}), 0);
+    QString report;
+    QCOMPARE(build({"--payouts", model, "--out", out, "--chip-db", chip_}, nullptr, &report), 0);
+    QVERIFY2(report.contains("the model's own solve gave 0 of them another range"), qPrintable(report));
     const std::vector<RangeRow> chips = headsUpRows(chip_), got = headsUpRows(out);
     QCOMPARE(got.size(), chips.size());
     QVERIFY(!got.empty());

@@ -23,6 +23,7 @@
 #include "ProgressBar.h"
 #include "PureRangeSearch.h"
 #include "PushFoldGame.h"
+#include "RangeDatabaseReader.h"
 #include "RangeDatabaseWriter.h"
 #include "SituationRows.h"
 #include "StackChains.h"
@@ -91,7 +92,7 @@ std::vector<std::string> listOption(const CommandLine& cl, const std::string& na
 int runBuildDbCommand(const std::vector<std::string>& args) {
     const CommandLine cl(args,
                          {"out", "config", "equity", "equity3", "threads", "target", "max-in-pot", "players", "ante",
-                          "payouts"});
+                          "payouts", "chip-db"});
     const std::optional<PayoutModel> model = payoutsOption(cl);
     const std::string out = cl.value("out", modelDatabaseFile(model));
     const std::string configPath = cl.value("config", IniConfig::defaultPath());
@@ -519,6 +520,25 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
         std::string where;
     };
     std::map<std::string, Jump> jumps;
+    // With two players left tournament equity is linear in chips, so every
+    // model's heads-up game is chip EV's up to a unit: its rows are the chip
+    // database's, exactly (the model's own solve stops sooner in the smaller
+    // unit, and without the chip build's shared no-ante spot).
+    std::vector<RangeRow> chipHeadsUp;
+    long headsUpDiffering = 0;
+    if (model && std::find(tableSizes.begin(), tableSizes.end(), 2) != tableSizes.end()) {
+        const std::string chipFile = cl.value("chip-db", modelDatabaseFile(std::nullopt));
+        for (const RangeRow& row : RangeDatabaseReader(chipFile, *key).table(2))
+            if (std::find(antes.begin(), antes.end(), row.ante) != antes.end()) chipHeadsUp.push_back(row);
+        if (chipHeadsUp.empty()) throw std::runtime_error("no heads-up rows in " + chipFile);
+    }
+    const auto chipRowOf = [&](const RangeRow& row) -> const RangeRow* {
+        for (const RangeRow& c : chipHeadsUp)
+            if (c.ante == row.ante && c.blinds == row.blinds && c.action == row.action &&
+                c.shovePosition == row.shovePosition && c.callPosition == row.callPosition)
+                return &c;
+        return nullptr;
+    };
     for (auto size = tableSizes.rbegin(); size != tableSizes.rend(); ++size)
         for (const std::string& ante : antes) {
             const int players = *size;
@@ -571,7 +591,11 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
                                              (row.callPosition.empty() ? "" : " " + row.callPosition) +
                                              (row.overcallPosition.empty() ? "" : " " + row.overcallPosition) + ": " +
                                              v);
-                    writer.add(players, row);
+                    if (chipHeadsUp.empty() || players != 2) return writer.add(players, row);
+                    const RangeRow* chip = chipRowOf(row);
+                    if (!chip) throw std::runtime_error("the chip database lacks a heads-up row of " + row.blinds);
+                    headsUpDiffering += !(chip->hands == row.hands);
+                    writer.add(players, *chip);
                 };
                 for (std::size_t k = 0; k < rows.size(); ++k) {
                     const RangeRow& row = rows[k];
@@ -708,6 +732,10 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
     for (const std::string& seat : Situations::seats(Situations::kMaxPlayers))
         if (const auto it = jumps.find(seat); it != jumps.end())
             std::printf("  %-5s %5.1f points (%s)\n", seat.c_str(), it->second.points, it->second.where.c_str());
+    if (!chipHeadsUp.empty())
+        std::printf("heads-up rows: %zu written from the chip database; the model's own solve gave %ld of them "
+                    "another range\n",
+                    chipHeadsUp.size(), headsUpDiffering);
     std::printf("dominance violations: %zu\n", violations.size());
     for (const std::string& v : violations) std::printf("  %s\n", v.c_str());
     std::printf("%s: %zu rows, %zu distinct ranges, %.1f MB\n", out.c_str(), writer.rowCount(), writer.rangeCount(),
