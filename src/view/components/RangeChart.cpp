@@ -256,8 +256,7 @@ QString RangeChart::lensNote() const
 QString RangeChart::lensDetail() const
 {
     if (m_lens == RangeChartCell::Lens::Margins && m_values && m_valuesInPrizeValue)
-        return QStringLiteral("Prize equity in BB at the average chip value, full colour from %1 BB; tap a hand.")
-            .arg(kHeatScale);
+        return QStringLiteral("Margins in BB at the average chip value; tap a hand.");
     if (m_lens == RangeChartCell::Lens::Margins && m_values)
         return QStringLiteral("Margins in BB, full colour from %1 BB; tap a hand.").arg(kHeatScale);
     if (m_lens == RangeChartCell::Lens::UpTo && m_thresholdsData)
