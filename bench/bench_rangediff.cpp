@@ -96,10 +96,17 @@ int main(int argc, char** argv) {
     }
     std::sort(moved.begin(), moved.end(), [](const Moved& a, const Moved& b) { return a.points > b.points; });
     long over1 = 0;
-    for (const Moved& m : moved) over1 += m.points > 1.0;
+    double total = 0;
+    for (const Moved& m : moved) {
+        over1 += m.points > 1.0;
+        total += m.points;
+    }
     std::printf("rows: %zu before, %zu after, %ld only after\n", before.size(), after.size(), missing);
     std::printf("rows whose range text changed: %zu (%.1f %%); by more than 1 point: %ld\n", moved.size(),
                 after.empty() ? 0.0 : 100.0 * moved.size() / after.size(), over1);
+    // Rows only after count as changed by nothing: compare databases of the same situations.
+    std::printf("mean change of a row, over every row both hold: %.2f points\n",
+                after.size() > std::size_t(missing) ? total / double(after.size() - missing) : 0.0);
     for (int i = 0; i < show && i < int(moved.size()); ++i) {
         const auto& [n, action, shover, caller, ante, blinds] = *moved[i].key;
         std::printf("%+.1f points: %d players, ante %s, %s BB, %s %s%s\n  before %s (%s)\n  after  %s (%s)\n",

@@ -28,9 +28,13 @@ std::unique_ptr<DecisionMargins> DecisionMargins::load(const std::string& equity
 }
 
 ClassMargins DecisionMargins::margins(int players, double ante, double stack, const StrategyProfile& profile,
-                                      int shover, Decision d) const {
+                                      int shover, Decision d, std::optional<PayoutModel> payouts) const {
     // As the database was built: three in a pot wherever a third player can come in.
-    const PushFoldGame game(matchups_, players, ante, stack, players >= 3 ? triples_.get() : nullptr);
+    PushFoldGame game(matchups_, players, ante, stack, players >= 3 ? triples_.get() : nullptr, payouts);
+    // Only the shove reads the shover's fold value.
+    if (payouts && d.seat == shover && d.caller < 0 && shover >= 0 && shover + 1 < players &&
+        profile.players() == players)
+        game.setFoldValue(shover, game.foldValue(shover, profile));
     return of(game, profile, shover, d);
 }
 

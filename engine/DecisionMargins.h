@@ -14,6 +14,7 @@
 // that it adds next to nothing to what a best response gains there: the
 // solver stops on that gain, and leaves such a hand's mix where it drifted.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "MatchupMatrix.h"
@@ -51,8 +52,11 @@ public:
     // the call of `d.caller`) for `players` seats, ante and stack in big
     // blinds, against `profile`. Throws std::invalid_argument for a
     // decision the table does not have or a stack that cannot cover the posts.
+    // With `payouts` the values are that model's tournament equity in big
+    // blinds at the average chip value, a shover's fold worth what the later
+    // spots of `profile` give him.
     ClassMargins margins(int players, double ante, double stack, const StrategyProfile& profile, int shover,
-                         Decision d) const;
+                         Decision d, std::optional<PayoutModel> payouts = std::nullopt) const;
 
     // The same in a game already made.
     static ClassMargins of(const PushFoldGame& game, const StrategyProfile& profile, int shover, Decision d);

@@ -51,7 +51,7 @@ std::optional<MarginAnswer> MarginQuery::answer(const MarginRequest& r) const {
     const std::optional<StoredSituation> stored = database_.situation(r.players, r.ante, r.blinds);
     if (!stored) return std::nullopt;
     MarginAnswer out;
-    out.margins = margins_.margins(r.players, ante, stack, stored->equilibrium, shover, d);
+    out.margins = margins_.margins(r.players, ante, stack, stored->equilibrium, shover, d, r.payouts);
     out.frequencies = stored->equilibrium.at(shover, d);
     out.range = stored->ranges.range(shover, d);
     return out;

@@ -23,6 +23,10 @@ struct MarginRequest {
     std::string seat;
     std::string shover;
     std::string caller;
+    // The values the margins are in: chip EV without, else tournament equity
+    // in big blinds at the table's average chip value (the database read
+    // must then be that model's).
+    std::optional<PayoutModel> payouts = std::nullopt;
 };
 
 struct MarginAnswer {

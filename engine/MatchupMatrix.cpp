@@ -5,7 +5,8 @@
 namespace engine {
 
 MatchupMatrix::MatchupMatrix(const EquityTable& table)
-    : pairs_(std::size_t(kClasses) * kStride, 0.0), beats_(pairs_.size(), 0.0), inversePairs_(pairs_.size(), 0.0) {
+    : pairs_(std::size_t(kClasses) * kStride, 0.0), beats_(pairs_.size(), 0.0), inversePairs_(pairs_.size(), 0.0),
+      ties_(pairs_.size(), 0.0) {
     // Two given players hold one of 1326 * 1225 ordered pairs of disjoint combos.
     constexpr double kDeals = double(kCombos) * 1225.0;
     for (int a = 0; a < kClasses; ++a) {
@@ -15,6 +16,8 @@ MatchupMatrix::MatchupMatrix(const EquityTable& table)
             pairs_[a * kStride + b] = p;
             beats_[a * kStride + b] = p * table.equity(b, a);
             inversePairs_[a * kStride + b] = p > 0 ? 1.0 / p : 0.0;
+            const MatchupCounts& c = table.counts(b, a);
+            ties_[a * kStride + b] = c.total() > 0 ? p * double(c.tie) / double(c.total()) : 0.0;
         }
     }
 }

@@ -34,10 +34,14 @@ public:
     const double* pairRow(int a) const { return pairs_.data() + a * kStride; }
     const double* equityRow(int a) const { return beats_.data() + a * kStride; }
     const double* inversePairRow(int a) const { return inversePairs_.data() + a * kStride; }
+    // pairProbability(a, b) times the chance that a and b split the pot:
+    // chip values never need it (a split is the average of winning and
+    // losing), tournament equity does.
+    const double* tieRow(int a) const { return ties_.data() + a * kStride; }
 
 private:
     static constexpr int kStride = 176;
-    std::vector<double> pairs_, beats_, inversePairs_;
+    std::vector<double> pairs_, beats_, inversePairs_, ties_;
     ClassVector dealt_{};
 };
 

@@ -26,6 +26,52 @@ std::vector<int> support(const ClassVector& v) {
     return out;
 }
 
+// An overcall range as a sum over its classes, or, when that is shorter, as
+// the sum over every class less the classes it misses.
+struct OvercallSum {
+    bool fromTotal = false;
+    std::vector<int> classes;
+    std::vector<double> weights;
+
+    OvercallSum() = default;
+    explicit OvercallSum(const ClassVector& o) {
+        int in = 0, out = 0;
+        for (double x : o) {
+            in += x != 0.0;
+            out += x != 1.0;
+        }
+        fromTotal = out < in;
+        for (int x = 0; x < kClasses; ++x)
+            if (fromTotal ? o[x] != 1.0 : o[x] != 0.0) {
+                classes.push_back(x);
+                weights.push_back(fromTotal ? -(1.0 - o[x]) : o[x]);
+            }
+    }
+
+    // For every hand v of the other all-in player, with one holding `fixed`:
+    // chance[v] = the sum over the range's hands c of the chance of (fixed,
+    // c, v), and share[v] the same times v's share of the pot. False, with
+    // nothing written, for a range that holds no hand.
+    bool sum(const TripleMatchups& t, int fixed, std::vector<const float*>& chanceRows,
+             std::vector<const float*>& shareRows, double* chance, double* share) const {
+        if (fromTotal) {
+            std::copy_n(t.probabilityTotals(fixed), kClasses, chance);
+            std::copy_n(t.thirdShareTotals(fixed), kClasses, share);
+        } else {
+            if (classes.empty()) return false;
+            std::fill_n(chance, kClasses, 0.0);
+            std::fill_n(share, kClasses, 0.0);
+        }
+        const int count = int(classes.size());
+        for (int m = 0; m < count; ++m) {
+            chanceRows[m] = t.probabilities(fixed, classes[m]);
+            shareRows[m] = t.thirdShares(fixed, classes[m]);
+        }
+        ClassRows::addScaledRows(count, weights.data(), chanceRows.data(), shareRows.data(), chance, share);
+        return true;
+    }
+};
+
 }  // namespace
 
 double ActionValues::gain(const ClassVector& strategy) const {
@@ -58,7 +104,7 @@ HandSet ActionValues::bestResponse(const ClassVector& current, const HandSet& in
 }
 
 PushFoldGame::PushFoldGame(const MatchupMatrix& matchups, int players, double ante, double stack,
-                           const TripleMatchups* triples)
+                           const TripleMatchups* triples, std::optional<PayoutModel> payouts)
     : matchups_(matchups), triples_(triples), players_(players), ante_(ante), stack_(stack) {
     if (players < 2) throw std::invalid_argument("a push/fold game needs at least two players");
     if (ante < 0 || stack < ante + 0.5 + 1e-9)
@@ -68,6 +114,26 @@ PushFoldGame::PushFoldGame(const MatchupMatrix& matchups, int players, double an
     posts_[players - 1] += std::min(1.0, stack - ante);
     bigBlindAllIn_ = posts_[players - 1] >= stack;
     for (double p : posts_) deadMoney_ += p;
+    if (payouts) {
+        terminal_.emplace(*payouts, stack_, posts_);
+        foldValues_.resize(players_);
+        // Until set from the later spots: everyone after the shover folds too.
+        for (int i = 0; i + 1 < players_; ++i) foldValues_[i] = worth(terminal_->uncontested(players_ - 1), i);
+    }
+}
+
+double PushFoldGame::chipValue() const {
+    return terminal_ ? terminal_->chipValue() : 1.0 / (players_ * stack_);
+}
+
+void PushFoldGame::setFoldValues(const std::vector<double>& values) {
+    if (!terminal_) return;
+    if (int(values.size()) < players_ - 1) throw std::invalid_argument("a fold value for every shover is needed");
+    for (int i = 0; i + 1 < players_; ++i) foldValues_[i] = values[i];
+}
+
+void PushFoldGame::setFoldValue(int shover, double value) {
+    if (terminal_) foldValues_.at(shover) = value;
 }
 
 bool PushFoldGame::decides(int shover, int seat) const {
@@ -96,6 +162,7 @@ double PushFoldGame::pot(int shover, int caller, int overcaller) const {
 
 SpotValues PushFoldGame::play(int shover, StrategyProfile& profile, const Update& update,
                                AfterCallCache* cache) const {
+    if (terminal_) return playUnderPayouts(shover, profile, update);
     // A spot with one seat behind the shover cannot hold three players.
     if (triples_ && players_ - 1 - shover >= 2) return playThreeWayPots(shover, profile, update, cache);
     return playHeadsUpPots(shover, profile, update);
@@ -189,30 +256,9 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
     ones.fill(1.0);
     const auto strategy = [&](Decision d) -> ClassVector& { return decides(i, d.seat) ? profile.at(i, d) : ones; };
 
-    // Each overcall range as a sum over its classes, or, when that is
-    // shorter, as the sum over every class less the classes it misses.
-    struct OvercallSum {
-        bool fromTotal = false;
-        std::vector<int> classes;
-        std::vector<double> weights;
-    };
     std::vector<OvercallSum> overSums(std::size_t(n) * n);
     for (int j = i + 1; j < n; ++j)
-        for (int k = j + 1; k < n; ++k) {
-            const ClassVector& o = strategy({k, j});
-            OvercallSum& sum = overSums[j * n + k];
-            int in = 0, out = 0;
-            for (double x : o) {
-                in += x != 0.0;
-                out += x != 1.0;
-            }
-            sum.fromTotal = out < in;
-            for (int x = 0; x < kClasses; ++x)
-                if (sum.fromTotal ? o[x] != 1.0 : o[x] != 0.0) {
-                    sum.classes.push_back(x);
-                    sum.weights.push_back(sum.fromTotal ? -(1.0 - o[x]) : o[x]);
-                }
-        }
+        for (int k = j + 1; k < n; ++k) overSums[j * n + k] = OvercallSum(strategy({k, j}));
 
     // After `j` called, with one of the two all-in players holding `fixed`:
     // for every hand v of the other, the chance of v (given `fixed`) times
@@ -247,21 +293,7 @@ SpotValues PushFoldGame::playThreeWayPots(int shover, StrategyProfile& profile, 
         const double* __restrict inverse = matchups_.inversePairRow(fixed);
         for (int k = j + 1; k < n; ++k) {
             for (int v = 0; v < kClasses; ++v) no[v * behind + k - j - 1] = nn[v];
-            const OvercallSum& over = overSums[j * n + k];
-            if (over.fromTotal) {
-                std::copy_n(t.probabilityTotals(fixed), kClasses, pp);
-                std::copy_n(t.thirdShareTotals(fixed), kClasses, ee);
-            } else {
-                if (over.classes.empty()) continue;
-                p.fill(0.0);
-                e.fill(0.0);
-            }
-            const int classes = int(over.classes.size());
-            for (int m = 0; m < classes; ++m) {
-                chanceRows[m] = t.probabilities(fixed, over.classes[m]);
-                shareRows[m] = t.thirdShares(fixed, over.classes[m]);
-            }
-            ClassRows::addScaledRows(classes, over.weights.data(), chanceRows.data(), shareRows.data(), pp, ee);
+            if (!overSums[j * n + k].sum(t, fixed, chanceRows, shareRows, pp, ee)) continue;
             const double pot = this->pot(i, j, k);
             for (int v = 0; v < kClasses; ++v) {
                 val[v] += nn[v] * (pot * ee[v] - s * pp[v]);
@@ -403,6 +435,7 @@ SpotValues PushFoldGame::values(int shover, const StrategyProfile& profile, Afte
 
 ActionValues PushFoldGame::values(int shover, Decision d, const StrategyProfile& profile) const {
     StrategyProfile copy = profile;
+    if (terminal_) return playUnderPayouts(shover, copy, {}).at(d);
     if (!triples_ || players_ - 1 - shover < 2) return playHeadsUpPots(shover, copy, {}).at(d);
     // A shove or a call (d.caller < 0) reads no overcall sums.
     return playThreeWayPots(shover, copy, {}, nullptr, d.caller).at(d);
@@ -442,6 +475,306 @@ Exploitability PushFoldGame::exploitability(const StrategyProfile& profile) cons
         }
     }
     out.seat = *std::max_element(seatGain.begin(), seatGain.end());
+    return out;
+}
+
+// Under payouts. The same order of play and the same sums as the chip
+// values above, with every outcome valued by tournament equity: the rows
+// after a call carry, beside the all-in hand's value, what each seat outside
+// the pot ends with, and for each seat behind the caller what folding its
+// overcall leaves it.
+// After one call, with one all-in player holding a fixed hand: rows over
+// every hand v of the other, each weighted by the chance of the two hands.
+struct PushFoldGame::PayoutAfterCall {
+    bool done = false;
+    ClassVector value{};               // what v's holder ends with
+    std::vector<ClassVector> outside;  // by seat from outsideFrom: what it ends with outside the pot
+    // [v * behind + k], k a seat behind the caller in order: the chance that
+    // nobody between them overcalled, and what seat k ends with when it
+    // folds its overcall (given the two hands, not weighted).
+    std::vector<double> noOvercall, foldTail;
+};
+
+struct PushFoldGame::PayoutSums {
+    using AfterCall = PayoutAfterCall;
+    // The pots one call ends in and the overcalls behind it.
+    struct Call {
+        int behind = 0;
+        // An all-in player's values heads-up (the shover's and the caller's
+        // are the same: the stacks after the hand are the same up to who
+        // holds them), and in the three-way pot with each seat behind.
+        double lose2 = 0, share2 = 0, tie2 = 0;
+        std::vector<double> lose3, share3;
+        // By seat: its value outside the heads-up pot with a single winner,
+        // and what a split adds; by seat behind, then seat, outside the
+        // three-way pot (worth the same whichever single player wins).
+        std::vector<double> out2, split2, out3;
+        std::vector<OvercallSum> overs;
+    };
+    int shover = 0, outsideFrom = 0;
+    std::vector<Call> calls;      // by caller seat
+    std::vector<AfterCall> rows;  // [caller * kClasses + fixed], worked out when first asked for
+};
+
+void PushFoldGame::preparePayoutSums(int shover, const std::function<const ClassVector&(Decision)>& strategy,
+                                     int outsideFrom, PayoutSums& out) const {
+    const int n = players_, i = shover;
+    const TerminalValues& tv = *terminal_;
+    const bool threeWay = triples_ && n - 1 - i >= 2;
+    constexpr unsigned kShover = TerminalValues::kShover, kCaller = TerminalValues::kCaller;
+    out.shover = i;
+    out.outsideFrom = outsideFrom;
+    out.calls.assign(n, {});
+    out.rows.resize(std::size_t(n) * kClasses);
+    for (PayoutSums::AfterCall& r : out.rows) r.done = false;
+    for (int j = i + 1; j < n; ++j) {
+        PayoutSums::Call& c = out.calls[j];
+        const int behind = c.behind = threeWay ? n - 1 - j : 0;
+        const TerminalValues::PotTerms two = tv.headsUpTerms(i, j, i);
+        c.lose2 = tv.inBigBlinds(two.lose);
+        c.share2 = two.perShare / tv.chipValue();
+        c.tie2 = two.perTie / tv.chipValue();
+        c.out2.resize(n);
+        c.split2.resize(n);
+        c.lose3.resize(behind);
+        c.share3.resize(behind);
+        c.out3.resize(std::size_t(behind) * n);
+        c.overs.resize(behind);
+        for (int f = 0; f < n; ++f) {
+            c.out2[f] = worth(tv.pot(i, j, kShover), f);
+            c.split2[f] = worth(tv.pot(i, j, kShover | kCaller), f) - c.out2[f];
+        }
+        for (int k = 0; k < behind; ++k) {
+            const int seat = j + 1 + k;
+            c.lose3[k] = worth(tv.pot(i, j, seat, kCaller), i);
+            c.share3[k] = worth(tv.pot(i, j, seat, kShover), i) - c.lose3[k];
+            for (int f = 0; f < n; ++f) c.out3[std::size_t(k) * n + f] = worth(tv.pot(i, j, seat, kShover), f);
+            c.overs[k] = OvercallSum(strategy({seat, j}));
+        }
+    }
+}
+
+const PushFoldGame::PayoutAfterCall& PushFoldGame::afterCall(PayoutSums& sums, int j, int fixed) const {
+    PayoutSums::AfterCall& r = sums.rows[std::size_t(j) * kClasses + fixed];
+    if (r.done) return r;
+    r.done = true;
+    const int n = players_, i = sums.shover, outsideFrom = sums.outsideFrom;
+    const PayoutSums::Call& c = sums.calls[j];
+    const int behind = c.behind;
+    ClassVector pp, ee, nn;
+    thread_local std::vector<double> q;  // [k * 169 + v]: the chance that k overcalls, given both hands
+    thread_local std::vector<const float*> chanceRows(kClasses), shareRows(kClasses);
+    r.value.fill(0.0);
+    r.outside.assign(std::max(0, j - outsideFrom), ClassVector{});
+    r.noOvercall.assign(std::size_t(behind) * kClasses, 0.0);
+    r.foldTail.assign(r.noOvercall.size(), 0.0);
+    q.assign(r.noOvercall.size(), 0.0);
+    nn.fill(1.0);
+    const double* inverse = matchups_.inversePairRow(fixed);
+    for (int k = 0; k < behind; ++k) {
+        for (int v = 0; v < kClasses; ++v) r.noOvercall[std::size_t(v) * behind + k] = nn[v];
+        if (!c.overs[k].sum(*triples_, fixed, chanceRows, shareRows, pp.data(), ee.data())) continue;
+        for (int v = 0; v < kClasses; ++v) r.value[v] += nn[v] * (c.lose3[k] * pp[v] + c.share3[k] * ee[v]);
+        for (int f = outsideFrom; f < j; ++f) {
+            if (f == i) continue;
+            const double w = c.out3[std::size_t(k) * n + f];
+            ClassVector& o = r.outside[f - outsideFrom];
+            for (int v = 0; v < kClasses; ++v) o[v] += nn[v] * w * pp[v];
+        }
+        double* qk = q.data() + std::size_t(k) * kClasses;
+        for (int v = 0; v < kClasses; ++v) {
+            qk[v] = pp[v] * inverse[v];
+            nn[v] *= 1.0 - qk[v];
+        }
+    }
+    const double* pair = matchups_.pairRow(fixed);
+    const double* wins = matchups_.equityRow(fixed);
+    const double* ties = matchups_.tieRow(fixed);
+    for (int v = 0; v < kClasses; ++v) r.value[v] += nn[v] * (c.lose2 * pair[v] + c.share2 * wins[v] + c.tie2 * ties[v]);
+    for (int f = outsideFrom; f < j; ++f) {
+        if (f == i) continue;
+        ClassVector& o = r.outside[f - outsideFrom];
+        for (int v = 0; v < kClasses; ++v) o[v] += nn[v] * (c.out2[f] * pair[v] + c.split2[f] * ties[v]);
+    }
+    for (int k = 0; k < behind; ++k) {
+        const int seat = j + 1 + k;
+        for (int v = 0; v < kClasses; ++v) {
+            double tail = c.out2[seat] + c.split2[seat] * ties[v] * inverse[v];
+            for (int later = behind - 1; later > k; --later) {
+                const double chance = q[std::size_t(later) * kClasses + v];
+                tail = chance * c.out3[std::size_t(later) * n + seat] + (1.0 - chance) * tail;
+            }
+            r.foldTail[std::size_t(v) * behind + k] = tail;
+        }
+    }
+    return r;
+}
+
+void PushFoldGame::foldTails(int shover, int seat, int firstCaller,
+                             const std::function<const ClassVector&(Decision)>& strategy, PayoutSums& sums,
+                             const std::vector<int>& shoves, ClassVector& tail) const {
+    const double alone = worth(terminal_->uncontested(shover), seat);
+    for (int a : shoves) tail[a] = alone;
+    for (int m = players_ - 1; m >= firstCaller; --m) {
+        const ClassVector& call = strategy({m, -1});
+        const std::vector<int> calls = support(call);
+        for (int a : shoves) {
+            const ClassVector& outside = afterCall(sums, m, a).outside[seat - sums.outsideFrom];
+            const double* pair = matchups_.pairRow(a);
+            double ends = 0, called = 0;
+            for (int c : calls) {
+                ends += call[c] * outside[c];
+                called += call[c] * pair[c];
+            }
+            const double dealt = matchups_.dealt(a);
+            tail[a] = ends / dealt + (1.0 - called / dealt) * tail[a];
+        }
+    }
+}
+
+SpotValues PushFoldGame::playUnderPayouts(int shover, StrategyProfile& profile, const Update& update) const {
+    const int n = players_, i = shover;
+    const bool threeWay = triples_ && n - 1 - i >= 2;
+    SpotValues out;
+    out.shoverSeat = i;
+    out.players = n;
+    out.callers.resize(n - 1 - i);
+    if (threeWay) out.overcalls.resize(std::size_t(n - 1 - i) * n);
+    ClassVector ones;
+    ones.fill(1.0);
+    const auto strategy = [&](Decision d) -> ClassVector& { return decides(i, d.seat) ? profile.at(i, d) : ones; };
+    const std::function<const ClassVector&(Decision)> read = [&](Decision d) -> const ClassVector& {
+        return strategy(d);
+    };
+    // Reused from play to play: a wide spot's sums take tens of megabytes.
+    thread_local PayoutSums sums;
+    preparePayoutSums(i, read, i + 1, sums);
+    ClassVector& push = profile.push(i);
+
+    ClassVector together, equity;
+    {
+        ActionValues& v = out.shover;
+        ClassVector noCall;  // share of the shover's hand that nobody has called yet
+        noCall.fill(1.0);
+        for (int j = i + 1; j < n; ++j) {
+            const ClassVector& call = strategy({j, -1});
+            for (int b : support(call)) {
+                const ClassVector& value = afterCall(sums, j, b).value;
+                for (int a = 0; a < kClasses; ++a) v.act[a] += noCall[a] * call[b] * value[a];
+            }
+            matchups_.accumulate(call, together, equity);
+            for (int a = 0; a < kClasses; ++a) noCall[a] *= 1.0 - together[a] / matchups_.dealt(a);
+        }
+        const double alone = worth(terminal_->uncontested(i), i);
+        for (int a = 0; a < kClasses; ++a) {
+            v.act[a] += noCall[a] * matchups_.dealt(a) * alone;
+            v.fold[a] = foldValues_[i] * matchups_.dealt(a);
+            v.reach[a] = matchups_.dealt(a);
+        }
+        if (update) update({i, -1}, v, push);
+    }
+
+    ClassVector reaching = push;  // the shover's hands that nobody has called yet
+    ClassVector tail{}, folded{};
+    for (int j = i + 1; j < n; ++j) {
+        const Decision d{j, -1};
+        ActionValues& v = out.callers[j - i - 1];
+        matchups_.accumulate(reaching, together, equity);
+        v.reach = together;
+        const std::vector<int> shoves = support(reaching);
+        for (int a : shoves) {
+            const ClassVector& value = afterCall(sums, j, a).value;
+            for (int b = 0; b < kClasses; ++b) v.act[b] += reaching[a] * value[b];
+        }
+        // Folding leaves j what the seats behind him make of each shove hand.
+        foldTails(i, j, j + 1, read, sums, shoves, tail);
+        folded.fill(0.0);
+        for (int a : shoves) folded[a] = reaching[a] * tail[a];
+        matchups_.accumulate(folded, v.fold, equity);
+        ClassVector& call = strategy(d);
+        if (update && decides(i, j)) update(d, v, call);
+
+        const int behind = threeWay ? n - 1 - j : 0;
+        if (behind > 0) {
+            std::vector<ClassVector> reach(behind, ClassVector{}), share(behind, ClassVector{}),
+                foldSum(behind, ClassVector{});
+            std::vector<double> w(behind), fw(behind);
+            const std::vector<int> calls = support(call);
+            for (int a : shoves) {
+                const PayoutSums::AfterCall& r = afterCall(sums, j, a);
+                for (int b : calls) {
+                    const double pair = reaching[a] * call[b];
+                    const double* no = r.noOvercall.data() + std::size_t(b) * behind;
+                    const double* folds = r.foldTail.data() + std::size_t(b) * behind;
+                    for (int k = 0; k < behind; ++k) {
+                        w[k] = pair * no[k];
+                        fw[k] = w[k] * folds[k];
+                    }
+                    const float* __restrict chance = triples_->probabilities(a, b);
+                    const float* __restrict third = triples_->thirdShares(a, b);
+                    for (int k = 0; k < behind; ++k) {
+                        double* __restrict re = reach[k].data();
+                        double* __restrict sh = share[k].data();
+                        double* __restrict fo = foldSum[k].data();
+                        const double wk = w[k], fk = fw[k];
+                        for (int c = 0; c < kClasses; ++c) {
+                            const double p = chance[c];
+                            re[c] += wk * p;
+                            sh[c] += wk * double(third[c]);
+                            fo[c] += fk * p;
+                        }
+                    }
+                }
+            }
+            for (int k = 0; k < behind; ++k) {
+                const int seat = j + 1 + k;
+                const double lose = worth(terminal_->pot(i, j, seat, TerminalValues::kShover), seat);
+                const double win = worth(terminal_->pot(i, j, seat, TerminalValues::kOvercaller), seat);
+                ActionValues& o = out.overcall(j, seat);
+                for (int c = 0; c < kClasses; ++c) {
+                    o.act[c] = lose * reach[k][c] + (win - lose) * share[k][c];
+                    o.fold[c] = foldSum[k][c];
+                    o.reach[c] = reach[k][c];
+                }
+            }
+            for (int seat = j + 1; seat < n; ++seat)
+                if (update && decides(i, seat)) update({seat, j}, out.overcall(j, seat), strategy({seat, j}));
+        }
+        matchups_.accumulate(call, together, equity);
+        for (int a = 0; a < kClasses; ++a) reaching[a] *= 1.0 - together[a] / matchups_.dealt(a);
+    }
+    return out;
+}
+
+double PushFoldGame::foldValue(int shover, const StrategyProfile& profile) const {
+    if (!terminal_) return -posts_[shover];
+    // From the big blind's walk back to the spot after the shover's: what
+    // the seat ends with once the action folds round to each later spot.
+    double value = worth(terminal_->uncontested(players_ - 1), shover);
+    PayoutSums sums;
+    ClassVector ones, tail{};
+    ones.fill(1.0);
+    for (int l = players_ - 2; l > shover; --l) {
+        const std::function<const ClassVector&(Decision)> read = [&](Decision d) -> const ClassVector& {
+            return decides(l, d.seat) ? profile.at(l, d) : ones;
+        };
+        const ClassVector& push = profile.push(l);
+        preparePayoutSums(l, read, shover, sums);
+        const std::vector<int> shoves = support(push);
+        foldTails(l, shover, l + 1, read, sums, shoves, tail);
+        double shoved = 0, rate = 0;
+        for (int a : shoves) {
+            shoved += push[a] * matchups_.dealt(a) * tail[a];
+            rate += push[a] * matchups_.dealt(a);
+        }
+        value = shoved + (1.0 - rate) * value;
+    }
+    return value;
+}
+
+std::vector<double> PushFoldGame::foldValues(const StrategyProfile& profile) const {
+    std::vector<double> out(std::max(players_ - 1, 0));
+    for (int i = 0; i + 1 < players_; ++i) out[i] = foldValue(i, profile);
     return out;
 }
 

@@ -11,16 +11,39 @@
 // the betting ended before him, his posts stay in the pot as dead money.
 // Values are chip EV in big blinds, counted from the start of the hand.
 //
+// Under tournament payouts (a game made with a PayoutModel) every outcome is
+// valued by TerminalValues instead: each seat's tournament equity after the
+// hand, in big blinds at the table's average chip value (prize money left
+// over the chips in play), so that every figure of the solver keeps its
+// unit and its bounds. Three things change. A split heads-up pot is no
+// longer the average of winning and losing, so a pot's value takes the
+// chance of a split as a third term. A seat that folds is no longer worth
+// its posts lost: players busting behind him lift him a place, so a caller
+// or overcaller who folds is worth what the rest of the spot gives him
+// (summed over the shove hands, and over the call hands, as the act values
+// are). And a shover who folds is worth what the later spots give him: one
+// number per seat, its fold value, which the game takes as given
+// (setFoldValues) and foldValue() works out from a profile's later spots,
+// so the spots are solved from the last shove seat backwards and each
+// stays a game of its own. In a three-way pot the three-way table gives the
+// shares of the pot won and not how they split: a three-way pot is valued
+// as if the shares were won outright (a split counted at its share of
+// winning and losing, a player who loses to two who split as one who
+// loses to a single winner), an approximation the heads-up pots do not need.
+//
 // A caller's hand is weighted by the shover's hand, an overcaller's by the
 // shover's and the caller's (card removal), but nobody's by the hands of the
 // seats that folded, so each shove seat's spot (its shove and the calls
 // behind it) is a game of its own.
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "AfterCallCache.h"
 #include "MatchupMatrix.h"
+#include "Payouts.h"
 #include "StrategyProfile.h"
+#include "TerminalValues.h"
 #include "TripleMatchups.h"
 
 namespace engine {
@@ -89,9 +112,29 @@ private:
 class PushFoldGame {
 public:
     // ante and stack in big blinds; the stack must cover the ante and the
-    // small blind. With `triples` the game is the three-player model.
+    // small blind. With `triples` the game is the three-player model. With
+    // `payouts` outcomes are valued by that model's tournament equity (the
+    // chip model too: the same values as chip EV up to rounding, by the
+    // other path); without, by chip EV.
     PushFoldGame(const MatchupMatrix& matchups, int players, double ante, double stack,
-                 const TripleMatchups* triples = nullptr);
+                 const TripleMatchups* triples = nullptr, std::optional<PayoutModel> payouts = std::nullopt);
+
+    // Tournament equity at every outcome, or none for chip EV.
+    const TerminalValues* terminalValues() const { return terminal_ ? &*terminal_ : nullptr; }
+    bool byPayouts() const { return terminal_.has_value(); }
+    // Prize-pool units per big blind of the game's values: the table's
+    // average chip value under payouts, 1 / (players x stack) of the pool for chip EV.
+    double chipValue() const;
+    // Under payouts: what `shover` is worth, in big blinds per hand dealt to
+    // him, when he folds and the later spots are played as in `profile`
+    // (only their rows are read); for chip EV, -post(shover).
+    double foldValue(int shover, const StrategyProfile& profile) const;
+    // Every shover's fold value from `profile`'s later spots.
+    std::vector<double> foldValues(const StrategyProfile& profile) const;
+    // The fold values the game plays with (under payouts; each starts at
+    // what folding leaves when everyone after folds too).
+    void setFoldValues(const std::vector<double>& values);
+    void setFoldValue(int shover, double value);
 
     int players() const { return players_; }
     double ante() const { return ante_; }
@@ -141,6 +184,23 @@ public:
     const MatchupMatrix& matchups() const { return matchups_; }
 
 private:
+    struct PayoutSums;
+    struct PayoutAfterCall;
+    // A seat's value of an outcome, in big blinds at the average chip value.
+    double worth(int outcome, int seat) const { return terminal_->inBigBlinds(terminal_->value(outcome, seat)); }
+    // Readies the sums after every call of `shover`'s spot under payouts,
+    // with the values of the seats from `outsideFrom` on that are outside
+    // the pot; afterCall() works out one call's rows for one fixed hand of
+    // an all-in player when first asked (a shove or call that takes in a
+    // hand during a play asks for rows no hand asked for before).
+    void preparePayoutSums(int shover, const std::function<const ClassVector&(Decision)>& strategy, int outsideFrom,
+                           PayoutSums& out) const;
+    const PayoutAfterCall& afterCall(PayoutSums& sums, int caller, int fixed) const;
+    // A folded seat's value, per shove hand reaching `firstCaller` uncalled
+    // and given that hand, from the callers from `firstCaller` on.
+    void foldTails(int shover, int seat, int firstCaller, const std::function<const ClassVector&(Decision)>& strategy,
+                   PayoutSums& sums, const std::vector<int>& shoves, ClassVector& tail) const;
+    SpotValues playUnderPayouts(int shover, StrategyProfile& profile, const Update& update) const;
     SpotValues playHeadsUpPots(int shover, StrategyProfile& profile, const Update& update) const;
     static constexpr int kEveryCaller = -2;
     // Every caller's overcalls are summed, or only those of `overcallsOf` (none when it is -1).
@@ -154,6 +214,8 @@ private:
     std::vector<double> posts_;
     double deadMoney_ = 0;
     bool bigBlindAllIn_ = false;
+    std::optional<TerminalValues> terminal_;
+    std::vector<double> foldValues_;
 };
 
 }  // namespace engine

@@ -101,7 +101,8 @@ private:
 }  // namespace
 
 SolveResult::SolveResult(int players)
-    : average(players), byValue(players), ranges(players), bySpot(std::size_t(std::max(players - 1, 0))) {}
+    : average(players), byValue(players), ranges(players), bySpot(std::size_t(std::max(players - 1, 0))),
+      foldValues(bySpot.size(), 0.0) {}
 
 void SolveResult::copySpot(int shover, const SolveResult& from, int fromShover) {
     const int shift = shover - fromShover;
@@ -112,30 +113,42 @@ void SolveResult::copySpot(int shover, const SolveResult& from, int fromShover) 
         ranges.at(shover, to) = from.ranges.at(fromShover, d);
     }
     bySpot[shover] = from.bySpot[fromShover];
+    foldValues[shover] = from.foldValues[fromShover];
+}
+
+PushFoldGame Solver::withFoldValues(const PushFoldGame& game, const SolveResult& r) {
+    PushFoldGame g = game;
+    g.setFoldValues(r.foldValues);
+    return g;
 }
 
 Solver::Solver(const PushFoldGame& game, SolverOptions options) : game_(game), options_(options) {}
 
 SolveResult Solver::solve(const StrategyProfile* warmStart) const {
     SolveResult result(game_.players());
-    for (int i = 0; i + 1 < game_.players(); ++i) solveSpot(i, warmStart, result);
+    if (game_.byPayouts())
+        for (int i = game_.players() - 2; i >= 0; --i) solveSpot(i, warmStart, result);
+    else
+        for (int i = 0; i + 1 < game_.players(); ++i) solveSpot(i, warmStart, result);
     rebalance(result);
     summarise(result);
     return result;
 }
 
 void Solver::solveSpot(int shover, const StrategyProfile* warmStart, SolveResult& into) const {
-    const int n = game_.players();
+    if (game_.byPayouts()) into.foldValues[shover] = game_.foldValue(shover, into.average);
+    const PushFoldGame game = withFoldValues(game_, into);
+    const int n = game.players();
     StrategyProfile current(n);
-    SpotSolver solver(game_, shover, current, warmStart, options_.warmIterations);
+    SpotSolver solver(game, shover, current, warmStart, options_.warmIterations);
     SpotRecord& record = into.bySpot[shover];
     solver.writeAverage(into.average);
     SpotValues v;  // against the average as it stands; the ranges by value read them too
     while (true) {
         for (int k = 0; k < options_.checkEvery; ++k) solver.iterate();
         solver.writeAverage(into.average);
-        v = game_.values(shover, into.average);
-        const std::vector<double> g = game_.spotGains(shover, into.average, v);
+        v = game.values(shover, into.average);
+        const std::vector<double> g = game.spotGains(shover, into.average, v);
         if (*std::max_element(g.begin(), g.end()) <= options_.target) {
             record.converged = true;
             break;
@@ -147,11 +160,11 @@ void Solver::solveSpot(int shover, const StrategyProfile* warmStart, SolveResult
 
     for (const Decision& d : StrategyProfile::spotRows(n, shover))
         into.byValue.setRange(shover, d, into.average.range(shover, d));
-    for (const Decision& d : game_.decisions(shover))
+    for (const Decision& d : game.decisions(shover))
         into.byValue.setRange(shover, d, v.at(d).bestResponse(into.average.at(shover, d)));
     for (const Decision& d : StrategyProfile::spotRows(n, shover)) into.ranges.at(shover, d) = into.byValue.at(shover, d);
     const PureRangeSearch::Result p =
-        PureRangeSearch(game_, shover, options_.pure).improve(into.ranges, &into.average, warmStart);
+        PureRangeSearch(game, shover, options_.pure).improve(into.ranges, &into.average, warmStart);
     record.equilibrium = p.equilibrium;
     record.cycled = p.cycled;
     record.gain = p.gain;
@@ -231,11 +244,13 @@ bool Solver::rebalance(SolveResult& result) const {
     double most = 0;
     for (const SpotRecord& s : result.bySpot) most += s.gain;
     if (most <= options_.bound) return false;
-    const int spots = game_.players() - 1;
-    const bool shared = game_.ante() == 0;
+    const PushFoldGame game = withFoldValues(game_, result);
+    const int spots = game.players() - 1;
+    // Without an ante a spot is every smaller table's too, in chips; not under payouts.
+    const bool shared = game.ante() == 0 && !game.byPayouts();
     std::vector<int> firstSpots{0};
     for (int f = 1; shared && f < spots; ++f) firstSpots.push_back(f);
-    SeatTotals totals(game_, firstSpots);
+    SeatTotals totals(game, firstSpots);
     totals.measure(result.ranges);
     double worst = totals.worst();
     const int headsUp = spots - 1;
@@ -246,7 +261,7 @@ bool Solver::rebalance(SolveResult& result) const {
         for (int spot = 0; spot < totals.spots() && worst > options_.bound; ++spot) {
             if ((keepHeadsUp && spot == headsUp) || !totals.overloaded(spot, options_.bound)) continue;
             StrategyProfile trial = result.ranges;
-            PureRangeSearch(game_, spot, options_.pure).rebalance(trial, totals.loads(spot, options_.bound), &result.average);
+            PureRangeSearch(game, spot, options_.pure).rebalance(trial, totals.loads(spot, options_.bound), &result.average);
             SeatTotals tried = totals;
             tried.measure(trial, spot);
             if (const double w = tried.worst(); w < worst) {
@@ -264,7 +279,8 @@ bool Solver::rebalance(SolveResult& result) const {
 }
 
 void Solver::summarise(SolveResult& result) const {
-    const int n = game_.players();
+    const PushFoldGame game = withFoldValues(game_, result);
+    const int n = game.players();
     const int spots = n - 1;
     result.spots = spots;
     result.iterations = 0;
@@ -276,14 +292,14 @@ void Solver::summarise(SolveResult& result) const {
         result.pureSpots += s.equilibrium;
         result.cycledSpots += s.cycled;
     }
-    result.mixed = game_.exploitability(result.average);
-    result.pure = game_.exploitability(result.ranges);
+    result.mixed = game.exploitability(result.average);
+    result.pure = game.exploitability(result.ranges);
 
     std::vector<double> loss(n, 0.0);
     for (int i = 0; i < spots; ++i) {
-        const SpotValues v = game_.values(i, result.average);
-        const double r = game_.reach(i, result.average);
-        for (const Decision& d : game_.decisions(i)) {
+        const SpotValues v = game.values(i, result.average);
+        const double r = game.reach(i, result.average);
+        for (const Decision& d : game.decisions(i)) {
             const ActionValues& av = v.at(d);
             const ClassVector& mixed = result.average.at(i, d);
             const ClassVector& pure = result.ranges.at(i, d);

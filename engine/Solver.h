@@ -13,6 +13,15 @@
 // build solves such a spot once and copies it). Every step is a fixed
 // sequence of floating-point operations: the same game and warm start give
 // the same result bit for bit.
+//
+// Under payouts (PushFoldGame::byPayouts) a shover's fold value depends on
+// the spots after his: solve() solves the spots from the last shove seat
+// backwards, each with its shover's fold value from the equilibrium of the
+// spots already solved, and no spot is shared between table sizes (the
+// prizes depend on the table size, and a folded seat climbs as others bust).
+// Every figure is in big blinds at the table's average chip value: the
+// target and the bound are the chip game's, and times
+// PushFoldGame::chipValue() they are fractions of the prize pool.
 #include <vector>
 
 #include "PureRangeSearch.h"
@@ -63,6 +72,11 @@ struct SolveResult {
     StrategyProfile byValue;  // the pure ranges by value against `average`
     StrategyProfile ranges;   // the shipped pure ranges
     std::vector<SpotRecord> bySpot;  // by shover
+    // Under payouts, by shover: what folding is worth to him (big blinds at
+    // the average chip value, per hand dealt), from the equilibrium of the
+    // later spots as solveSpot() found it; the game plays every spot with
+    // these (PushFoldGame::setFoldValues). Unused for chip EV.
+    std::vector<double> foldValues;
     // The figures below are the whole situation's, set by Solver::summarise.
     int iterations = 0;       // most iterations any spot took
     bool converged = false;   // target met within maxIterations
@@ -96,7 +110,10 @@ public:
 
     // Solves one shover's spot alone, as solve() does, writing only that
     // spot's rows of `into` (sized for this game) and its record; the
-    // whole-situation figures wait for summarise().
+    // whole-situation figures wait for summarise(). Under payouts the
+    // shover's fold value comes from the later spots of `into.average`,
+    // which must be solved already: solve() goes from the last shove seat
+    // backwards, and so must any caller that solves spots one by one.
     void solveSpot(int shover, const StrategyProfile* warmStart, SolveResult& into) const;
     // Where a seat's gains over the spots it plays add up past the bound,
     // searches single spots again against what their seats lose in the
@@ -107,6 +124,9 @@ public:
     bool rebalance(SolveResult& r) const;
     // The whole-situation figures of `r` once every spot is in it.
     void summarise(SolveResult& r) const;
+
+    // The game with `r`'s fold values (the game itself for chip EV).
+    static PushFoldGame withFoldValues(const PushFoldGame& game, const SolveResult& r);
 
 private:
     const PushFoldGame& game_;

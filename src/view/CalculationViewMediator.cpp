@@ -42,9 +42,6 @@ const QString kFoldedBigBlind =
     QStringLiteral("You folded your big blind: the blind and your ante are off your stack.");
 const QString kWalkInBigBlind =
     QStringLiteral("Everyone folded to your big blind: the small blind and the antes are yours.");
-// In place of the margins under payouts, which the chip-EV margins are not.
-const QString kPayoutMarginsWithheld =
-    QStringLiteral("Margins under these payouts are not worked out yet; chip-EV margins would mislead here.");
 const QString kOver25 = QStringLiteral(
     "Your stack is over 25 Big Blinds. Congratulations!\n\nPlease go back and recalculate if you drop under 25 "
     "big blinds.");
@@ -700,11 +697,7 @@ void CalculationViewMediator::lensAnswered(const RangeRows &rows)
         answered->grid->setChipEvItems(UtilMethods::prepareData(rows).value_or(QVariantList{}));
         break;
     case LensRequest::Kind::Margins:
-        if (const std::optional<DecisionValues> values = DecisionValues::fromRows(rows);
-            !values && answered->spot.payouts != engine::PayoutModel::Chip)
-            chart->withholdValues(kPayoutMarginsWithheld);
-        else
-            chart->setValues(values);
+        chart->setValues(DecisionValues::fromRows(rows), answered->spot.payouts != engine::PayoutModel::Chip);
         break;
     case LensRequest::Kind::Stacks:
         chart->setThresholds(StackThresholds::fromRows(rows), StackThresholds::tenthsOf(answered->spot.blinds));
@@ -712,8 +705,7 @@ void CalculationViewMediator::lensAnswered(const RangeRows &rows)
     }
 }
 
-// The range stays; the lens says its numbers cannot be had (under payouts:
-// that they are not worked out yet, whatever the file holds).
+// The range stays; the lens says its numbers cannot be had.
 void CalculationViewMediator::lensFailed()
 {
     lensAnswered({});

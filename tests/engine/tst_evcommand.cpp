@@ -1,6 +1,7 @@
 // `rangegen ev` as a user runs it, on a small database written here: each
 // class's margin and equilibrium frequency in grid order for the decision
-// its seat codes name, and the questions it refuses.
+// its seat codes name, in chip EV and under payouts, and the questions it
+// refuses.
 #include <QtTest>
 
 #include <fstream>
@@ -85,28 +86,46 @@ void TestEvCommand::printsEveryClassInGridOrder_data() {
     QTest::addColumn<QStringList>("seats");
     QTest::addColumn<int>("shover");
     QTest::addColumn<Decision>("decision");
-    QTest::newRow("the button's shove") << QStringList{"--seat", "BTN"} << 0 << Decision{0, -1};
+    QTest::addColumn<QString>("payouts");
+    QTest::newRow("the button's shove") << QStringList{"--seat", "BTN"} << 0 << Decision{0, -1} << "";
     QTest::newRow("the big blind's call of the small blind") << QStringList{"--seat", "bb", "--shover", "sb"} << 1
-                                                             << Decision{2, -1};
+                                                             << Decision{2, -1} << "";
     QTest::newRow("the big blind's overcall") << QStringList{"--seat", "BB", "--shover", "BTN", "--caller", "SB"} << 0
-                                              << Decision{2, 1};
+                                              << Decision{2, 1} << "";
+    // The shove folds into the small blind's spot, whose value the margins take from the database.
+    QTest::newRow("the button's shove on the bubble") << QStringList{"--seat", "BTN"} << 0 << Decision{0, -1}
+                                                      << "bubble";
+    QTest::newRow("the big blind's overcall in a satellite")
+        << QStringList{"--seat", "BB", "--shover", "BTN", "--caller", "SB"} << 0 << Decision{2, 1} << "satellite";
 }
 
 void TestEvCommand::printsEveryClassInGridOrder() {
     QFETCH(QStringList, seats);
     QFETCH(int, shover);
     QFETCH(Decision, decision);
-    const Run run = rangegen(QStringList{"--players", "3", "--ante", "12.5", "--stack", "7.3"} + seats);
+    QFETCH(QString, payouts);
+    const QStringList model = payouts.isEmpty() ? QStringList{} : QStringList{"--payouts", payouts};
+    const Run run = rangegen(QStringList{"--players", "3", "--ante", "12.5", "--stack", "7.3"} + seats + model);
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.lines.size(), 1 + kClasses);  // a heading, then a class a line
+    // A heading (and under payouts a line that says so), then a class a line.
+    const int headings = payouts.isEmpty() ? 1 : 2;
+    QCOMPARE(run.lines.size(), headings + kClasses);
+    if (!payouts.isEmpty()) QVERIFY2(run.lines[0].contains(payouts), qPrintable(run.lines[0]));
 
     const DecisionMargins margins(EquityTable::load(EquityTable::defaultPath()),
                                   EquityTable3::load(EquityTable3::defaultPath()));
-    const ClassMargins expected = margins.margins(3, 0.125, 7.3, equilibrium_, shover, decision);
+    const std::optional<PayoutModel> asked =
+        payouts.isEmpty() ? std::nullopt : payoutModelFromName(payouts.toStdString());
+    const ClassMargins expected = margins.margins(3, 0.125, 7.3, equilibrium_, shover, decision, asked);
+    if (asked) {
+        // Tournament equity changes the margins: the check reads the model, not chips again.
+        const ClassMargins chips = margins.margins(3, 0.125, 7.3, equilibrium_, shover, decision);
+        QVERIFY(qAbs(chips.margin[classIndexFromName("AKo")] - expected.margin[classIndexFromName("AKo")]) > 0.01);
+    }
     const QRegularExpression line(R"(^(\S+)\s+([+-]\d+\.\d{3})\s+(\d\.\d{3})$)");
     for (int h = 0; h < kClasses; ++h) {
-        const QRegularExpressionMatch m = line.match(run.lines[1 + h]);
-        QVERIFY2(m.hasMatch(), qPrintable(run.lines[1 + h]));
+        const QRegularExpressionMatch m = line.match(run.lines[headings + h]);
+        QVERIFY2(m.hasMatch(), qPrintable(run.lines[headings + h]));
         QCOMPARE(m.captured(1).toStdString(), HandClass::fromIndex(h).name());
         QVERIFY(qAbs(m.captured(2).toDouble() - expected.margin[h]) <= 0.0005);
         QVERIFY(qAbs(m.captured(3).toDouble() - equilibrium_.at(shover, decision)[h]) <= 0.0005);
@@ -126,6 +145,8 @@ void TestEvCommand::refusesWhatItCannotAnswer_data() {
                                               << "is not between";
     QTest::newRow("a stack off the grid") << QStringList{"--players", "3", "--ante", "12.5", "--stack", "7.35", "--seat", "BTN"}
                                           << "grid";
+    QTest::newRow("payouts it does not know") << situation + QStringList{"--seat", "BTN", "--payouts", "icm"}
+                                              << "--payouts is chip, final, bubble or satellite";
     QTest::newRow("a situation the database lacks")
         << QStringList{"--players", "3", "--ante", "12.5", "--stack", "7.4", "--seat", "BTN"} << "no situation";
 }

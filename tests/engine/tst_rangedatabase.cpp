@@ -295,6 +295,7 @@ private slots:
     void committedWithinTheBound_data();
     void committedWithinTheBound();
     void committedChainsHoldStill();
+    void finalTableCallsInsideChipEvs();
 };
 
 void TestRangeDatabase::seatsPerTableSize_data() {
@@ -777,6 +778,34 @@ void TestRangeDatabase::committedChainsHoldStill() {
     }
     QVERIFY(chains > 0);
     QCOMPARE(blinks.join('\n'), QString());
+}
+
+// At a final table busting costs more than doubling gains, so with three
+// players left the big blind calls no hand that chip EV folds: his calls of
+// each shove, at every ante and stack, lie inside chip EV's. And with two
+// left tournament equity is linear in chips: the heads-up rows are chip EV's.
+void TestRangeDatabase::finalTableCallsInsideChipEvs() {
+    const RangeDatabaseReader chip(kCommitted, configKey());
+    const RangeDatabaseReader final(projectFile("db/jamletssecure-final.sqlite"), configKey());
+    const auto byKey = [](const std::vector<RangeRow>& rows) {
+        std::map<std::tuple<std::string, std::string, std::string, std::string, std::string>, HandSet> out;
+        for (const RangeRow& r : rows) out[{r.action, r.shovePosition, r.callPosition, r.ante, r.blinds}] = r.hands;
+        return out;
+    };
+    const auto chipThree = byKey(chip.table(3)), finalThree = byKey(final.table(3));
+    long calls = 0;
+    QStringList wider;
+    for (const auto& [key, hands] : finalThree) {
+        if (std::get<0>(key) != "Call" || std::get<2>(key) != "BB") continue;
+        ++calls;
+        const HandSet& chipHands = chipThree.at(key);
+        if ((hands & ~chipHands).any())
+            wider << QString::fromStdString(std::get<1>(key) + ", ante " + std::get<3>(key) + ", " + std::get<4>(key) +
+                                            " BB: " + RangeNotation::format(hands & ~chipHands));
+    }
+    QCOMPARE(calls, 2L * Situations::kStacks * long(Situations::kAnteTexts.size()));
+    QCOMPARE(wider.join('\n'), QString());
+    QVERIFY(byKey(final.table(2)) == byKey(chip.table(2)));
 }
 
 QTEST_APPLESS_MAIN(TestRangeDatabase)

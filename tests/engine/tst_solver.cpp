@@ -11,6 +11,7 @@
 #include <random>
 
 #include "DominanceRules.h"
+#include "GameTables.h"
 #include "EquityTable.h"
 #include "EquityTable3.h"
 #include "MatchupMatrix.h"
@@ -24,23 +25,11 @@ using namespace engine;
 
 namespace {
 
-const EquityTable& table() {
-    static const EquityTable t = EquityTable::load(EquityTable::defaultPath());
-    return t;
-}
-const MatchupMatrix& matchups() {
-    static const MatchupMatrix m(table());
-    return m;
-}
-
-const EquityTable3& table3() {
-    static const EquityTable3 t = EquityTable3::load(EquityTable3::defaultPath());
-    return t;
-}
-const TripleMatchups& triples() {
-    static const TripleMatchups m(table3());
-    return m;
-}
+using gametables::matchups;
+using gametables::randomProfile;
+using gametables::table;
+using gametables::table3;
+using gametables::triples;
 
 double share(const HandSet& h) { return RangeNotation::combos(h) * 100.0 / kCombos; }
 
@@ -48,27 +37,6 @@ QString broken(const HandSet& h) {
     QStringList out;
     for (const std::string& v : DominanceRules::violations(h)) out << QString::fromStdString(v);
     return out.join(", ");
-}
-
-// With `wideOvercalls` most overcall entries are exactly 1 (and a few exactly
-// 0), as in the wide ranges of short stacks, which the game sums from the
-// other end.
-StrategyProfile randomProfile(int players, unsigned seed, bool wideOvercalls = false) {
-    std::mt19937 rng(seed);
-    std::uniform_real_distribution<double> u(0.0, 1.0);
-    StrategyProfile p(players);
-    for (int i = 0; i + 1 < players; ++i) {
-        for (double& x : p.push(i)) x = u(rng);
-        for (int j = i + 1; j < players; ++j) {
-            for (double& y : p.call(i, j)) y = u(rng);
-            for (int k = j + 1; k < players; ++k)
-                for (double& z : p.overcall(i, j, k)) {
-                    z = u(rng);
-                    if (wideOvercalls) z = z > 0.25 ? 1.0 : z < 0.05 ? 0.0 : z;
-                }
-        }
-    }
-    return p;
 }
 
 }  // namespace

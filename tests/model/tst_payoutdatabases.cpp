@@ -1,9 +1,10 @@
 // The payout scenarios' files beside the chip-EV file: which are offered,
 // which file a request reads under the stored PAYOUTS choice, the chip-EV
-// range asked beside a scenario's, and margins refused under payouts.
+// range asked beside a scenario's, and margins valued by the scenario's payouts.
 #include "FixtureDatabase.h"
 #include "TestEnvironment.h"
 #include "model/DecisionSpot.h"
+#include "model/DecisionValues.h"
 #include "model/Responder.h"
 #include "model/StackThresholds.h"
 #include "model/managers/DatabaseManager.h"
@@ -208,9 +209,10 @@ private slots:
         QVERIFY(!ranges.contains(kChipHijack));
     }
 
-    // Chip-EV margins are not a scenario's: under payouts the request fails
-    // and says why, while chip EV's margins still come.
-    void marginsUnderPayoutsAreRefused()
+    // The same equilibrium under payouts is worth other margins: a seat that
+    // busts loses more than a double gains, so the margins are the
+    // scenario's, not chip EV's.
+    void marginsUnderPayoutsAreTheScenarios()
     {
         QTemporaryDir dir;
         const QString chip = dir.filePath("margins.sqlite");
@@ -227,8 +229,17 @@ private slots:
         QCOMPARE(chipMargins.rows->size(), 169);
         spot.payouts = PayoutModel::Satellite;
         const Answer payoutMargins = ask([spot](DatabaseManager &m, Responder *r) { m.calculateMargins(r, spot); });
-        QVERIFY(!payoutMargins.rows);
-        QVERIFY2(payoutMargins.failure.contains("payouts"), qPrintable(payoutMargins.failure));
+        QVERIFY2(payoutMargins.rows, qPrintable(payoutMargins.failure));
+        QCOMPARE(payoutMargins.rows->size(), 169);
+        const std::optional<DecisionValues> chipValues = DecisionValues::fromRows(*chipMargins.rows);
+        const std::optional<DecisionValues> payoutValues = DecisionValues::fromRows(*payoutMargins.rows);
+        QVERIFY(chipValues && payoutValues);
+        // A hand that shoves in both: under a satellite's flat seats its
+        // margin is smaller, since doubling wins nothing a seat needs.
+        const int aces = engine::classIndexFromName("AA"), worst = engine::classIndexFromName("72o");
+        QVERIFY(payoutValues->margin(aces) > 0);
+        QVERIFY(payoutValues->margin(aces) < chipValues->margin(aces));
+        QVERIFY(payoutValues->margin(worst) != chipValues->margin(worst));
     }
 
 private:

@@ -244,8 +244,9 @@ private slots:
         QCOMPARE(CalculationList::rangeText(view->villainShove()->items()), "55+,A7s+,KJo+");
     }
 
-    // The EV lens shows no chip-EV margins under payouts but says why; the
-    // up-to lens reads the scenario's own rows.
+    // The EV lens asks the scenario's file for its equilibrium (this one has
+    // none, and says so, as chip EV's would); the up-to lens reads the
+    // scenario's own rows.
     void lensesUnderPayouts()
     {
         QVERIFY(start(true));
@@ -257,8 +258,7 @@ private slots:
         RangeChart *chart = shownChart(view);
         QVERIFY(chart);
         QCOMPARE(chart->margins(), RangeChart::Knowledge::Unavailable);
-        QVERIFY2(chart->lensNote().startsWith("Margins under these payouts are not worked out yet"),
-                 qPrintable(chart->lensNote()));
+        QVERIFY2(chart->lensNote().startsWith("Margins are unavailable"), qPrintable(chart->lensNote()));
 
         Pointer::click(shownGrid(view)->upToLensButton());
         QCOMPARE(chart->thresholds(), RangeChart::Knowledge::Known);

@@ -7,6 +7,7 @@
 #include "Jamlet.h"
 #include "model/managers/DatabaseManager.h"
 #include "model/managers/LocalDataManager.h"
+#include "model/managers/RangeQueryWorker.h"
 #include "utils/AppConfig.h"
 #include "utils/UtilMethods.h"
 #include "view/components/BlueHSlider.h"
@@ -269,7 +270,9 @@ bool MonkeyRun::backToShove()
 bool MonkeyRun::calculateKnownSituation()
 {
     KnownSituation known;
-    auto stored = storedRange(m_database, known);
+    // The taps may have chosen a payout scenario: its file holds the range.
+    const QString file = RangeQueryWorker::modelFile(m_database, DatabaseManager::getInstance().payoutModel());
+    auto stored = storedRange(file, known);
     if (!stored)
         return fail(QStringLiteral("the database holds no range for the known situation"));
 
@@ -299,7 +302,7 @@ bool MonkeyRun::calculateKnownSituation()
     // holds then makes the situation, as long as the database has it.
     if (slider->value() != known.stack) {
         known.stack = slider->value();
-        stored = storedRange(m_database, known);
+        stored = storedRange(file, known);
         if (!stored)
             return fail(QStringLiteral("the stack slider could not be set to a stack the database holds"));
     }

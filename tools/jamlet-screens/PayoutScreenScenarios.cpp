@@ -62,14 +62,14 @@ bool chooseEvLens(ScreenDriver &driver)
     return driver.tap(grid->marginsLensButton(), "EV") && driver.waitForAnswers();
 }
 
-bool callResultSbBbSatellite(ScreenDriver &driver)
+bool callResultSbBb(ScreenDriver &driver, const QString &scenario)
 {
     if (!driver.tapTab(QStringLiteral("Call")))
         return false;
     auto *call = driver.screen<CallView>(QStringLiteral("CallViewMediator"));
     const bool described = call && driver.tapOption(call->players(), "9", "table size")
         && driver.tapOption(call->positions(), "SB", "shover's seat")
-        && driver.tapOption(call->callerpositions(), "BB", "caller's seat") && choosePayouts("SATELLITE")(driver);
+        && driver.tapOption(call->callerpositions(), "BB", "caller's seat") && choosePayouts(scenario)(driver);
     return described && driver.tap(call->calculate(), "Calculate")
         && driver.waitForScreen(QStringLiteral("CalculationViewMediator")) && driver.waitForAnswers();
 }
@@ -120,7 +120,8 @@ QList<ScreenScenario> PayoutScreenScenarios::addedTo(QList<ScreenScenario> scena
             return std::all_of(before.cbegin(), before.cend(), [&](const Step &step) { return step(driver); });
         };
     };
-    // Before the scenarios' own files ship, the chip-EV file stands in for them.
+    // A scenario whose file does not ship yet has the chip-EV file standing
+    // in for it: its pictures show the screens' layout, not its ranges.
     const auto boot = [](ScreenDriver &driver) { return driver.bootWithPayoutScenarios(); };
     QList<ScreenScenario> added{
         {"shove-payouts-bubble", "the Shove screen's Payouts row with the money bubble chosen",
@@ -137,7 +138,17 @@ QList<ScreenScenario> PayoutScreenScenarios::addedTo(QList<ScreenScenario> scena
          after({choosePayouts("BUBBLE")}, "result-9-HJ-10-12.5", {showChart, chooseEvLens})},
         {"result-call-BB-SB-satellite", "the Big Blind's call of the Small Blind's 10 BB shove in a satellite, nine "
                                         "players",
-         callResultSbBbSatellite},
+         [](ScreenDriver &d) { return callResultSbBb(d, QStringLiteral("SATELLITE")); }},
+        {"result-9-HJ-10-12.5-final", "result-9-HJ-10-12.5 at a final table",
+         after({choosePayouts("FINAL")}, "result-9-HJ-10-12.5", {})},
+        {"result-chart-9-HJ-10-12.5-final-vs-chip",
+         "result-9-HJ-10-12.5-final as a chart: the hands the final table adds to chip EV's range and cuts from it",
+         after({choosePayouts("FINAL")}, "result-9-HJ-10-12.5", {showChart})},
+        {"result-chart-ev-9-HJ-10-12.5-final", "result-chart-9-HJ-10-12.5-final-vs-chip through the EV lens",
+         after({choosePayouts("FINAL")}, "result-9-HJ-10-12.5", {showChart, chooseEvLens})},
+        {"result-call-BB-SB-final", "the Big Blind's call of the Small Blind's 10 BB shove at a final table, nine "
+                                    "players",
+         [](ScreenDriver &d) { return callResultSbBb(d, QStringLiteral("FINAL")); }},
         {"training-question-final", "training-question-shove with the ranges of a final table",
          after({[](ScreenDriver &d) { return trainingPayouts(d, QStringLiteral("FINAL")); }},
                "training-question-shove", {})},

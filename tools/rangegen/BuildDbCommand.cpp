@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "CommandLine.h"
+#include "DatabaseOptions.h"
 #include "DominanceRules.h"
 #include "EquityTable.h"
 #include "IniConfig.h"
@@ -22,6 +23,7 @@
 #include "ProgressBar.h"
 #include "PureRangeSearch.h"
 #include "PushFoldGame.h"
+#include "RangeDatabaseReader.h"
 #include "RangeDatabaseWriter.h"
 #include "SituationRows.h"
 #include "StackChains.h"
@@ -89,12 +91,15 @@ std::vector<std::string> listOption(const CommandLine& cl, const std::string& na
 
 int runBuildDbCommand(const std::vector<std::string>& args) {
     const CommandLine cl(args,
-                         {"out", "config", "equity", "equity3", "threads", "target", "max-in-pot", "players", "ante"});
-    const std::string out = cl.value("out", projectFile("db/jamletssecure.sqlite"));
+                         {"out", "config", "equity", "equity3", "threads", "target", "max-in-pot", "players", "ante",
+                          "payouts", "chip-db"});
+    const std::optional<PayoutModel> model = payoutsOption(cl);
+    const std::string out = cl.value("out", modelDatabaseFile(model));
     const std::string configPath = cl.value("config", IniConfig::defaultPath());
     const auto key = IniConfig::load(configPath).value("database", "key");
     if (!key) throw std::runtime_error("no [database] key in " + configPath);
-    RangeDatabaseWriter writer(*key);
+    // A payout model's file holds every row in compact storage, behind views with the chip file's names.
+    RangeDatabaseWriter writer(*key, model ? RangeDatabaseWriter::Form::Model : RangeDatabaseWriter::Form::Chip);
 
     unsigned threads = unsigned(cl.number("threads", 0));
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
@@ -148,7 +153,9 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
     for (Chain& c : chains)
         for (int shover = 0; shover + 1 < c.players; ++shover) {
             const int behind = c.players - 1 - shover;
-            const bool noAnte = Situations::anteBigBlinds(c.ante) == 0;
+            // Under payouts the prizes depend on the table size and a folded
+            // seat climbs as others bust: no spot is another table's.
+            const bool noAnte = Situations::anteBigBlinds(c.ante) == 0 && !model;
             if (noAnte && c.players != largest) continue;
             SpotChain& sc = spotChains.emplace_back(SpotChain{&c, shover, spotCost(behind, maxInPot == 3), {}});
             if (noAnte)
@@ -156,17 +163,39 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
                     if (hasChain(players, c.ante)) sc.copies.emplace_back(&chainOf(players, c.ante), players - 1 - behind);
         }
     // The heaviest first, so that the last chains to finish are short ones.
-    std::stable_sort(spotChains.begin(), spotChains.end(),
-                     [](const SpotChain& a, const SpotChain& b) { return a.cost > b.cost; });
+    // Under payouts a spot's shover folds into the later spots, which must
+    // be solved first at each stack: the tables go heaviest first, each
+    // from its last shover to its first, and a spot's chain waits for the
+    // next one's at each stack. A chain waits only for chains taken from
+    // the list before it, so every wait ends.
+    const auto tableCost = [&](const Chain& c) { return spotCost(c.players - 1, maxInPot == 3); };
+    if (model)
+        std::stable_sort(spotChains.begin(), spotChains.end(), [&](const SpotChain& a, const SpotChain& b) {
+            if (a.chain != b.chain) return tableCost(*a.chain) > tableCost(*b.chain);
+            return a.shover > b.shover;
+        });
+    else
+        std::stable_sort(spotChains.begin(), spotChains.end(),
+                         [](const SpotChain& a, const SpotChain& b) { return a.cost > b.cost; });
+    // By spot chain: the stacks solved so far, and the chain of the next shover at its table.
+    std::vector<std::atomic<int>> stacksDone(spotChains.size());
+    std::vector<int> nextSpot(spotChains.size(), -1);
+    for (std::size_t k = 0; k < spotChains.size(); ++k)
+        for (std::size_t l = 0; l < spotChains.size(); ++l)
+            if (spotChains[l].chain == spotChains[k].chain && spotChains[l].shover == spotChains[k].shover + 1)
+                nextSpot[k] = int(l);
     double totalWork = 0;
     for (const SpotChain& sc : spotChains) totalWork += double(sc.cost) * Situations::kStacks;
 
     std::atomic<long> spotsDone{0};
     std::atomic<long> workDone{0};
+    // Under payouts, with the shovers' fold values the solve found (see Solver).
     const auto game = [&](const Chain& c, int s) {
-        return PushFoldGame(matchups, c.players, Situations::anteBigBlinds(c.ante),
-                            Situations::stackBigBlinds(Situations::kMinStackTenths + s),
-                            c.players >= 3 ? triples.get() : nullptr);
+        PushFoldGame g(matchups, c.players, Situations::anteBigBlinds(c.ante),
+                       Situations::stackBigBlinds(Situations::kMinStackTenths + s),
+                       c.players >= 3 ? triples.get() : nullptr, model);
+        if (model) g.setFoldValues(c.results[s].foldValues);
+        return g;
     };
     // Runs tasks 0..count-1 over the threads while `meanwhile` runs here.
     const auto runPool = [&](std::size_t count, const std::function<void(std::size_t)>& task,
@@ -189,8 +218,16 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
             const SpotChain& sc = spotChains[k];
             Chain& c = *sc.chain;
             for (int s = 0; s < Situations::kStacks; ++s) {
+                if (model && nextSpot[k] >= 0)
+                    while (stacksDone[std::size_t(nextSpot[k])].load() <= s)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 const StrategyProfile* warm = s > 0 ? &c.results[s - 1].ranges : nullptr;
-                Solver(game(c, s), options).solveSpot(sc.shover, warm, c.results[s]);
+                // The solve sets this spot's fold value itself, from the later spots.
+                const PushFoldGame g(matchups, c.players, Situations::anteBigBlinds(c.ante),
+                                     Situations::stackBigBlinds(Situations::kMinStackTenths + s),
+                                     c.players >= 3 ? triples.get() : nullptr, model);
+                Solver(g, options).solveSpot(sc.shover, warm, c.results[s]);
+                ++stacksDone[k];
                 for (const auto& [table, shover] : sc.copies) table->results[s].copySpot(shover, c.results[s], sc.shover);
                 ++spotsDone;
                 workDone += sc.cost;
@@ -483,6 +520,25 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
         std::string where;
     };
     std::map<std::string, Jump> jumps;
+    // With two players left tournament equity is linear in chips, so every
+    // model's heads-up game is chip EV's up to a unit: its rows are the chip
+    // database's, exactly (the model's own solve stops sooner in the smaller
+    // unit, and without the chip build's shared no-ante spot).
+    std::vector<RangeRow> chipHeadsUp;
+    long headsUpDiffering = 0;
+    if (model && std::find(tableSizes.begin(), tableSizes.end(), 2) != tableSizes.end()) {
+        const std::string chipFile = cl.value("chip-db", modelDatabaseFile(std::nullopt));
+        for (const RangeRow& row : RangeDatabaseReader(chipFile, *key).table(2))
+            if (std::find(antes.begin(), antes.end(), row.ante) != antes.end()) chipHeadsUp.push_back(row);
+        if (chipHeadsUp.empty()) throw std::runtime_error("no heads-up rows in " + chipFile);
+    }
+    const auto chipRowOf = [&](const RangeRow& row) -> const RangeRow* {
+        for (const RangeRow& c : chipHeadsUp)
+            if (c.ante == row.ante && c.blinds == row.blinds && c.action == row.action &&
+                c.shovePosition == row.shovePosition && c.callPosition == row.callPosition)
+                return &c;
+        return nullptr;
+    };
     for (auto size = tableSizes.rbegin(); size != tableSizes.rend(); ++size)
         for (const std::string& ante : antes) {
             const int players = *size;
@@ -535,7 +591,11 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
                                              (row.callPosition.empty() ? "" : " " + row.callPosition) +
                                              (row.overcallPosition.empty() ? "" : " " + row.overcallPosition) + ": " +
                                              v);
-                    writer.add(players, row);
+                    if (chipHeadsUp.empty() || players != 2) return writer.add(players, row);
+                    const RangeRow* chip = chipRowOf(row);
+                    if (!chip) throw std::runtime_error("the chip database lacks a heads-up row of " + row.blinds);
+                    headsUpDiffering += !(chip->hands == row.hands);
+                    writer.add(players, *chip);
                 };
                 for (std::size_t k = 0; k < rows.size(); ++k) {
                     const RangeRow& row = rows[k];
@@ -620,10 +680,13 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
     writer.write(out);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-    std::printf("situations: %ld on %u threads, at most %d players in a pot, solved in %s; database written, wall "
-                "time %s (%.1f s)\n",
-                situations, threads, maxInPot, ProgressBar::duration(solveSeconds).c_str(),
-                ProgressBar::duration(wall).c_str(), wall);
+    std::printf("situations: %ld on %u threads, at most %d players in a pot%s, solved in %s; database written, "
+                "wall time %s (%.1f s)\n",
+                situations, threads, maxInPot, model ? (", " + payoutsText(model)).c_str() : "",
+                ProgressBar::duration(solveSeconds).c_str(), ProgressBar::duration(wall).c_str(), wall);
+    if (model)
+        std::printf("every figure in mBB is tournament equity at each table's average chip value (the prize money "
+                    "left over the chips in play): 0.5 mBB/hand is that value times 0.0005 of the prize pool\n");
     std::printf("iterations: %lld in all, most %.0f (%s)\n", totalIterations, iterations.value, iterations.where.c_str());
     std::printf("worst exploitability, equilibrium: %.4f mBB/hand (%s); worst spot %.4f mBB (%s)\n",
                 mixedSeat.value * 1000, mixedSeat.where.c_str(), mixedSpot.value * 1000, mixedSpot.where.c_str());
@@ -669,6 +732,10 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
     for (const std::string& seat : Situations::seats(Situations::kMaxPlayers))
         if (const auto it = jumps.find(seat); it != jumps.end())
             std::printf("  %-5s %5.1f points (%s)\n", seat.c_str(), it->second.points, it->second.where.c_str());
+    if (!chipHeadsUp.empty())
+        std::printf("heads-up rows: %zu written from the chip database; the model's own solve gave %ld of them "
+                    "another range\n",
+                    chipHeadsUp.size(), headsUpDiffering);
     std::printf("dominance violations: %zu\n", violations.size());
     for (const std::string& v : violations) std::printf("  %s\n", v.c_str());
     std::printf("%s: %zu rows, %zu distinct ranges, %.1f MB\n", out.c_str(), writer.rowCount(), writer.rangeCount(),

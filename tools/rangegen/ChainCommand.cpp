@@ -51,7 +51,7 @@ std::string lower(std::string s) {
 }  // namespace
 
 int runChainCommand(const std::vector<std::string>& args) {
-    const CommandLine cl(args, {"players", "ante", "seat", "shover", "caller", "action", "db", "config"});
+    const CommandLine cl(args, {"players", "ante", "seat", "shover", "caller", "action", "db", "config", "payouts"});
     const int players = int(cl.number("players", 2));
     const std::string ante = cl.value("ante", "0");
     const auto seat = cl.value("seat");
@@ -73,6 +73,7 @@ int runChainCommand(const std::vector<std::string>& args) {
     const std::vector<StoredRow> rows = reader.chain(players, ante, title, *seat, shover, caller);
     if (rows.empty()) throw std::runtime_error("no such rows in " + path);
 
+    if (const auto model = payoutsOption(cl)) std::printf("under %s\n", payoutsText(model).c_str());
     std::printf("%d players, ante %s%% of the big blind: %s %s%s%s, %s to %s BB (%zu stacks), from %s\n", players,
                 ante.c_str(), title.c_str(), seat->c_str(), title == "Shove" ? "" : (" vs " + shover).c_str(),
                 caller.empty() ? "" : (" " + caller).c_str(), stack(rows.front().tenths).c_str(),

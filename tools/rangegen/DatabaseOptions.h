@@ -1,9 +1,20 @@
 #pragma once
 // The range database a rangegen command reads: --db FILE (default the
-// shipped db/jamletssecure.sqlite) and its key from --config FILE.
+// shipped file of the --payouts model) and its key from --config FILE.
+#include <optional>
 #include <string>
 
 #include "CommandLine.h"
+#include "Payouts.h"
+
+// --payouts chip|final|bubble|satellite: none for chip (chip EV, the
+// default), else the model. Throws std::invalid_argument on another name.
+std::optional<engine::PayoutModel> payoutsOption(const CommandLine& cl);
+// A model's shipped database: db/jamletssecure.sqlite for chip EV,
+// db/jamletssecure-NAME.sqlite for the others.
+std::string modelDatabaseFile(std::optional<engine::PayoutModel> model);
+// "chip EV" or "the NAME payouts", for what a command prints.
+std::string payoutsText(std::optional<engine::PayoutModel> model);
 
 std::string databasePath(const CommandLine& cl);
 std::string databaseKey(const CommandLine& cl);

@@ -23,9 +23,10 @@ int actionOrder(const std::string& action) { return action == "Shove" ? 0 : acti
 // Every row of one file written again in either form, situation by situation
 // in ante and stack order (each situation's rows in the order the file keeps
 // them), so that repacking a file and repacking its repack give the same rows
-// in the same order.
+// in the same order. With --heads-up-from, the two-player rows are that
+// file's instead (a payout model's heads-up rows are the chip database's).
 int runRepackCommand(const std::vector<std::string>& args) {
-    const CommandLine cl(args, {"in", "out", "config"}, {"model-file"});
+    const CommandLine cl(args, {"in", "out", "config", "heads-up-from"}, {"model-file"});
     const auto in = cl.value("in");
     const auto out = cl.value("out");
     if (!in || !out) throw std::invalid_argument("repack needs --in FILE and --out FILE");
@@ -35,8 +36,12 @@ int runRepackCommand(const std::vector<std::string>& args) {
     const RangeDatabaseReader reader(*in, key);
     const auto form = cl.flag("model-file") ? RangeDatabaseWriter::Form::Model : RangeDatabaseWriter::Form::Chip;
     RangeDatabaseWriter writer(key, form);
+    const auto headsUpFrom = cl.value("heads-up-from");
     for (int players = Situations::kMinPlayers; players <= Situations::kMaxPlayers; ++players) {
-        std::vector<RangeRow> rows = reader.table(players);
+        std::vector<RangeRow> rows = players == 2 && headsUpFrom ? RangeDatabaseReader(*headsUpFrom, key).table(2)
+                                                                 : reader.table(players);
+        if (players == 2 && headsUpFrom && rows.size() != reader.table(2).size())
+            throw std::invalid_argument(*headsUpFrom + " does not hold the same heads-up rows as " + *in);
         std::stable_sort(rows.begin(), rows.end(), [](const RangeRow& a, const RangeRow& b) {
             const auto order = [](const RangeRow& r) {
                 return std::tuple(Situations::anteBigBlinds(r.ante), Situations::stackTenths(r.blinds),

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 
@@ -42,15 +43,20 @@ void printRanges(const PushFoldGame& game, const StrategyProfile& ranges) {
 }  // namespace
 
 int runSolveCommand(const std::vector<std::string>& args) {
-    const CommandLine cl(args, {"players", "ante", "stack", "equity", "equity3", "target", "max-in-pot", "db", "config"},
+    const CommandLine cl(args,
+                         {"players", "ante", "stack", "equity", "equity3", "target", "max-in-pot", "db", "config", "payouts"},
                          {"cold"});
+    const std::optional<PayoutModel> model = payoutsOption(cl);
     const int players = int(cl.number("players", 2));
     const std::string anteText = cl.value("ante", "0");
     const double ante = Situations::anteBigBlinds(anteText);
     const double stack = cl.number("stack", 10);
     const int maxInPot = int(cl.number("max-in-pot", 3));
     if (maxInPot != 2 && maxInPot != 3) throw std::invalid_argument("--max-in-pot is 2 or 3");
-    const bool cold = cl.flag("cold");
+    bool cold = cl.flag("cold");
+    // A model's database may not be built yet: then the situation is solved alone.
+    const bool noModelFile = model && !cl.value("db") && !std::filesystem::exists(databasePath(cl));
+    if (!cold && noModelFile) cold = true;
     if (!cold && (maxInPot != 3 || cl.value("target")))
         throw std::invalid_argument("the database holds the three-player model at the default target: add --cold");
 
@@ -58,9 +64,15 @@ int runSolveCommand(const std::vector<std::string>& args) {
     const MatchupMatrix matchups(table);
     std::unique_ptr<TripleMatchups> triples;
     if (maxInPot == 3 && players >= 3) triples = loadTripleMatchups(cl.value("equity3"));
-    const PushFoldGame game(matchups, players, ante, stack, triples.get());
-    std::printf("%d players, ante %s%% of the big blind, stack %g BB, at most %d players in a pot\n", players,
-                anteText.c_str(), stack, maxInPot);
+    PushFoldGame game(matchups, players, ante, stack, triples.get(), model);
+    std::printf("%d players, ante %s%% of the big blind, stack %g BB, at most %d players in a pot%s\n", players,
+                anteText.c_str(), stack, maxInPot, model ? (", " + payoutsText(model)).c_str() : "");
+    if (model)
+        std::printf("values: tournament equity in BB at the table's average chip value, %.6g of the prize pool a "
+                    "BB (the bound of 0.5 mBB/hand is %.3g of the pool)\n",
+                    game.chipValue(), game.chipValue() * 0.0005);
+    if (noModelFile && !cl.flag("cold"))
+        std::printf("no database of %s at %s: a cold solve\n", payoutsText(model).c_str(), databasePath(cl).c_str());
 
     if (!cold) {
         // The database's ranges come from the whole build (each stack warm
@@ -75,6 +87,8 @@ int runSolveCommand(const std::vector<std::string>& args) {
         const RangeDatabaseReader reader(path, databaseKey(cl));
         const auto stored = reader.situation(players, anteText, Situations::stackText(tenths));
         if (!stored) throw std::runtime_error("no rows for this situation in " + path);
+        // Under payouts a shover's fold is worth what the later spots give him, as the build found them.
+        game.setFoldValues(game.foldValues(stored->equilibrium));
         const Exploitability pure = game.exploitability(stored->ranges);
         const Exploitability mixed = game.exploitability(stored->equilibrium);
         std::printf("the shipped ranges, read from %s\n", path.c_str());

@@ -10,11 +10,6 @@
 #include <QDir>
 #include <QFile>
 
-PayoutMarginsUnavailable::PayoutMarginsUnavailable()
-    : std::runtime_error("margins under tournament payouts are not computed yet")
-{
-}
-
 MarginSource::MarginSource(const QString &databaseFile, const QByteArray &key, const QString &equityFolder)
     : m_file(databaseFile), m_key(key), m_equityFolder(equityFolder)
 {
@@ -29,11 +24,6 @@ void MarginSource::closeFile()
 
 RangeRows MarginSource::margins(const DecisionSpot &spot)
 {
-    // The margins below value chips, not places: under payouts they would
-    // be the wrong numbers. This file's equilibrium is the scenario's, so
-    // the engine's payout-aware margins will take `spot.payouts` here.
-    if (spot.payouts != engine::PayoutModel::Chip)
-        throw PayoutMarginsUnavailable();
     if (!m_reader)
         m_reader = std::make_unique<engine::RangeDatabaseReader>(QFile::encodeName(m_file).toStdString(),
                                                                  m_key.toStdString());
@@ -44,8 +34,12 @@ RangeRows MarginSource::margins(const DecisionSpot &spot)
             QFile::encodeName(folder.filePath(QStringLiteral("equity169.bin"))).toStdString(),
             QFile::encodeName(folder.filePath(QStringLiteral("equity3.bin"))).toStdString(), 1);
     }
-    const engine::MarginRequest request{spot.players,          spot.ante.toStdString(),  spot.blinds.toStdString(),
-                                        spot.seat.toStdString(), spot.shover.toStdString(), spot.caller.toStdString()};
+    // This file's equilibrium is the scenario's; its outcomes are valued by the scenario's payouts.
+    const std::optional<engine::PayoutModel> payouts =
+        spot.payouts == engine::PayoutModel::Chip ? std::nullopt : std::optional(spot.payouts);
+    const engine::MarginRequest request{spot.players,           spot.ante.toStdString(),   spot.blinds.toStdString(),
+                                        spot.seat.toStdString(), spot.shover.toStdString(), spot.caller.toStdString(),
+                                        payouts};
     const std::optional<engine::MarginAnswer> answer = engine::MarginQuery(*m_reader, *m_margins).answer(request);
     RangeRows rows;
     if (!answer)

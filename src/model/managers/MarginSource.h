@@ -7,23 +7,16 @@
 #include <QString>
 
 #include <memory>
-#include <stdexcept>
 
 namespace engine {
 class DecisionMargins;
 class RangeDatabaseReader;
 }  // namespace engine
 
-// Margins under payouts are not chip-EV margins: rather than show one as the
-// other, they are refused.
-class PayoutMarginsUnavailable : public std::runtime_error
-{
-public:
-    PayoutMarginsUnavailable();
-};
-
 // One decision's margins, each hand class's worth of acting over folding,
-// against the equilibrium the range database holds for its situation. Lives
+// against the equilibrium the range database holds for its situation (under
+// payouts, the scenario's file and its tournament equity, in big blinds at
+// the table's average chip value). Lives
 // on the database thread beside the worker's connection: it reads the file
 // through the engine's own reader and builds the matchups from the equity
 // tables on its first question, then reuses both.
@@ -39,10 +32,7 @@ public:
     // One DecisionValues row per hand class, in grid order; none when the
     // file holds no such situation. Throws std::exception when the margins
     // cannot be had: the file lacks the equilibrium's tables, the equity
-    // tables cannot be read, or the spot is not a decision of that table;
-    // PayoutMarginsUnavailable for a spot under payouts (spot.payouts other
-    // than chip EV), whose margins are worth in tournament equity, which
-    // the engine's margins do not yet value.
+    // tables cannot be read, or the spot is not a decision of that table.
     RangeRows margins(const DecisionSpot &spot);
     // Lets go of the file, which the next question opens afresh; the
     // matchups stay.

@@ -206,16 +206,9 @@ void RangeChart::setAct(LensTexts::Act act)
     emit lensChanged();
 }
 
-void RangeChart::withholdValues(const QString &note)
+void RangeChart::setValues(const std::optional<DecisionValues> &values, bool inPrizeValue)
 {
-    setValues(std::nullopt);
-    m_withheldNote = note;
-    emit lensChanged();
-}
-
-void RangeChart::setValues(const std::optional<DecisionValues> &values)
-{
-    m_withheldNote.clear();
+    m_valuesInPrizeValue = inPrizeValue;
     m_values = values;
     m_marginsKnowledge = values ? Knowledge::Known : Knowledge::Unavailable;
     paintCells();
@@ -246,8 +239,6 @@ QString RangeChart::lensNote() const
     case RangeChartCell::Lens::Margins:
         if (m_marginsKnowledge == Knowledge::Waiting)
             return QStringLiteral("Working out each hand's margin\u2026");
-        if (!m_values && !m_withheldNote.isEmpty())
-            return m_withheldNote;
         if (!m_values)
             return QStringLiteral("Margins are unavailable: the range database holds no equilibrium for this "
                                   "spot.");
@@ -264,6 +255,8 @@ QString RangeChart::lensNote() const
 
 QString RangeChart::lensDetail() const
 {
+    if (m_lens == RangeChartCell::Lens::Margins && m_values && m_valuesInPrizeValue)
+        return QStringLiteral("Margins in BB at the average chip value; tap a hand.");
     if (m_lens == RangeChartCell::Lens::Margins && m_values)
         return QStringLiteral("Margins in BB, full colour from %1 BB; tap a hand.").arg(kHeatScale);
     if (m_lens == RangeChartCell::Lens::UpTo && m_thresholdsData)

@@ -127,11 +127,10 @@ public:
     void setAct(LensTexts::Act act);
     Knowledge margins() const { return m_marginsKnowledge; }
     Knowledge thresholds() const { return m_thresholdsKnowledge; }
-    // Null: the database could not give them.
-    void setValues(const std::optional<DecisionValues> &values);
-    // No margins, and `note` says why in their place (margins that exist but
-    // would mislead here).
-    void withholdValues(const QString &note);
+    // Null: the database could not give them. `inPrizeValue`: the margins
+    // are tournament equity under payouts, in big blinds at the table's
+    // average chip value, which the lens says.
+    void setValues(const std::optional<DecisionValues> &values, bool inPrizeValue = false);
     // `currentTenths`: the stack of this page, whose stretch a hand in over
     // two shows.
     void setThresholds(const std::optional<StackThresholds> &thresholds, int currentTenths);
@@ -176,7 +175,7 @@ private:
     bool m_readable = true;
     bool m_comparing = false;
     Comparison m_comparison = Comparison::LastPage;
-    QString m_withheldNote;
+    bool m_valuesInPrizeValue = false;
     int m_dealtHand = -1;
     qreal m_cellSize = minimumCellSize;
     qreal m_spacing = 1;

@@ -1,0 +1,91 @@
+// `rangegen build-db --payouts` as the build runs it, on the heads-up part of
+// the grid: with two players left tournament equity is chips, so a bubble or
+// satellite build solves to the chip build's rows, and writes the chip
+// database's; an unknown model is refused.
+#include <QtTest>
+
+#include <algorithm>
+#include <fstream>
+
+#include "RangeDatabaseReader.h"
+#include "RangeNotation.h"
+
+using namespace engine;
+
+namespace {
+
+const std::string kKey = "0123456789abcdef";
+
+// Every heads-up row, in one order.
+std::vector<RangeRow> headsUpRows(const QString& path) {
+    std::vector<RangeRow> rows = RangeDatabaseReader(path.toStdString(), kKey).table(2);
+    const auto key = [](const RangeRow& r) {
+        return std::tie(r.blinds, r.action, r.shovePosition, r.callPosition, r.overcallPosition);
+    };
+    std::sort(rows.begin(), rows.end(), [&](const RangeRow& a, const RangeRow& b) { return key(a) < key(b); });
+    return rows;
+}
+
+}  // namespace
+
+class TestBuildDbCommand : public QObject {
+    Q_OBJECT
+
+    int build(const QStringList& args, QString* errors = nullptr, QString* report = nullptr) const {
+        QProcess process;
+        process.start(QCoreApplication::applicationDirPath() + "/rangegen",
+                      QStringList{"build-db", "--players", "2", "--ante", "0", "--threads", "2", "--config", config_} +
+                          args);
+        if (!process.waitForFinished(300000)) return -1;
+        if (errors) *errors = QString::fromUtf8(process.readAllStandardError());
+        if (report) *report = QString::fromUtf8(process.readAllStandardOutput());
+        return process.exitCode();
+    }
+
+private slots:
+    void initTestCase();
+    void headsUpRowsAreChipEvs_data();
+    void headsUpRowsAreChipEvs();
+    void refusesAnUnknownModel();
+
+private:
+    QTemporaryDir dir_;
+    QString config_, chip_;
+};
+
+void TestBuildDbCommand::initTestCase() {
+    config_ = dir_.filePath("jamlet.ini");
+    std::ofstream(config_.toStdString()) << "[database]\nkey=" << kKey << "\n";
+    chip_ = dir_.filePath("chip.sqlite");
+    QCOMPARE(build({"--out", chip_}), 0);
+}
+
+void TestBuildDbCommand::headsUpRowsAreChipEvs_data() {
+    QTest::addColumn<QString>("model");
+    QTest::newRow("bubble") << "bubble";
+    QTest::newRow("satellite") << "satellite";
+}
+
+void TestBuildDbCommand::headsUpRowsAreChipEvs() {
+    QFETCH(QString, model);
+    const QString out = dir_.filePath(model + ".sqlite");
+    QString report;
+    QCOMPARE(build({"--payouts", model, "--out", out, "--chip-db", chip_}, nullptr, &report), 0);
+    QVERIFY2(report.contains("the model's own solve gave 0 of them another range"), qPrintable(report));
+    const std::vector<RangeRow> chips = headsUpRows(chip_), got = headsUpRows(out);
+    QCOMPARE(got.size(), chips.size());
+    QVERIFY(!got.empty());
+    for (std::size_t k = 0; k < got.size(); ++k)
+        QVERIFY2(got[k] == chips[k], qPrintable(QString::fromStdString(got[k].blinds + " " + got[k].action + " " +
+                                                                        RangeNotation::format(got[k].hands))));
+}
+
+void TestBuildDbCommand::refusesAnUnknownModel() {
+    QString errors;
+    QCOMPARE(build({"--payouts", "icm", "--out", dir_.filePath("icm.sqlite")}, &errors), 1);
+    QVERIFY2(errors.contains("--payouts is chip, final, bubble or satellite"), qPrintable(errors));
+    QVERIFY(!QFile::exists(dir_.filePath("icm.sqlite")));
+}
+
+QTEST_GUILESS_MAIN(TestBuildDbCommand)
+#include "tst_builddbcommand.moc"
