@@ -134,6 +134,10 @@ private slots:
         QVERIFY(m_app->waitForScreen(QStringLiteral("AboutViewMediator")));
         auto *about = m_app->screen<AboutView>();
         QCOMPARE(about->payoutsection()->isVisible(), scenarios);
+        // It explains the scenarios offered: here the bubble and the satellite.
+        QCOMPARE(about->finalTableShown(), false);
+        QCOMPARE(about->bubbleShown(), scenarios);
+        QCOMPARE(about->satelliteShown(), scenarios);
         // The tables are the engine's payouts.
         const QVariantList prizes = about->finalTablePrizes();
         QCOMPARE(prizes.size(), 10);

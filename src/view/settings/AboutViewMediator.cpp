@@ -51,10 +51,14 @@ QVariantList AboutViewMediator::satelliteSeats()
 
 void AboutViewMediator::init()
 {
-    const bool offered = DatabaseManager::getInstance().offeredModels().size() > 1;
+    const QList<engine::PayoutModel> &models = DatabaseManager::getInstance().offeredModels();
+    const bool offered = models.size() > 1;
     if (QQuickItem *section = m_about->payoutsection())
         section->setVisible(offered);
     m_about->setPayoutTables(finalTablePrizes(), satelliteSeats());
+    m_about->setScenariosShown(models.contains(engine::PayoutModel::FinalTable),
+                               models.contains(engine::PayoutModel::Bubble),
+                               models.contains(engine::PayoutModel::Satellite));
     if (ToggleButton *back = m_about->backbtn())
         connect(back, &ToggleButton::clicked, this,
                 [this] { sendNotification(ApplicationEvent::BACK_TO_SETTINGS); });

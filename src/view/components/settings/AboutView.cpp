@@ -15,6 +15,14 @@ void AboutView::setPayoutTables(const QVariantList &finalTablePrizes, const QVar
     emit tablesChanged();
 }
 
+void AboutView::setScenariosShown(bool finalTable, bool bubble, bool satellite)
+{
+    m_finalTableShown = finalTable;
+    m_bubbleShown = bubble;
+    m_satelliteShown = satellite;
+    emit tablesChanged();
+}
+
 std::unique_ptr<BaseMediator> AboutView::createMediator()
 {
     return std::make_unique<AboutViewMediator>(this);

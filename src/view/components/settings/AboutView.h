@@ -22,6 +22,10 @@ class AboutView : public ScreenView
     Q_PROPERTY(QQuickItem *payoutsection MEMBER m_payoutsection NOTIFY partsChanged)
     Q_PROPERTY(QVariantList finalTablePrizes READ finalTablePrizes NOTIFY tablesChanged)
     Q_PROPERTY(QVariantList satelliteSeats READ satelliteSeats NOTIFY tablesChanged)
+    // Which scenarios the page explains: those the database offers.
+    Q_PROPERTY(bool finalTableShown READ finalTableShown NOTIFY tablesChanged)
+    Q_PROPERTY(bool bubbleShown READ bubbleShown NOTIFY tablesChanged)
+    Q_PROPERTY(bool satelliteShown READ satelliteShown NOTIFY tablesChanged)
 public:
     using ScreenView::ScreenView;
 
@@ -30,7 +34,11 @@ public:
     QQuickItem *payoutsection() const { return m_payoutsection; }
     const QVariantList &finalTablePrizes() const { return m_finalTablePrizes; }
     const QVariantList &satelliteSeats() const { return m_satelliteSeats; }
+    bool finalTableShown() const { return m_finalTableShown; }
+    bool bubbleShown() const { return m_bubbleShown; }
+    bool satelliteShown() const { return m_satelliteShown; }
     void setPayoutTables(const QVariantList &finalTablePrizes, const QVariantList &satelliteSeats);
+    void setScenariosShown(bool finalTable, bool bubble, bool satellite);
 
 signals:
     void partsChanged();
@@ -44,4 +52,7 @@ private:
     QQuickItem *m_payoutsection = nullptr;
     QVariantList m_finalTablePrizes;
     QVariantList m_satelliteSeats;
+    bool m_finalTableShown = true;
+    bool m_bubbleShown = true;
+    bool m_satelliteShown = true;
 };

@@ -148,67 +148,85 @@ T.AboutView {
 
                 Paragraph {
                     text: "Near the money a chip lost costs more than a chip won gains. The Payouts row "
-                          + "reads every range under one of three payout scenarios beside chip EV, valuing "
+                          + "reads every range under a payout scenario beside chip EV, valuing "
                           + "each outcome by tournament equity (ICM, the Malmuth\u2013Harville model). Each "
                           + "scenario assumes that every stack at the table is equal and that the N players "
                           + "at the table are the last N of the tournament. Prizes are in % of the whole "
                           + "prize pool."
                 }
 
-                SubHeading {
-                    text: "Final Table"
-                }
-                Paragraph {
-                    text: "The N players left take the first N prizes of this ladder (three left share "
-                          + "the 54.5 % not yet paid):"
-                }
-                Grid {
+                Column {
                     width: parent.width
-                    columns: 5
-                    columnSpacing: 1
-                    rowSpacing: 1
+                    spacing: 10
+                    visible: about.finalTableShown
 
-                    Repeater {
-                        model: about.finalTablePrizes
+                    SubHeading {
+                        text: "Final Table"
+                    }
+                    Paragraph {
+                        text: "The N players left take the first N prizes of this ladder (three left share "
+                              + "the 54.5 % not yet paid):"
+                    }
+                    Grid {
+                        width: parent.width
+                        columns: 5
+                        columnSpacing: 1
+                        rowSpacing: 1
 
-                        TableCell {
-                            required property var modelData
-                            width: Math.floor((payoutsSection.width - 4) / 5)
-                            caption: modelData.place
-                            value: modelData.prize
+                        Repeater {
+                            model: about.finalTablePrizes
+
+                            TableCell {
+                                required property var modelData
+                                width: Math.floor((payoutsSection.width - 4) / 5)
+                                caption: modelData.place
+                                value: modelData.prize
+                            }
                         }
                     }
                 }
 
-                SubHeading {
-                    text: "Bubble"
-                }
-                Paragraph {
-                    text: "One place from the money: N \u2212 1 places are paid, the first N \u2212 1 "
-                          + "prizes of the same ladder, and the first player to bust gets nothing."
-                }
-
-                SubHeading {
-                    text: "Satellite"
-                }
-                Paragraph {
-                    text: "Half the players, rounded up, win equal seats; the rest win nothing. By "
-                          + "table size, the seats \u00d7 each seat's share of the pool:"
-                }
-                Grid {
+                Column {
                     width: parent.width
-                    columns: 3
-                    columnSpacing: 1
-                    rowSpacing: 1
+                    spacing: 10
+                    visible: about.bubbleShown
 
-                    Repeater {
-                        model: about.satelliteSeats
+                    SubHeading {
+                        text: "Bubble"
+                    }
+                    Paragraph {
+                        text: "One place from the money: N \u2212 1 places are paid, the first N \u2212 1 "
+                              + "prizes of the same ladder, and the first player to bust gets nothing."
+                    }
+                }
 
-                        TableCell {
-                            required property var modelData
-                            width: Math.floor((payoutsSection.width - 2) / 3)
-                            caption: modelData.players
-                            value: modelData.seats
+                Column {
+                    width: parent.width
+                    spacing: 10
+                    visible: about.satelliteShown
+
+                    SubHeading {
+                        text: "Satellite"
+                    }
+                    Paragraph {
+                        text: "Half the players, rounded up, win equal seats; the rest win nothing. By "
+                              + "table size, the seats \u00d7 each seat's share of the pool:"
+                    }
+                    Grid {
+                        width: parent.width
+                        columns: 3
+                        columnSpacing: 1
+                        rowSpacing: 1
+
+                        Repeater {
+                            model: about.satelliteSeats
+
+                            TableCell {
+                                required property var modelData
+                                width: Math.floor((payoutsSection.width - 2) / 3)
+                                caption: modelData.players
+                                value: modelData.seats
+                            }
                         }
                     }
                 }
