@@ -71,8 +71,6 @@ void RangeQueryWorker::open(const QString &file, const QByteArray &key)
     }
     chip.file = file;
     m_key = key;
-    const bool overcalls = m_hasOvercalls;
-    const bool mixes = m_hasMixes;
     QList<engine::PayoutModel> models{engine::PayoutModel::Chip};
     for (engine::PayoutModel model : engine::kPayoutModels) {
         if (model == engine::PayoutModel::Chip)
@@ -90,10 +88,7 @@ void RangeQueryWorker::open(const QString &file, const QByteArray &key)
         scenario.file = path;
         models.append(model);
     }
-    // Only the chip file's tables say what the database holds.
-    m_hasOvercalls = overcalls;
-    m_hasMixes = mixes;
-    emit tablesFound(m_hasOvercalls, m_hasMixes);
+    emit tablesFound(chip.hasOvercalls, chip.hasMixes);
     emit modelsFound(models);
     emit opened({});
 }
@@ -101,11 +96,7 @@ void RangeQueryWorker::open(const QString &file, const QByteArray &key)
 void RangeQueryWorker::reopen(Connection &connection)
 {
     close(connection);
-    const bool overcalls = m_hasOvercalls;
-    const bool mixes = m_hasMixes;
     const QString problem = openProblem(connection, connection.file, m_key);
-    m_hasOvercalls = overcalls;
-    m_hasMixes = mixes;
     if (!problem.isEmpty()) {
         qInfo("%s", qPrintable(problem));
         close(connection);
@@ -176,14 +167,15 @@ QString RangeQueryWorker::checkTables(Connection &connection, const QString &fil
     static const QRegularExpression sampleTable(QStringLiteral("^HandedSample([2-9]|10)$"),
                                                 QRegularExpression::CaseInsensitiveOption);
     // A file written before overcalls and mixes were kept has neither table.
-    m_hasOvercalls = m_hasMixes = false;
+    connection.hasOvercalls = connection.hasMixes = false;
     if (rc == SQLITE_OK) {
         while ((rc = sqlite3_step(names)) == SQLITE_ROW) {
             const QString name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(names, 0)));
             hasRanges = hasRanges || name.compare(QLatin1String("range"), Qt::CaseInsensitive) == 0;
             hasSamples = hasSamples || sampleTable.match(name).hasMatch();
-            m_hasOvercalls = m_hasOvercalls || name.compare(QLatin1String("OvercallSample3"), Qt::CaseInsensitive) == 0;
-            m_hasMixes = m_hasMixes || name.compare(QLatin1String("MixSample2"), Qt::CaseInsensitive) == 0;
+            connection.hasOvercalls = connection.hasOvercalls
+                || name.compare(QLatin1String("OvercallSample3"), Qt::CaseInsensitive) == 0;
+            connection.hasMixes = connection.hasMixes || name.compare(QLatin1String("MixSample2"), Qt::CaseInsensitive) == 0;
         }
         if (rc == SQLITE_DONE)
             rc = SQLITE_OK;

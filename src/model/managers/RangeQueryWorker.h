@@ -74,6 +74,9 @@ private:
         sqlite3 *db = nullptr;
         QString file;
         bool stale = false;
+        // What its tables hold; the chip file's say what the database offers.
+        bool hasOvercalls = false;
+        bool hasMixes = false;
         QHash<QString, sqlite3_stmt *> statements;
         std::unique_ptr<MarginSource> marginSource;
     };
@@ -89,6 +92,4 @@ private:
 
     std::array<Connection, engine::kPayoutModels.size()> m_connections;
     QByteArray m_key;  // never logged
-    bool m_hasOvercalls = false;
-    bool m_hasMixes = false;
 };
