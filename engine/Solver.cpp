@@ -11,13 +11,18 @@ struct DecisionState {
     ClassVector actRegret{}, foldRegret{}, strategySum{};
 };
 
+// Under payouts with three players or more a spot's regrets may cycle (see
+// SpotSolver). Heads-up, tournament equity is linear in chips and the game
+// is chip EV's: it is solved as chip EV is, and its rows come out chip EV's.
+bool cycles(const PushFoldGame& game) { return game.byPayouts() && game.players() > 2; }
+
 double regretMatched(double act, double fold) {
     const double a = std::max(act, 0.0), f = std::max(fold, 0.0);
     return a + f > 0 ? a / (a + f) : 0.5;
 }
 
 // One shover's spot: its regrets, running average and current strategies.
-// Under payouts the next strategy matches the regrets plus twice the
+// Where regrets may cycle the next strategy matches the regrets plus twice the
 // regrets of the iteration just played, as a prediction of the next one's
 // (predictive regret matching, with a longer step): in the three-way spots
 // of a bubble or a satellite plain regret matching cycles, and the
@@ -30,7 +35,7 @@ public:
     SpotSolver(const PushFoldGame& game, int shover, StrategyProfile& current, const StrategyProfile* warm,
                int warmIterations)
         : game_(game), shover_(shover), current_(current), decisions_(game.decisions(shover)),
-          states_(std::size_t(game.players()) * (game.players() + 1)), predictive_(game.byPayouts()) {
+          states_(std::size_t(game.players()) * (game.players() + 1)), predictive_(cycles(game)) {
         if (!warm) {
             for (const Decision& d : decisions_) current_.at(shover, d).fill(0.5);
             return;
@@ -163,7 +168,7 @@ void Solver::solveSpot(int shover, const StrategyProfile* warmStart, SolveResult
             record.converged = true;
             break;
         }
-        if (solver.iterations() >= (game.byPayouts() ? options_.payoutMaxIterations : options_.maxIterations)) break;
+        if (solver.iterations() >= (cycles(game) ? options_.payoutMaxIterations : options_.maxIterations)) break;
     }
     record.iterations = solver.iterations();
     record.clear = options_.pure.clear;

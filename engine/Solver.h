@@ -19,9 +19,9 @@
 // backwards, each with its shover's fold value from the equilibrium of the
 // spots already solved, and no spot is shared between table sizes (the
 // prizes depend on the table size, and a folded seat climbs as others bust).
-// Its regret matching is predictive (see SpotSolver). Every figure is in
-// big blinds at the table's average chip value: the
-// target and the bound are the chip game's, and times
+// From three players up its regret matching is predictive (see
+// SpotSolver). Every figure is in big blinds at the table's average chip
+// value: the target and the bound are the chip game's, and times
 // PushFoldGame::chipValue() they are fractions of the prize pool.
 #include <vector>
 
@@ -43,10 +43,10 @@ struct SolverOptions {
     // more iterations buy next to nothing and cost minutes in a dense
     // three-way spot.
     int maxIterations = 3000;
-    // Under payouts a spot still short by then cycles, and more iterations
-    // buy little: on the 6-player bubble grid (regrets predicted once) 455
-    // situations were above 0.5 mBB with this cap and 445 with 3,000,
-    // which took 75 % longer.
+    // Under payouts, from three players up, a spot still short by then
+    // cycles, and more iterations buy little: on the 6-player bubble grid
+    // (regrets predicted once) 455 situations were above 0.5 mBB with this
+    // cap and 445 with 3,000, which took 75 % longer.
     int payoutMaxIterations = 1000;
     // How many iterations' worth of regret a warm start's hands get for the
     // action they take. A pure warm start is right for nearly every hand,

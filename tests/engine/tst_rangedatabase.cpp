@@ -295,7 +295,8 @@ private slots:
     void committedWithinTheBound_data();
     void committedWithinTheBound();
     void committedChainsHoldStill();
-    void finalTableCallsInsideChipEvs();
+    void payoutCallsInsideChipEvs_data();
+    void payoutCallsInsideChipEvs();
 };
 
 void TestRangeDatabase::seatsPerTableSize_data() {
@@ -780,22 +781,31 @@ void TestRangeDatabase::committedChainsHoldStill() {
     QCOMPARE(blinks.join('\n'), QString());
 }
 
-// At a final table busting costs more than doubling gains, so with three
-// players left the big blind calls no hand that chip EV folds: his calls of
-// each shove, at every ante and stack, lie inside chip EV's. And with two
-// left tournament equity is linear in chips: the heads-up rows are chip EV's.
-void TestRangeDatabase::finalTableCallsInsideChipEvs() {
+// Under every payout model busting costs more than doubling gains, so with
+// three players left the big blind calls no hand that chip EV folds: his
+// calls of each shove, at every ante and stack, lie inside chip EV's. And
+// with two left tournament equity is linear in chips: the heads-up rows are
+// chip EV's.
+void TestRangeDatabase::payoutCallsInsideChipEvs_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("final table") << "db/jamletssecure-final.sqlite";
+    QTest::newRow("money bubble") << "db/jamletssecure-bubble.sqlite";
+    QTest::newRow("satellite") << "db/jamletssecure-satellite.sqlite";
+}
+
+void TestRangeDatabase::payoutCallsInsideChipEvs() {
+    QFETCH(QString, file);
     const RangeDatabaseReader chip(kCommitted, configKey());
-    const RangeDatabaseReader final(projectFile("db/jamletssecure-final.sqlite"), configKey());
+    const RangeDatabaseReader model(projectFile(file.toStdString()), configKey());
     const auto byKey = [](const std::vector<RangeRow>& rows) {
         std::map<std::tuple<std::string, std::string, std::string, std::string, std::string>, HandSet> out;
         for (const RangeRow& r : rows) out[{r.action, r.shovePosition, r.callPosition, r.ante, r.blinds}] = r.hands;
         return out;
     };
-    const auto chipThree = byKey(chip.table(3)), finalThree = byKey(final.table(3));
+    const auto chipThree = byKey(chip.table(3)), modelThree = byKey(model.table(3));
     long calls = 0;
     QStringList wider;
-    for (const auto& [key, hands] : finalThree) {
+    for (const auto& [key, hands] : modelThree) {
         if (std::get<0>(key) != "Call" || std::get<2>(key) != "BB") continue;
         ++calls;
         const HandSet& chipHands = chipThree.at(key);
@@ -805,7 +815,7 @@ void TestRangeDatabase::finalTableCallsInsideChipEvs() {
     }
     QCOMPARE(calls, 2L * Situations::kStacks * long(Situations::kAnteTexts.size()));
     QCOMPARE(wider.join('\n'), QString());
-    QVERIFY(byKey(final.table(2)) == byKey(chip.table(2)));
+    QVERIFY(byKey(model.table(2)) == byKey(chip.table(2)));
 }
 
 QTEST_APPLESS_MAIN(TestRangeDatabase)
