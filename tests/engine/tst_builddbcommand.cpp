@@ -1,7 +1,8 @@
 // `rangegen build-db --payouts` as the build runs it, on the heads-up part of
 // the grid: with two players left tournament equity is chips, so a bubble or
 // satellite build solves to the chip build's rows, and writes the chip
-// database's; an unknown model is refused.
+// database's; `--payouts all` builds the four files; an unknown model is
+// refused.
 #include <QtTest>
 
 #include <algorithm>
@@ -46,6 +47,7 @@ private slots:
     void initTestCase();
     void headsUpRowsAreChipEvs_data();
     void headsUpRowsAreChipEvs();
+    void allBuildsEveryModelBesideChipEv();
     void refusesAnUnknownModel();
 
 private:
@@ -78,6 +80,25 @@ void TestBuildDbCommand::headsUpRowsAreChipEvs() {
     for (std::size_t k = 0; k < got.size(); ++k)
         QVERIFY2(got[k] == chips[k], qPrintable(QString::fromStdString(got[k].blinds + " " + got[k].action + " " +
                                                                         RangeNotation::format(got[k].hands))));
+}
+
+// One command builds the four files the app looks for, each model's beside
+// the chip file it took its heads-up rows from.
+void TestBuildDbCommand::allBuildsEveryModelBesideChipEv() {
+    const QString chip = dir_.filePath("all/jamletssecure.sqlite");
+    QVERIFY(QDir().mkpath(dir_.filePath("all")));
+    QString errors;
+    QCOMPARE(build({"--payouts", "all", "--out", chip}, &errors), 0);
+    const std::vector<RangeRow> chips = headsUpRows(chip);
+    QVERIFY(!chips.empty());
+    QVERIFY(chips == headsUpRows(chip_));
+    for (const char* model : {"final", "bubble", "satellite"}) {
+        const QString file = dir_.filePath(QStringLiteral("all/jamletssecure-%1.sqlite").arg(QLatin1String(model)));
+        QVERIFY2(QFile::exists(file), qPrintable(file + "\n" + errors));
+        QVERIFY2(headsUpRows(file) == chips, model);
+    }
+    QCOMPARE(build({"--payouts", "all", "--out", dir_.filePath("refused.sqlite"), "--chip-db", chip_}, &errors), 1);
+    QVERIFY2(errors.contains("no --chip-db"), qPrintable(errors));
 }
 
 void TestBuildDbCommand::refusesAnUnknownModel() {

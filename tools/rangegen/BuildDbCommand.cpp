@@ -87,12 +87,48 @@ std::vector<std::string> listOption(const CommandLine& cl, const std::string& na
     return out;
 }
 
+const std::vector<std::string> kOptions{"out",     "config", "equity",  "equity3", "threads", "target",
+                                        "max-in-pot", "players", "ante", "payouts", "chip-db"};
+
+// `args` with `name`'s option, if given, set to `value`.
+std::vector<std::string> withOption(std::vector<std::string> args, const std::string& name, const std::string& value) {
+    const auto at = std::find(args.begin(), args.end(), "--" + name);
+    if (at == args.end()) {
+        args.push_back("--" + name);
+        args.push_back(value);
+    } else {
+        *std::next(at) = value;
+    }
+    return args;
+}
+
+// `--payouts all`: chip EV into its file, then each payout model into the
+// file beside it that the app looks for, each reading the chip file just
+// built for its heads-up rows.
+int buildEveryModel(const std::vector<std::string>& args) {
+    const CommandLine cl(args, kOptions);
+    if (cl.value("chip-db")) throw std::invalid_argument("--payouts all builds the chip database it reads: no --chip-db");
+    const std::filesystem::path chip = cl.value("out", modelDatabaseFile(std::nullopt));
+    if (const int failed = runBuildDbCommand(withOption(withOption(args, "payouts", "chip"), "out", chip.string())))
+        return failed;
+    for (PayoutModel model : kPayoutModels) {
+        if (model == PayoutModel::Chip) continue;
+        const std::string name(payoutModelName(model));
+        std::filesystem::path out = chip;
+        out.replace_filename(chip.stem().string() + "-" + name + chip.extension().string());
+        std::printf("\n");
+        std::vector<std::string> modelArgs = withOption(args, "payouts", name);
+        modelArgs = withOption(withOption(modelArgs, "out", out.string()), "chip-db", chip.string());
+        if (const int failed = runBuildDbCommand(modelArgs)) return failed;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int runBuildDbCommand(const std::vector<std::string>& args) {
-    const CommandLine cl(args,
-                         {"out", "config", "equity", "equity3", "threads", "target", "max-in-pot", "players", "ante",
-                          "payouts", "chip-db"});
+    const CommandLine cl(args, kOptions);
+    if (cl.value("payouts") == "all") return buildEveryModel(args);
     const std::optional<PayoutModel> model = payoutsOption(cl);
     const std::string out = cl.value("out", modelDatabaseFile(model));
     const std::string configPath = cl.value("config", IniConfig::defaultPath());

@@ -31,7 +31,7 @@ void usage() {
         "                      one seat's ranges from 1 to 25 BB, hand by hand\n"
         "       rangegen build-db [--out FILE] [--config FILE] [--threads N] [--max-in-pot 2|3] [--target MBB]\n"
         "                         [--equity FILE] [--equity3 FILE] [--players N,...] [--ante A,...]\n"
-        "                         [--payouts chip|final|bubble|satellite [--chip-db FILE]]\n"
+        "                         [--payouts chip|final|bubble|satellite [--chip-db FILE] | --payouts all]\n"
         "       rangegen ev --players N --ante A --stack S --seat X [--shover Y [--caller Z]] [--db FILE]\n"
         "                   each hand's EV in BB of X's shove (call of Y, overcall of Y and Z) over folding\n"
         "                   against the database's equilibrium, and its frequency there\n"
@@ -43,6 +43,7 @@ void usage() {
         "build-db --players/--ante: only those table sizes and antes, to check a change quickly;\n"
         "--payouts: values by tournament equity under those payouts (solve, chain, ev and build-db; default\n"
         "chip); a model's database is db/jamletssecure-MODEL.sqlite, its heads-up rows the chip database's;\n"
+        "build-db --payouts all: chip EV into --out (default db/jamletssecure.sqlite), then every model beside it;\n"
         "MBB the exploitability target of each spot in milli big blinds per hand (default 0.005; the\n"
         "shipped ranges of every situation must be within 0.5 per hand).\n",
         stderr);
