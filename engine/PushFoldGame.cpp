@@ -696,36 +696,29 @@ SpotValues PushFoldGame::playUnderPayouts(int shover, StrategyProfile& profile, 
 
         const int behind = threeWay ? n - 1 - j : 0;
         if (behind > 0) {
-            std::vector<ClassVector> reach(behind, ClassVector{}), share(behind, ClassVector{}),
-                foldSum(behind, ClassVector{});
-            std::vector<double> w(behind), fw(behind);
+            // For each seat behind, in A rows (the triple's chances): the
+            // weight of reaching his overcall, then the fold sums; in B rows
+            // (the third hand's shares): his share of the pot, then scratch.
+            std::vector<ClassVector> chances(2 * behind, ClassVector{}), shares(2 * behind, ClassVector{});
             const std::vector<int> calls = support(call);
+            ClassRows::Batch rows(2 * behind, chances.front().data(), shares.front().data());
             for (int a : shoves) {
                 const PayoutSums::AfterCall& r = afterCall(sums, j, a);
                 for (int b : calls) {
                     const double pair = reaching[a] * call[b];
                     const double* no = r.noOvercall.data() + std::size_t(b) * behind;
                     const double* folds = r.foldTail.data() + std::size_t(b) * behind;
+                    double* weights = rows.add(triples_->probabilities(a, b), triples_->thirdShares(a, b));
                     for (int k = 0; k < behind; ++k) {
-                        w[k] = pair * no[k];
-                        fw[k] = w[k] * folds[k];
-                    }
-                    const float* __restrict chance = triples_->probabilities(a, b);
-                    const float* __restrict third = triples_->thirdShares(a, b);
-                    for (int k = 0; k < behind; ++k) {
-                        double* __restrict re = reach[k].data();
-                        double* __restrict sh = share[k].data();
-                        double* __restrict fo = foldSum[k].data();
-                        const double wk = w[k], fk = fw[k];
-                        for (int c = 0; c < kClasses; ++c) {
-                            const double p = chance[c];
-                            re[c] += wk * p;
-                            sh[c] += wk * double(third[c]);
-                            fo[c] += fk * p;
-                        }
+                        weights[k] = pair * no[k];
+                        weights[behind + k] = weights[k] * folds[k];
                     }
                 }
             }
+            rows.flush();
+            const ClassVector* reach = chances.data();
+            const ClassVector* foldSum = chances.data() + behind;
+            const ClassVector* share = shares.data();
             for (int k = 0; k < behind; ++k) {
                 const int seat = j + 1 + k;
                 const double lose = worth(terminal_->pot(i, j, seat, TerminalValues::kShover), seat);
