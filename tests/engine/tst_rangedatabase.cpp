@@ -781,11 +781,12 @@ void TestRangeDatabase::committedChainsHoldStill() {
     QCOMPARE(blinks.join('\n'), QString());
 }
 
-// Under every payout model busting costs more than doubling gains, so with
-// three players left the big blind calls no hand that chip EV folds: his
-// calls of each shove, at every ante and stack, lie inside chip EV's. And
-// with two left tournament equity is linear in chips: the heads-up rows are
-// chip EV's.
+// Each payout model's file holds a row for every row of chip EV's, and its
+// ranges obey the dominance rules. Under every model busting costs more
+// than doubling gains, so with three players left the big blind calls no
+// hand that chip EV folds: his calls of each shove, at every ante and
+// stack, lie inside chip EV's. And with two left tournament equity is
+// linear in chips: the heads-up rows are chip EV's.
 void TestRangeDatabase::payoutCallsInsideChipEvs_data() {
     QTest::addColumn<QString>("file");
     QTest::newRow("final table") << "db/jamletssecure-final.sqlite";
@@ -798,10 +799,27 @@ void TestRangeDatabase::payoutCallsInsideChipEvs() {
     const RangeDatabaseReader chip(kCommitted, configKey());
     const RangeDatabaseReader model(projectFile(file.toStdString()), configKey());
     const auto byKey = [](const std::vector<RangeRow>& rows) {
-        std::map<std::tuple<std::string, std::string, std::string, std::string, std::string>, HandSet> out;
-        for (const RangeRow& r : rows) out[{r.action, r.shovePosition, r.callPosition, r.ante, r.blinds}] = r.hands;
+        std::map<std::tuple<std::string, std::string, std::string, std::string, std::string, std::string>, HandSet> out;
+        for (const RangeRow& r : rows)
+            out[{r.action, r.shovePosition, r.callPosition, r.ante, r.blinds, r.overcallPosition}] = r.hands;
         return out;
     };
+    QStringList missing, broken;
+    for (int n = Situations::kMinPlayers; n <= Situations::kMaxPlayers; ++n) {
+        const auto chipRows = byKey(chip.table(n)), modelRows = byKey(model.table(n));
+        QCOMPARE(modelRows.size(), chipRows.size());
+        for (const auto& [key, hands] : chipRows)
+            if (!modelRows.count(key))
+                missing << QString::fromStdString(std::to_string(n) + " players, " + std::get<0>(key) + " " +
+                                                  std::get<1>(key) + " " + std::get<2>(key) + " " + std::get<5>(key) +
+                                                  ", ante " + std::get<3>(key) + ", " + std::get<4>(key) + " BB");
+        for (const auto& [key, hands] : modelRows)
+            for (const std::string& v : DominanceRules::violations(hands))
+                broken << QString::fromStdString(std::to_string(n) + " players, " + std::get<4>(key) + " BB: " + v);
+    }
+    QCOMPARE(missing.join('\n'), QString());
+    QCOMPARE(broken.join('\n'), QString());
+
     const auto chipThree = byKey(chip.table(3)), modelThree = byKey(model.table(3));
     long calls = 0;
     QStringList wider;
