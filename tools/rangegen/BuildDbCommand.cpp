@@ -87,10 +87,10 @@ std::vector<std::string> listOption(const CommandLine& cl, const std::string& na
     return out;
 }
 
-const std::vector<std::string> kOptions{"out",     "config", "equity",  "equity3", "threads", "target",
-                                        "max-in-pot", "players", "ante", "payouts", "chip-db"};
+const std::vector<std::string> kOptions{"out",        "config",  "equity", "equity3", "threads", "target",
+                                        "max-in-pot", "players", "ante",   "payouts", "chip-db"};
 
-// `args` with `name`'s option, if given, set to `value`.
+// `args` with the option `name` set to `value`, added when it is not there.
 std::vector<std::string> withOption(std::vector<std::string> args, const std::string& name, const std::string& value) {
     const auto at = std::find(args.begin(), args.end(), "--" + name);
     if (at == args.end()) {
