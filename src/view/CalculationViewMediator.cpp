@@ -34,6 +34,8 @@ const QString kFailure =
     QStringLiteral("Something went wrong :(\n\nPlease return to the Shove or Call screen and try again.");
 const QString kLookingUp = QStringLiteral("Looking up the range\u2026");
 const QString kNoRanges = QStringLiteral("No ranges found !!!");
+const QString kNoShove = QStringLiteral("No hand is worth a shove here.");
+const QString kNoCall = QStringLiteral("No hand is worth a call here.");
 const QString kNoOvercall = QStringLiteral("No hand is worth an overcall here.");
 const QString kNoOvercallTables =
     QStringLiteral("This range database holds no overcall ranges, so this answer is unavailable.");
@@ -269,10 +271,15 @@ void CalculationViewMediator::readFailed()
 void CalculationViewMediator::shoveAnswered(const RangeRows &rows)
 {
     m_route = Route::None;
-    if (const std::optional<QVariantList> grouped = UtilMethods::prepareData(rows)) {
-        m_shoveRows = *grouped;
-        const QString percentage = percentageOf(rows);
-        askLenses(showShoveRows(m_shoveRows), DatabaseManager::getInstance().lastRangeSpot());
+    const std::optional<QVariantList> grouped = UtilMethods::prepareData(rows);
+    const QString percentage = percentageOf(rows);
+    // A row with an empty range is an answer too: no hand shoves there (a
+    // satellite's short-handed seats, say).
+    if (grouped || !percentage.isEmpty()) {
+        m_shoveRows = grouped.value_or(QVariantList{});
+        CalculationList *grid = showShoveRows(grouped ? m_shoveRows : QVariantList{kNoShove});
+        if (grouped)
+            askLenses(grid, DatabaseManager::getInstance().lastRangeSpot());
         copyShoveText(percentage, m_shoveRows);
         const LocalDataManager &state = LocalDataManager::getInstance();
         m_calc->setRichInfo(
@@ -290,10 +297,13 @@ void CalculationViewMediator::shoveAnswered(const RangeRows &rows)
 void CalculationViewMediator::walkAnswered(const RangeRows &rows)
 {
     LocalDataManager &state = LocalDataManager::getInstance();
-    if (const std::optional<QVariantList> grouped = UtilMethods::prepareData(rows)) {
-        m_shoveRows = *grouped;
-        const QString percentage = percentageOf(rows);
-        askLenses(showShoveRows(m_shoveRows), DatabaseManager::getInstance().lastRangeSpot());
+    const std::optional<QVariantList> grouped = UtilMethods::prepareData(rows);
+    const QString percentage = percentageOf(rows);
+    if (grouped || !percentage.isEmpty()) {
+        m_shoveRows = grouped.value_or(QVariantList{});
+        CalculationList *grid = showShoveRows(grouped ? m_shoveRows : QVariantList{kNoShove});
+        if (grouped)
+            askLenses(grid, DatabaseManager::getInstance().lastRangeSpot());
         m_calc->setRichInfo(QStringLiteral("You can shove <b>%1</b> from <b>%2</b> for <b>%3</b> Big Blinds%4")
                                 .arg(percentage, state.getPositionFullLabel(),
                                      QString::number(state.lastBigBlind(), 'f', 2), m_scenario));
@@ -320,11 +330,12 @@ void CalculationViewMediator::callerAnswered(const RangeRows &rows)
     ToggleButton *hero = m_calc->heroCallButton();
     const DecisionSpot spot = DatabaseManager::getInstance().lastRangeSpot();
     const std::optional<QVariantList> grouped = UtilMethods::prepareData(rows);
-    if (grouped) {
-        m_callRows = *grouped;
-        const QString percentage = percentageOf(rows);
+    const QString percentage = percentageOf(rows);
+    // A row with an empty range is an answer too: no hand calls there.
+    if (grouped || !percentage.isEmpty()) {
+        m_callRows = grouped.value_or(QVariantList{});
         if (CalculationList *grid = m_calc->herocall())
-            grid->setItems(m_callRows);
+            grid->setItems(grouped ? m_callRows : QVariantList{kNoCall});
         if (hero)
             hero->setLabel(QStringLiteral("Hero Call %1 from %2").arg(percentage, state.callPosition()));
         m_calc->setRichInfo(ResultClipboardText::callSentence(bold(percentage), bold(state.getCallPositionFullLabel()),

@@ -57,6 +57,13 @@ QList<FixtureDatabase::Row> scenarioRows()
         if (row.action == "Call" && row.shovePosition == "CO" && row.ante == "12.5" && row.blinds == "10")
             row = {9, "Call", "CO", "BB", "12.5", "10", "99+,AQs+,AKo", "3.0%"};
     }
+    // Five players at 7 BB: a seat that shoves nothing and one that calls nothing.
+    for (FixtureDatabase::Row &row : rows)
+        if (row.players == 5 && row.ante == "16.666" && row.blinds == "7"
+            && ((row.action == "Shove" && row.shovePosition == "HJ") || row.action == "Call")) {
+            row.range.clear();
+            row.percentage = "0.0%";
+        }
     // The shover's own range, which the chip file does not hold.
     rows.append({9, "Shove", "CO", "", "12.5", "10", "55+,A7s+,KJo+", "8.9%"});
     return rows;
@@ -68,6 +75,8 @@ struct Spot
     QString seat;
     QString ante;
     QString caller;
+    int players = 9;
+    QString blinds = QStringLiteral("10");
 };
 
 QStringList marked(RangeChart *chart, bool joined)
@@ -248,6 +257,39 @@ private slots:
         QCOMPARE(CalculationList::rangeText(view->villainShove()->items()), "55+,A7s+,KJo+");
     }
 
+    // A range with no hand is an answer, not a failure: the sentence says
+    // 0.0 % and the rows say that no hand plays.
+    void spotWhereNoHandPlays_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("seat");
+        QTest::addColumn<QString>("caller");
+        QTest::addColumn<QString>("info");
+        QTest::addColumn<QString>("rowText");
+        QTest::newRow("shove") << "Shove" << "HJ" << ""
+                               << "You can shove <b>0.0%</b> from the <b>Hijack</b> position for <b>7</b> Big Blinds "
+                                  "in a satellite"
+                               << "No hand is worth a shove here.";
+        QTest::newRow("call") << "Call" << "CO" << "BTN"
+                              << "You can call <b>0.0%</b> of hands from the <b>Button</b> against a <b>7</b> Big "
+                                 "Blinds shove from <b>Cut Off</b> in a satellite"
+                              << "No hand is worth a call here.";
+    }
+    void spotWhereNoHandPlays()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, seat);
+        QFETCH(QString, caller);
+        QFETCH(QString, info);
+        QFETCH(QString, rowText);
+        QVERIFY(start(true));
+        SettingsManager::getInstance().cacheSetting(SettingsType::PAYOUTS, SettingsType::PAYOUTS_SATELLITE);
+        CalculationView *view = showResult({action, seat, "16.666", caller, 5, "7"});
+        QVERIFY(view);
+        QCOMPARE(view->info(), info);
+        QCOMPARE(shownGrid(view)->rowTexts(), QStringList{rowText});
+    }
+
     // The EV lens asks the scenario's file for its equilibrium (this one has
     // none, and says so, as chip EV's would); the up-to lens reads the
     // scenario's own rows.
@@ -288,13 +330,13 @@ private:
     CalculationView *showResult(const Spot &spot)
     {
         LocalDataManager &state = LocalDataManager::getInstance();
-        state.setTotalPlayers(9);
-        state.setPlayerPositions(state.shovePositionsFor(1));
+        state.setTotalPlayers(spot.players);
+        state.setPlayerPositions(state.shovePositionsFor(10 - spot.players));
         state.setAction(spot.action);
         state.setPlayerPosition(spot.seat);
         state.setCallPosition(spot.caller);
         state.setAnteSize(spot.ante);
-        state.setBigblind(QStringLiteral("10"));
+        state.setBigblind(spot.blinds);
         state.reset();
         ApplicationFacade::getInstance().sendNotification(ApplicationEvent::SHOW_CALCULATION);
         auto *view = m_app->screen<CalculationView>();
