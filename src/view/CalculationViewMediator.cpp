@@ -271,15 +271,8 @@ void CalculationViewMediator::readFailed()
 void CalculationViewMediator::shoveAnswered(const RangeRows &rows)
 {
     m_route = Route::None;
-    const std::optional<QVariantList> grouped = UtilMethods::prepareData(rows);
-    const QString percentage = percentageOf(rows);
-    // A row with an empty range is an answer too: no hand shoves there (a
-    // satellite's short-handed seats, say).
-    if (grouped || !percentage.isEmpty()) {
-        m_shoveRows = grouped.value_or(QVariantList{});
-        CalculationList *grid = showShoveRows(grouped ? m_shoveRows : QVariantList{kNoShove});
-        if (grouped)
-            askLenses(grid, DatabaseManager::getInstance().lastRangeSpot());
+    if (showShoveAnswer(rows)) {
+        const QString percentage = percentageOf(rows);
         copyShoveText(percentage, m_shoveRows);
         const LocalDataManager &state = LocalDataManager::getInstance();
         m_calc->setRichInfo(
@@ -297,13 +290,8 @@ void CalculationViewMediator::shoveAnswered(const RangeRows &rows)
 void CalculationViewMediator::walkAnswered(const RangeRows &rows)
 {
     LocalDataManager &state = LocalDataManager::getInstance();
-    const std::optional<QVariantList> grouped = UtilMethods::prepareData(rows);
-    const QString percentage = percentageOf(rows);
-    if (grouped || !percentage.isEmpty()) {
-        m_shoveRows = grouped.value_or(QVariantList{});
-        CalculationList *grid = showShoveRows(grouped ? m_shoveRows : QVariantList{kNoShove});
-        if (grouped)
-            askLenses(grid, DatabaseManager::getInstance().lastRangeSpot());
+    if (showShoveAnswer(rows)) {
+        const QString percentage = percentageOf(rows);
         m_calc->setRichInfo(QStringLiteral("You can shove <b>%1</b> from <b>%2</b> for <b>%3</b> Big Blinds%4")
                                 .arg(percentage, state.getPositionFullLabel(),
                                      QString::number(state.lastBigBlind(), 'f', 2), m_scenario));
@@ -458,6 +446,20 @@ void CalculationViewMediator::otherCallerAnswered(const RangeRows &rows)
             villain->setLabel(QStringLiteral("Villain calls from %1").arg(seat));
     }
     m_villainEnabled = true;
+}
+
+bool CalculationViewMediator::showShoveAnswer(const RangeRows &rows)
+{
+    const std::optional<QVariantList> grouped = UtilMethods::prepareData(rows);
+    // A row with an empty range is an answer too: no hand shoves there (a
+    // satellite's short-handed seats, say).
+    if (!grouped && percentageOf(rows).isEmpty())
+        return false;
+    m_shoveRows = grouped.value_or(QVariantList{});
+    CalculationList *grid = showShoveRows(grouped ? m_shoveRows : QVariantList{kNoShove});
+    if (grouped)
+        askLenses(grid, DatabaseManager::getInstance().lastRangeSpot());
+    return true;
 }
 
 CalculationList *CalculationViewMediator::showShoveRows(const QVariantList &rows)

@@ -62,6 +62,9 @@ private:
     void callerAnswered(const RangeRows &rows);
     void shoverAnswered(const RangeRows &rows);
 
+    // A shove page's answer shown (its rows, or that no hand shoves) and its
+    // lenses asked; false when the rows are no answer.
+    bool showShoveAnswer(const RangeRows &rows);
     // The grid that now shows them.
     CalculationList *showShoveRows(const QVariantList &rows);
     void emptyCurrentGrid();
