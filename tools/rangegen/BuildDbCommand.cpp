@@ -108,17 +108,14 @@ std::vector<std::string> withOption(std::vector<std::string> args, const std::st
 int buildEveryModel(const std::vector<std::string>& args) {
     const CommandLine cl(args, kOptions);
     if (cl.value("chip-db")) throw std::invalid_argument("--payouts all builds the chip database it reads: no --chip-db");
-    const std::filesystem::path chip = cl.value("out", modelDatabaseFile(std::nullopt));
-    if (const int failed = runBuildDbCommand(withOption(withOption(args, "payouts", "chip"), "out", chip.string())))
+    const std::string chip = cl.value("out", modelDatabaseFile(std::nullopt));
+    if (const int failed = runBuildDbCommand(withOption(withOption(args, "payouts", "chip"), "out", chip)))
         return failed;
     for (PayoutModel model : kPayoutModels) {
         if (model == PayoutModel::Chip) continue;
-        const std::string name(payoutModelName(model));
-        std::filesystem::path out = chip;
-        out.replace_filename(chip.stem().string() + "-" + name + chip.extension().string());
         std::printf("\n");
-        std::vector<std::string> modelArgs = withOption(args, "payouts", name);
-        modelArgs = withOption(withOption(modelArgs, "out", out.string()), "chip-db", chip.string());
+        std::vector<std::string> modelArgs = withOption(args, "payouts", std::string(payoutModelName(model)));
+        modelArgs = withOption(withOption(modelArgs, "out", modelFileBeside(chip, model)), "chip-db", chip);
         if (const int failed = runBuildDbCommand(modelArgs)) return failed;
     }
     return 0;

@@ -1,5 +1,6 @@
 #include "DatabaseOptions.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "IniConfig.h"
@@ -13,9 +14,16 @@ std::optional<engine::PayoutModel> payoutsOption(const CommandLine& cl) {
     return model;
 }
 
+std::string modelFileBeside(const std::string& chipFile, std::optional<engine::PayoutModel> model) {
+    if (!model) return chipFile;
+    std::filesystem::path out = chipFile;
+    out.replace_filename(out.stem().string() + "-" + std::string(engine::payoutModelName(*model)) +
+                         out.extension().string());
+    return out.string();
+}
+
 std::string modelDatabaseFile(std::optional<engine::PayoutModel> model) {
-    if (!model) return engine::projectFile("db/jamletssecure.sqlite");
-    return engine::projectFile("db/jamletssecure-" + std::string(engine::payoutModelName(*model)) + ".sqlite");
+    return modelFileBeside(engine::projectFile("db/jamletssecure.sqlite"), model);
 }
 
 std::string payoutsText(std::optional<engine::PayoutModel> model) {

@@ -10,6 +10,9 @@
 // --payouts chip|final|bubble|satellite: none for chip (chip EV, the
 // default), else the model. Throws std::invalid_argument on another name.
 std::optional<engine::PayoutModel> payoutsOption(const CommandLine& cl);
+// A model's database beside a chip-EV file: the chip file itself for chip
+// EV, FOLDER/STEM-NAME.sqlite for the others, where the app looks for it.
+std::string modelFileBeside(const std::string& chipFile, std::optional<engine::PayoutModel> model);
 // A model's shipped database: db/jamletssecure.sqlite for chip EV,
 // db/jamletssecure-NAME.sqlite for the others.
 std::string modelDatabaseFile(std::optional<engine::PayoutModel> model);
