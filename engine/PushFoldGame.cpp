@@ -116,6 +116,7 @@ PushFoldGame::PushFoldGame(const MatchupMatrix& matchups, int players, double an
     for (double p : posts_) deadMoney_ += p;
     if (payouts) {
         terminal_.emplace(*payouts, stack_, posts_);
+        model_ = *payouts;
         foldValues_.resize(players_);
         // Until set from the later spots: everyone after the shover folds too.
         for (int i = 0; i + 1 < players_; ++i) foldValues_[i] = worth(terminal_->uncontested(players_ - 1), i);
@@ -497,6 +498,22 @@ struct PushFoldGame::PayoutAfterCall {
 
 struct PushFoldGame::PayoutSums {
     using AfterCall = PayoutAfterCall;
+    // What the rows were worked out for. The same key means the same
+    // outcome values; a call's rows are kept from play to play while the
+    // overcall strategies behind it stay the same (a pure range search
+    // flips one decision at a time, and most flips leave every overcall).
+    struct Key {
+        const TerminalValues* terminal = nullptr;
+        const MatchupMatrix* matchups = nullptr;
+        const TripleMatchups* triples = nullptr;
+        PayoutModel model = PayoutModel::Chip;
+        int players = 0;
+        double ante = 0, stack = 0;
+        int shover = -1, outsideFrom = -1;
+        bool operator==(const Key&) const = default;
+    };
+    Key key;
+    std::vector<std::vector<ClassVector>> overcallsOf;  // by caller seat, the seats behind in order
     // The pots one call ends in and the overcalls behind it.
     struct Call {
         int behind = 0;
@@ -522,14 +539,25 @@ void PushFoldGame::preparePayoutSums(int shover, const std::function<const Class
     const TerminalValues& tv = *terminal_;
     const bool threeWay = triples_ && n - 1 - i >= 2;
     constexpr unsigned kShover = TerminalValues::kShover, kCaller = TerminalValues::kCaller;
+    const PayoutSums::Key key{&tv, &matchups_, triples_, model_, n, ante_, stack_, i, outsideFrom};
+    const bool sameGame = out.key == key;
+    out.key = key;
     out.shover = i;
     out.outsideFrom = outsideFrom;
     out.calls.assign(n, {});
     out.rows.resize(std::size_t(n) * kClasses);
-    for (PayoutSums::AfterCall& r : out.rows) r.done = false;
+    out.overcallsOf.resize(n);
     for (int j = i + 1; j < n; ++j) {
         PayoutSums::Call& c = out.calls[j];
         const int behind = c.behind = threeWay ? n - 1 - j : 0;
+        std::vector<ClassVector>& kept = out.overcallsOf[j];
+        bool same = sameGame && int(kept.size()) == behind;
+        for (int k = 0; same && k < behind; ++k) same = kept[k] == strategy({j + 1 + k, j});
+        if (!same) {
+            kept.clear();
+            for (int k = 0; k < behind; ++k) kept.push_back(strategy({j + 1 + k, j}));
+            for (int fixed = 0; fixed < kClasses; ++fixed) out.rows[std::size_t(j) * kClasses + fixed].done = false;
+        }
         const TerminalValues::PotTerms two = tv.headsUpTerms(i, j, i);
         c.lose2 = tv.inBigBlinds(two.lose);
         c.share2 = two.perShare / tv.chipValue();

@@ -215,6 +215,7 @@ private:
     double deadMoney_ = 0;
     bool bigBlindAllIn_ = false;
     std::optional<TerminalValues> terminal_;
+    PayoutModel model_ = PayoutModel::Chip;
     std::vector<double> foldValues_;
 };
 

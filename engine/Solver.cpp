@@ -113,6 +113,62 @@ private:
     bool predictive_;
 };
 
+// One run of a spot's iterations to the target or the cap, its average
+// written into `average`, with its values and largest seat gain there.
+struct Attempt {
+    SpotValues values;
+    double gain = 0;
+    int iterations = 0;
+    bool converged = false;
+};
+
+Attempt iterate(const PushFoldGame& game, int shover, const StrategyProfile* warm, StrategyProfile& average,
+                const SolverOptions& options) {
+    StrategyProfile current(game.players());
+    SpotSolver solver(game, shover, current, warm, options.warmIterations);
+    const bool cycling = cycles(game);
+    const int cap = cycling ? options.payoutMaxIterations : options.maxIterations;
+    const std::vector<Decision> rows = StrategyProfile::spotRows(game.players(), shover);
+    // Where regrets cycle the average's gain goes down and up again: the
+    // lowest one met is kept, and the spot stops once the gain has not
+    // fallen by a tenth for payoutStall iterations.
+    Attempt a, best;
+    std::vector<ClassVector> bestRows;
+    double mark = 0;
+    int markedAt = 0;
+    while (true) {
+        for (int k = 0; k < options.checkEvery; ++k) solver.iterate();
+        solver.writeAverage(average);
+        a.values = game.values(shover, average);
+        const std::vector<double> g = game.spotGains(shover, average, a.values);
+        a.gain = *std::max_element(g.begin(), g.end());
+        if (a.gain <= (cycling ? options.payoutTarget : options.target)) {
+            a.converged = true;
+            break;
+        }
+        if (cycling) {
+            if (bestRows.empty() || a.gain < best.gain) {
+                best = a;
+                bestRows.clear();
+                for (const Decision& d : rows) bestRows.push_back(average.at(shover, d));
+            }
+            if (markedAt == 0 || a.gain < 0.9 * mark) {
+                mark = a.gain;
+                markedAt = solver.iterations();
+            }
+            if (solver.iterations() - markedAt >= options.payoutStall) break;
+        }
+        if (solver.iterations() >= cap) break;
+    }
+    if (!a.converged && !bestRows.empty() && best.gain < a.gain) {
+        for (std::size_t r = 0; r < rows.size(); ++r) average.at(shover, rows[r]) = bestRows[r];
+        a.values = std::move(best.values);
+        a.gain = best.gain;
+    }
+    a.iterations = solver.iterations();
+    return a;
+}
+
 }  // namespace
 
 SolveResult::SolveResult(int players)
@@ -154,23 +210,20 @@ void Solver::solveSpot(int shover, const StrategyProfile* warmStart, SolveResult
     if (game_.byPayouts()) into.foldValues[shover] = game_.foldValue(shover, into.average);
     const PushFoldGame game = withFoldValues(game_, into);
     const int n = game.players();
-    StrategyProfile current(n);
-    SpotSolver solver(game, shover, current, warmStart, options_.warmIterations);
     SpotRecord& record = into.bySpot[shover];
-    solver.writeAverage(into.average);
-    SpotValues v;  // against the average as it stands; the ranges by value read them too
-    while (true) {
-        for (int k = 0; k < options_.checkEvery; ++k) solver.iterate();
-        solver.writeAverage(into.average);
-        v = game.values(shover, into.average);
-        const std::vector<double> g = game.spotGains(shover, into.average, v);
-        if (*std::max_element(g.begin(), g.end()) <= options_.target) {
-            record.converged = true;
-            break;
+    Attempt a = iterate(game, shover, warmStart, into.average, options_);
+    record.iterations = a.iterations;
+    if (warmStart && cycles(game) && !a.converged && a.gain > options_.restartGain) {
+        StrategyProfile cold = into.average;
+        Attempt c = iterate(game, shover, nullptr, cold, options_);
+        record.iterations += c.iterations;
+        if (c.gain < a.gain) {
+            for (const Decision& d : StrategyProfile::spotRows(n, shover)) into.average.at(shover, d) = cold.at(shover, d);
+            a = std::move(c);
         }
-        if (solver.iterations() >= (cycles(game) ? options_.payoutMaxIterations : options_.maxIterations)) break;
     }
-    record.iterations = solver.iterations();
+    record.converged = a.converged;
+    const SpotValues& v = a.values;
     record.clear = options_.pure.clear;
 
     for (const Decision& d : StrategyProfile::spotRows(n, shover))

@@ -36,6 +36,12 @@ struct SolverOptions {
     // the spot were always reached. A seat decides in at most nine spots,
     // so its whole-hand gain stays below nine times this.
     double target = 0.000005;
+    // The same under payouts from three players up, where regrets cycle
+    // (see SpotSolver): nine spots at it leave a seat 0.18 mBB per hand,
+    // within the bound. On the 6-player bubble grid the last factor of
+    // four of the chip target took a fifth of the iterations, and the
+    // equilibria above 0.5 mBB were 145 with it and 148 without.
+    double payoutTarget = 0.00002;
     int checkEvery = 8;
     // A spot still short of the target by then has stalled just above it
     // (the slowest seen, 9 players, ante 10 %, 2.5 BB, three in a pot: a
@@ -48,6 +54,17 @@ struct SolverOptions {
     // (regrets predicted once) 455 situations were above 0.5 mBB with this
     // cap and 445 with 3,000, which took 75 % longer.
     int payoutMaxIterations = 1000;
+    // Under payouts, from three players up, a spot whose gain has not
+    // fallen by a tenth in this many iterations stops there, with the
+    // average of lowest gain met kept. On the 6-player bubble grid that
+    // took 163,392 iterations where running to the cap took 377,480, with
+    // 134 equilibria above 0.5 mBB instead of 145.
+    int payoutStall = 100;
+    // Under payouts, from three players up, a warm-started spot still above
+    // this gain when it stops is solved again from a cold start, and the
+    // better of the two kept: the warm start can hold a spot in a cycle
+    // that even strategies escape.
+    double restartGain = 0.0001;
     // How many iterations' worth of regret a warm start's hands get for the
     // action they take. A pure warm start is right for nearly every hand,
     // and the few it has wrong (where the equilibrium mixes) must outgrow

@@ -2,9 +2,13 @@
 // chip game's (the chip model through the payouts path), a three-handed
 // bubble spot worked by hand with the folded players' changed values, a play
 // whose later decisions meet the updated ones, four players' values against
-// a direct sum over the hands, the heads-up ranges of every model against
+// a direct sum over the hands, the sums kept from play to play against a
+// game never played, the heads-up ranges of every model against
 // chip EV's, and the big blind's calls on the bubble inside its chip-EV calls.
 #include <QtTest>
+
+#include <memory>
+#include <optional>
 
 #include "GameTables.h"
 #include "PushFoldGame.h"
@@ -41,6 +45,8 @@ private slots:
     void chipModelGivesChipValues();
     void bubbleSpotByHand();
     void playMeetsTheUpdatedStrategies();
+    void keptSumsFollowEveryChange_data();
+    void keptSumsFollowEveryChange();
     void valuesMatchDirectSum_data();
     void valuesMatchDirectSum();
     void headsUpRangesEqualChipEv_data();
@@ -172,6 +178,45 @@ void TestPayoutGame::playMeetsTheUpdatedStrategies() {
             QVERIFY2(qAbs(played.at(d).fold[h] - fresh.at(d).fold[h]) < 1e-12, qPrintable(seatRow(1, d, h)));
         }
     }
+}
+
+void TestPayoutGame::keptSumsFollowEveryChange_data() {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("nothing") << "nothing";
+    QTest::newRow("an overcall") << "overcall";
+    QTest::newRow("a call") << "call";
+    QTest::newRow("the model") << "model";
+    QTest::newRow("the stack") << "stack";
+}
+
+// The sums after a call are kept from one play to the next while what they
+// are worked out from stays: whatever changed in between, a game made again
+// in the same place must value the spot as a game never played does, bit
+// for bit.
+void TestPayoutGame::keptSumsFollowEveryChange() {
+    QFETCH(QString, change);
+    constexpr int n = 5;
+    PayoutModel model = PayoutModel::Bubble;
+    double stack = 8.0;
+    std::optional<PushFoldGame> game;
+    game.emplace(matchups(), n, 0.1, stack, &triples(), model);
+    StrategyProfile p = randomProfile(n, 17, false);
+    game->values(0, p);
+    if (change == "overcall")
+        for (double& f : p.overcall(0, 1, 3)) f = 1.0 - f;
+    if (change == "call")
+        for (double& f : p.call(0, 2)) f = 1.0 - f;
+    if (change == "model") model = PayoutModel::Satellite;
+    if (change == "stack") stack = 9.0;
+    game.emplace(matchups(), n, 0.1, stack, &triples(), model);
+    const SpotValues kept = game->values(0, p);
+    const auto never = std::make_unique<PushFoldGame>(matchups(), n, 0.1, stack, &triples(), model);
+    const SpotValues fresh = never->values(0, p);
+    for (const Decision& d : game->decisions(0))
+        for (int h = 0; h < kClasses; ++h) {
+            QVERIFY2(kept.at(d).act[h] == fresh.at(d).act[h], qPrintable(seatRow(0, d, h)));
+            QVERIFY2(kept.at(d).fold[h] == fresh.at(d).fold[h], qPrintable(seatRow(0, d, h)));
+        }
 }
 
 void TestPayoutGame::valuesMatchDirectSum_data() {

@@ -137,7 +137,8 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
     unsigned threads = unsigned(cl.number("threads", 0));
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
     SolverOptions options;
-    options.target = cl.number("target", options.target * 1000) / 1000.0;
+    // One target for every spot when given, for chip EV's and the cycling ones'.
+    if (cl.value("target")) options.target = options.payoutTarget = cl.number("target", 0) / 1000.0;
 
     const auto start = std::chrono::steady_clock::now();
     const EquityTable table = EquityTable::load(cl.value("equity", EquityTable::defaultPath()));
@@ -378,15 +379,17 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
     }
     std::atomic<long> rebalanced{0};
     const auto rebalanceStart = std::chrono::steady_clock::now();
+    // Stack by stack: each stack's spots and their copies are its own.
     runPool(
-        solvedTables.size(),
-        [&](std::size_t k) {
+        solvedTables.size() * Situations::kStacks,
+        [&](std::size_t w) {
+            const std::size_t k = w / Situations::kStacks;
+            const int s = int(w % Situations::kStacks);
             Chain& c = *solvedTables[k].first;
-            for (int s = 0; s < Situations::kStacks; ++s)
-                if (Solver(game(c, s), options).rebalance(c.results[s])) {
-                    ++rebalanced;
-                    for (const SpotChain* sc : solvedTables[k].second) copyOut(*sc, s);
-                }
+            if (Solver(game(c, s), options).rebalance(c.results[s])) {
+                ++rebalanced;
+                for (const SpotChain* sc : solvedTables[k].second) copyOut(*sc, s);
+            }
         },
         [] {});
     const double rebalanceSeconds =
@@ -490,48 +493,57 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
     // its neighbours'.
     std::atomic<long> mended{0}, unmended{0}, mendedClear{0}, unmendedClear{0};
     const auto mendPass = [&](bool clearToo, int longestRun) {
+        // By table and stack: the (shover, decision, range) it mends. The
+        // chains along the stacks are read first, every table at once, then
+        // the stacks are mended one by one.
+        using Change = std::tuple<int, Decision, HandSet>;
+        std::vector<std::vector<std::vector<Change>>> changes(solvedTables.size(),
+                                                              std::vector<std::vector<Change>>(Situations::kStacks));
         runPool(
             solvedTables.size(),
             [&](std::size_t k) {
-                Chain& c = *solvedTables[k].first;
-                const std::vector<const SpotChain*>& spots = solvedTables[k].second;
-                // By stack: the (shover, decision, range) it mends.
-                std::vector<std::vector<std::tuple<int, Decision, HandSet>>> changes(Situations::kStacks);
-                for (const SpotChain* sc : spots)
+                for (const SpotChain* sc : solvedTables[k].second)
                     for (DecisionChain& dc : decisionChains(std::size_t(sc - spotChains.data()))) {
                         const std::vector<bool> moved =
                             StackChains::mend(dc.ranges, dc.mixed, dc.clear, dc.matters, clearToo, longestRun);
                         for (int s = 0; s < Situations::kStacks; ++s)
-                            if (moved[s]) changes[s].emplace_back(sc->shover, dc.d, dc.ranges[s]);
+                            if (moved[s]) changes[k][s].emplace_back(sc->shover, dc.d, dc.ranges[s]);
                     }
-                for (int s = 0; s < Situations::kStacks; ++s) {
-                    if (changes[s].empty()) continue;
-                    const SolveResult before = c.results[s];
-                    for (const auto& [shover, d, range] : changes[s]) c.results[s].ranges.setRange(shover, d, range);
-                    for (const SpotChain* sc : spots) refreshGains(*sc, s);
-                    // Holding still comes before the bound, up to twice the bound.
-                    const double bound = std::max(2 * options.bound, before.pure.seat);
-                    Solver(game(c, s), options).summarise(c.results[s]);
-                    bool within = c.results[s].pure.seat <= bound;
-                    for (const SpotChain* sc : spots)
-                        for (const auto& [table, shover] : sc->copies) {
-                            SolveResult copy = table->results[s];
-                            copy.copySpot(shover, c.results[s], sc->shover);
-                            Solver(game(*table, s), options).summarise(copy);
-                            within = within && copy.pure.seat <= std::max(2 * options.bound, table->results[s].pure.seat);
-                        }
-                    if (!within) {
-                        c.results[s] = before;
-                        ++(clearToo ? unmendedClear : unmended);
-                        continue;
+            },
+            [] {});
+        runPool(
+            solvedTables.size() * Situations::kStacks,
+            [&](std::size_t w) {
+                const std::size_t k = w / Situations::kStacks;
+                const int s = int(w % Situations::kStacks);
+                Chain& c = *solvedTables[k].first;
+                const std::vector<const SpotChain*>& spots = solvedTables[k].second;
+                if (changes[k][s].empty()) return;
+                const SolveResult before = c.results[s];
+                for (const auto& [shover, d, range] : changes[k][s]) c.results[s].ranges.setRange(shover, d, range);
+                for (const SpotChain* sc : spots) refreshGains(*sc, s);
+                // Holding still comes before the bound, up to twice the bound.
+                const double bound = std::max(2 * options.bound, before.pure.seat);
+                Solver(game(c, s), options).summarise(c.results[s]);
+                bool within = c.results[s].pure.seat <= bound;
+                for (const SpotChain* sc : spots)
+                    for (const auto& [table, shover] : sc->copies) {
+                        SolveResult copy = table->results[s];
+                        copy.copySpot(shover, c.results[s], sc->shover);
+                        Solver(game(*table, s), options).summarise(copy);
+                        within = within && copy.pure.seat <= std::max(2 * options.bound, table->results[s].pure.seat);
                     }
-                    ++(clearToo ? mendedClear : mended);
-                    for (const SpotChain* sc : spots)
-                        for (const auto& [table, shover] : sc->copies) {
-                            table->results[s].copySpot(shover, c.results[s], sc->shover);
-                            Solver(game(*table, s), options).summarise(table->results[s]);
-                        }
+                if (!within) {
+                    c.results[s] = before;
+                    ++(clearToo ? unmendedClear : unmended);
+                    return;
                 }
+                ++(clearToo ? mendedClear : mended);
+                for (const SpotChain* sc : spots)
+                    for (const auto& [table, shover] : sc->copies) {
+                        table->results[s].copySpot(shover, c.results[s], sc->shover);
+                        Solver(game(*table, s), options).summarise(table->results[s]);
+                    }
             },
             [] {});
     };

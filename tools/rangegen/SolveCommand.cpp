@@ -100,7 +100,8 @@ int runSolveCommand(const std::vector<std::string>& args) {
     }
 
     SolverOptions options;
-    options.target = cl.number("target", options.target * 1000) / 1000.0;
+    // One target for every spot when given, for chip EV's and the cycling ones'.
+    if (cl.value("target")) options.target = options.payoutTarget = cl.number("target", 0) / 1000.0;
     const auto start = std::chrono::steady_clock::now();
     const SolveResult r = Solver(game, options).solve();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -44,8 +44,8 @@ void usage() {
         "--payouts: values by tournament equity under those payouts (solve, chain, ev and build-db; default\n"
         "chip); a model's database is db/jamletssecure-MODEL.sqlite, its heads-up rows the chip database's;\n"
         "build-db --payouts all: chip EV into --out (default db/jamletssecure.sqlite), then every model beside it;\n"
-        "MBB the exploitability target of each spot in milli big blinds per hand (default 0.005; the\n"
-        "shipped ranges of every situation must be within 0.5 per hand).\n",
+        "MBB the exploitability target of each spot in milli big blinds per hand (default 0.005, and 0.02\n"
+        "under payouts from three players up; the shipped ranges of every situation must be within 0.5 per hand).\n",
         stderr);
 }
 
