@@ -20,9 +20,10 @@
 // spots already solved, and no spot is shared between table sizes (the
 // prizes depend on the table size, and a folded seat climbs as others bust).
 // From three players up its regret matching is predictive (see
-// SpotSolver). Every figure is in big blinds at the table's average chip
-// value: the target and the bound are the chip game's, and times
-// PushFoldGame::chipValue() they are fractions of the prize pool.
+// SpotSolver), and a spot stops at a looser target or once its gain
+// stalls (see SolverOptions). Every figure is in big blinds at the table's
+// average chip value: the bound is the chip game's, and times
+// PushFoldGame::chipValue() the figures are fractions of the prize pool.
 #include <vector>
 
 #include "PureRangeSearch.h"
@@ -63,7 +64,9 @@ struct SolverOptions {
     // Under payouts, from three players up, a warm-started spot still above
     // this gain when it stops is solved again from a cold start, and the
     // better of the two kept: the warm start can hold a spot in a cycle
-    // that even strategies escape.
+    // that even strategies escape. On the 6-player bubble grid the
+    // equilibria above 0.5 mBB fell from 134 to 54 for a quarter more
+    // iterations (203,416).
     double restartGain = 0.0001;
     // How many iterations' worth of regret a warm start's hands get for the
     // action they take. A pure warm start is right for nearly every hand,
