@@ -109,16 +109,18 @@ int buildEveryModel(const std::vector<std::string>& args) {
     const CommandLine cl(args, kOptions);
     if (cl.value("chip-db")) throw std::invalid_argument("--payouts all builds the chip database it reads: no --chip-db");
     const std::string chip = cl.value("out", modelDatabaseFile(std::nullopt));
-    if (const int failed = runBuildDbCommand(withOption(withOption(args, "payouts", "chip"), "out", chip)))
-        return failed;
+    // A model's file is written even where some situation is past the
+    // bound (its report lists them, and the status says so): the others
+    // are built all the same, and the status is the worst of them.
+    int status = runBuildDbCommand(withOption(withOption(args, "payouts", "chip"), "out", chip));
     for (PayoutModel model : kPayoutModels) {
         if (model == PayoutModel::Chip) continue;
         std::printf("\n");
         std::vector<std::string> modelArgs = withOption(args, "payouts", std::string(payoutModelName(model)));
         modelArgs = withOption(withOption(modelArgs, "out", modelFileBeside(chip, model)), "chip-db", chip);
-        if (const int failed = runBuildDbCommand(modelArgs)) return failed;
+        status = std::max(status, runBuildDbCommand(modelArgs));
     }
-    return 0;
+    return status;
 }
 
 }  // namespace
@@ -377,21 +379,22 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
         if (it == solvedTables.end()) it = solvedTables.insert(solvedTables.end(), {sc.chain, {}});
         it->second.push_back(&sc);
     }
+    // Runs task(table, stack) over the threads for every solved table and
+    // stack: each stack's spots and their copies are its own.
+    const auto runStacks = [&](const std::function<void(std::size_t, int)>& task) {
+        runPool(
+            solvedTables.size() * Situations::kStacks,
+            [&](std::size_t w) { task(w / Situations::kStacks, int(w % Situations::kStacks)); }, [] {});
+    };
     std::atomic<long> rebalanced{0};
     const auto rebalanceStart = std::chrono::steady_clock::now();
-    // Stack by stack: each stack's spots and their copies are its own.
-    runPool(
-        solvedTables.size() * Situations::kStacks,
-        [&](std::size_t w) {
-            const std::size_t k = w / Situations::kStacks;
-            const int s = int(w % Situations::kStacks);
-            Chain& c = *solvedTables[k].first;
-            if (Solver(game(c, s), options).rebalance(c.results[s])) {
-                ++rebalanced;
-                for (const SpotChain* sc : solvedTables[k].second) copyOut(*sc, s);
-            }
-        },
-        [] {});
+    runStacks([&](std::size_t k, int s) {
+        Chain& c = *solvedTables[k].first;
+        if (Solver(game(c, s), options).rebalance(c.results[s])) {
+            ++rebalanced;
+            for (const SpotChain* sc : solvedTables[k].second) copyOut(*sc, s);
+        }
+    });
     const double rebalanceSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - rebalanceStart).count();
     const auto summariseAll = [&] {
@@ -511,41 +514,36 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
                     }
             },
             [] {});
-        runPool(
-            solvedTables.size() * Situations::kStacks,
-            [&](std::size_t w) {
-                const std::size_t k = w / Situations::kStacks;
-                const int s = int(w % Situations::kStacks);
-                Chain& c = *solvedTables[k].first;
-                const std::vector<const SpotChain*>& spots = solvedTables[k].second;
-                if (changes[k][s].empty()) return;
-                const SolveResult before = c.results[s];
-                for (const auto& [shover, d, range] : changes[k][s]) c.results[s].ranges.setRange(shover, d, range);
-                for (const SpotChain* sc : spots) refreshGains(*sc, s);
-                // Holding still comes before the bound, up to twice the bound.
-                const double bound = std::max(2 * options.bound, before.pure.seat);
-                Solver(game(c, s), options).summarise(c.results[s]);
-                bool within = c.results[s].pure.seat <= bound;
-                for (const SpotChain* sc : spots)
-                    for (const auto& [table, shover] : sc->copies) {
-                        SolveResult copy = table->results[s];
-                        copy.copySpot(shover, c.results[s], sc->shover);
-                        Solver(game(*table, s), options).summarise(copy);
-                        within = within && copy.pure.seat <= std::max(2 * options.bound, table->results[s].pure.seat);
-                    }
-                if (!within) {
-                    c.results[s] = before;
-                    ++(clearToo ? unmendedClear : unmended);
-                    return;
+        runStacks([&](std::size_t k, int s) {
+            Chain& c = *solvedTables[k].first;
+            const std::vector<const SpotChain*>& spots = solvedTables[k].second;
+            if (changes[k][s].empty()) return;
+            const SolveResult before = c.results[s];
+            for (const auto& [shover, d, range] : changes[k][s]) c.results[s].ranges.setRange(shover, d, range);
+            for (const SpotChain* sc : spots) refreshGains(*sc, s);
+            // Holding still comes before the bound, up to twice the bound.
+            const double bound = std::max(2 * options.bound, before.pure.seat);
+            Solver(game(c, s), options).summarise(c.results[s]);
+            bool within = c.results[s].pure.seat <= bound;
+            for (const SpotChain* sc : spots)
+                for (const auto& [table, shover] : sc->copies) {
+                    SolveResult copy = table->results[s];
+                    copy.copySpot(shover, c.results[s], sc->shover);
+                    Solver(game(*table, s), options).summarise(copy);
+                    within = within && copy.pure.seat <= std::max(2 * options.bound, table->results[s].pure.seat);
                 }
-                ++(clearToo ? mendedClear : mended);
-                for (const SpotChain* sc : spots)
-                    for (const auto& [table, shover] : sc->copies) {
-                        table->results[s].copySpot(shover, c.results[s], sc->shover);
-                        Solver(game(*table, s), options).summarise(table->results[s]);
-                    }
-            },
-            [] {});
+            if (!within) {
+                c.results[s] = before;
+                ++(clearToo ? unmendedClear : unmended);
+                return;
+            }
+            ++(clearToo ? mendedClear : mended);
+            for (const SpotChain* sc : spots)
+                for (const auto& [table, shover] : sc->copies) {
+                    table->results[s].copySpot(shover, c.results[s], sc->shover);
+                    Solver(game(*table, s), options).summarise(table->results[s]);
+                }
+        });
     };
     mendPass(false, 1);
     // Runs of up to three stacks first (they make a hand change side three
@@ -770,8 +768,11 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
     for (const std::string& w : widened) std::printf("  %s\n", w.c_str());
     std::printf("heads-up: a shipped side lies at most %.1f BB from where the equilibrium plays the hand that way (%s)\n",
                 headsUpDistance, headsUpWhere.c_str());
-    std::printf("stopped at the iteration cap short of the %.4f mBB target: %ld; above %.1f mBB: %ld; empty ranges: %ld\n",
-                options.target * 1000, capped, options.bound * 1000, outOfBound, emptyRanges);
+    const std::string target = model ? std::to_string(options.payoutTarget * 1000).substr(0, 6) + " mBB target (" +
+                                           std::to_string(options.target * 1000).substr(0, 6) + " heads-up)"
+                                     : std::to_string(options.target * 1000).substr(0, 6) + " mBB target";
+    std::printf("stopped short of the %s: %ld; above %.1f mBB: %ld; empty ranges: %ld\n", target.c_str(), capped,
+                options.bound * 1000, outOfBound, emptyRanges);
     for (const std::string& o : outside) std::printf("  %s\n", o.c_str());
     std::printf("largest change of a range between neighbouring stacks, by seat:\n");
     for (const std::string& seat : Situations::seats(Situations::kMaxPlayers))
