@@ -236,6 +236,11 @@ void Solver::solveSpot(int shover, const StrategyProfile* warmStart, SolveResult
     record.equilibrium = p.equilibrium;
     record.cycled = p.cycled;
     record.gain = p.gain;
+    // Where the average stays far from an equilibrium from either start and
+    // the pure ranges found are nearer one, they are the spot's equilibrium.
+    if (cycles(game) && !a.converged && a.gain > options_.restartGain && p.gain < a.gain)
+        for (const Decision& d : StrategyProfile::spotRows(n, shover))
+            into.average.setRange(shover, d, into.ranges.range(shover, d));
 }
 
 namespace {

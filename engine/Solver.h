@@ -20,8 +20,9 @@
 // spots already solved, and no spot is shared between table sizes (the
 // prizes depend on the table size, and a folded seat climbs as others bust).
 // From three players up its regret matching is predictive (see
-// SpotSolver), and a spot stops at a looser target or once its gain
-// stalls (see SolverOptions). Every figure is in big blinds at the table's
+// SpotSolver), a spot stops at a looser target or once its gain stalls
+// (see SolverOptions), and where its average stays far from an equilibrium
+// its pure ranges, when nearer one, stand for it. Every figure is in big blinds at the table's
 // average chip value: the bound is the chip game's, and times
 // PushFoldGame::chipValue() the figures are fractions of the prize pool.
 #include <vector>
@@ -94,7 +95,9 @@ struct SpotRecord {
 struct SolveResult {
     explicit SolveResult(int players = 2);
 
-    StrategyProfile average;  // the equilibrium's mixed strategies
+    // The equilibrium's mixed strategies (where a spot's average stays far
+    // from an equilibrium and its pure ranges are nearer one, those).
+    StrategyProfile average;
     StrategyProfile byValue;  // the pure ranges by value against `average`
     StrategyProfile ranges;   // the shipped pure ranges
     std::vector<SpotRecord> bySpot;  // by shover

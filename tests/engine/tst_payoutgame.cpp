@@ -4,7 +4,8 @@
 // whose later decisions meet the updated ones, four players' values against
 // a direct sum over the hands, the sums kept from play to play against a
 // game never played, the heads-up ranges of every model against
-// chip EV's, and the big blind's calls on the bubble inside its chip-EV calls.
+// chip EV's, the big blind's calls on the bubble inside its chip-EV calls,
+// and a spot whose average cycles far from an equilibrium.
 #include <QtTest>
 
 #include <memory>
@@ -52,6 +53,7 @@ private slots:
     void headsUpRangesEqualChipEv_data();
     void headsUpRangesEqualChipEv();
     void bubbleBigBlindCallsInsideChipEv_data();
+    void farAverageGivesWayToNearerPureRanges();
     void bubbleBigBlindCallsInsideChipEv();
 };
 
@@ -440,6 +442,30 @@ void TestPayoutGame::bubbleBigBlindCallsInsideChipEv() {
         QVERIFY2((onBubble & ~inChips).none(), qPrintable(QString::fromStdString(RangeNotation::format(onBubble & ~inChips))));
         QVERIFY(RangeNotation::combos(onBubble) < RangeNotation::combos(inChips));
     }
+}
+
+
+// Six players on the bubble, ante 12.5 %, 24.6 BB, solved cold: one spot's
+// average cycles at 1.35 mBB per hand, far from any equilibrium, while the
+// pure ranges searched from it are within the bound. Those ranges stand for
+// its equilibrium, so the situation's equilibrium meets the bound too.
+void TestPayoutGame::farAverageGivesWayToNearerPureRanges() {
+    constexpr int n = 6;
+    const PushFoldGame game(matchups(), n, 0.125, 24.6, &triples(), PayoutModel::Bubble);
+    const SolverOptions options;
+    const SolveResult r = Solver(game, options).solve();
+    int pureSpots = 0;
+    for (int i = 0; i + 1 < n; ++i) {
+        bool pure = true;
+        for (const Decision& d : StrategyProfile::spotRows(n, i)) {
+            StrategyProfile asRanges(n);
+            asRanges.setRange(i, d, r.ranges.range(i, d));
+            pure = pure && r.average.at(i, d) == asRanges.at(i, d);
+        }
+        pureSpots += pure;
+    }
+    QVERIFY(pureSpots > 0);
+    QVERIFY2(r.mixed.seat <= options.bound, qPrintable(QString::number(r.mixed.seat * 1000) + " mBB/hand"));
 }
 
 QTEST_APPLESS_MAIN(TestPayoutGame)
