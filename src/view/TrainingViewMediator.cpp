@@ -233,7 +233,10 @@ void TrainingViewMediator::resultEventHandler(const RangeRows &rows)
 void TrainingViewMediator::askMargins()
 {
     const bool shove = m_question.kind == kShove;
-    m_worth = {m_run, m_question.kind, DecisionWorth::handName(m_dealtHand)};
+    m_worth = Worth{};
+    m_worth.run = m_run;
+    m_worth.kind = m_question.kind;
+    m_worth.hand = DecisionWorth::handName(m_dealtHand);
     DatabaseManager &database = DatabaseManager::getInstance();
     if (!database.hasMargins())
         return;

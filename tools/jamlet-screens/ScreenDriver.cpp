@@ -196,7 +196,8 @@ bool ScreenDriver::reveal(QQuickItem *item, const char *what)
             QTest::mouseMove(window, scroller->mapToScene({x, from + (to - from) * i / steps}).toPoint(), 30);
         QTest::qWait(150);
         QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, scroller->mapToScene({x, to}).toPoint());
-        QTest::qWaitFor([scroller] { return !scroller->property("moving").toBool(); }, 3000);
+        if (!QTest::qWaitFor([scroller] { return !scroller->property("moving").toBool(); }, 3000))
+            return fail(QStringLiteral("%1 kept scrolling").arg(QLatin1String(what)));
         settle();
     }
     if (!scroller || sceneRect(scroller).contains(sceneRect(item).center()))
