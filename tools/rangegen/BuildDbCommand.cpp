@@ -29,6 +29,7 @@
 #include "StackChains.h"
 #include "Situations.h"
 #include "Solver.h"
+#include "SolverFlags.h"
 #include "TripleSource.h"
 
 using namespace engine;
@@ -138,9 +139,7 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
 
     unsigned threads = unsigned(cl.number("threads", 0));
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
-    SolverOptions options;
-    // One target for every spot when given, for chip EV's and the cycling ones'.
-    if (cl.value("target")) options.target = options.payoutTarget = cl.number("target", 0) / 1000.0;
+    const SolverOptions options = solverOptions(cl);
 
     const auto start = std::chrono::steady_clock::now();
     const EquityTable table = EquityTable::load(cl.value("equity", EquityTable::defaultPath()));
@@ -768,9 +767,9 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
     for (const std::string& w : widened) std::printf("  %s\n", w.c_str());
     std::printf("heads-up: a shipped side lies at most %.1f BB from where the equilibrium plays the hand that way (%s)\n",
                 headsUpDistance, headsUpWhere.c_str());
-    const std::string target = model ? std::to_string(options.payoutTarget * 1000).substr(0, 6) + " mBB target (" +
-                                           std::to_string(options.target * 1000).substr(0, 6) + " heads-up)"
-                                     : std::to_string(options.target * 1000).substr(0, 6) + " mBB target";
+    const auto mbb = [](double bigBlinds) { return std::to_string(bigBlinds * 1000).substr(0, 6); };
+    const std::string target = model ? mbb(options.payoutTarget) + " mBB target (" + mbb(options.target) + " heads-up)"
+                                     : mbb(options.target) + " mBB target";
     std::printf("stopped short of the %s: %ld; above %.1f mBB: %ld; empty ranges: %ld\n", target.c_str(), capped,
                 options.bound * 1000, outOfBound, emptyRanges);
     for (const std::string& o : outside) std::printf("  %s\n", o.c_str());

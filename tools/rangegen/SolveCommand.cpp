@@ -16,6 +16,7 @@
 #include "RangeNotation.h"
 #include "Situations.h"
 #include "Solver.h"
+#include "SolverFlags.h"
 #include "TripleSource.h"
 
 using namespace engine;
@@ -99,9 +100,7 @@ int runSolveCommand(const std::vector<std::string>& args) {
         return 0;
     }
 
-    SolverOptions options;
-    // One target for every spot when given, for chip EV's and the cycling ones'.
-    if (cl.value("target")) options.target = options.payoutTarget = cl.number("target", 0) / 1000.0;
+    const SolverOptions options = solverOptions(cl);
     const auto start = std::chrono::steady_clock::now();
     const SolveResult r = Solver(game, options).solve();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
