@@ -53,8 +53,8 @@ private slots:
     void headsUpRangesEqualChipEv_data();
     void headsUpRangesEqualChipEv();
     void bubbleBigBlindCallsInsideChipEv_data();
-    void farAverageGivesWayToNearerPureRanges();
     void bubbleBigBlindCallsInsideChipEv();
+    void farAverageGivesWayToNearerPureRanges();
 };
 
 void TestPayoutGame::chipModelGivesChipValues_data() {
@@ -212,6 +212,7 @@ void TestPayoutGame::keptSumsFollowEveryChange() {
     if (change == "stack") stack = 9.0;
     game.emplace(matchups(), n, 0.1, stack, &triples(), model);
     const SpotValues kept = game->values(0, p);
+    // On the heap, so that it sits at another address than any game played.
     const auto never = std::make_unique<PushFoldGame>(matchups(), n, 0.1, stack, &triples(), model);
     const SpotValues fresh = never->values(0, p);
     for (const Decision& d : game->decisions(0))
@@ -443,7 +444,6 @@ void TestPayoutGame::bubbleBigBlindCallsInsideChipEv() {
         QVERIFY(RangeNotation::combos(onBubble) < RangeNotation::combos(inChips));
     }
 }
-
 
 // Six players on the bubble, ante 12.5 %, 24.6 BB, solved cold: one spot's
 // average cycles at 1.35 mBB per hand, far from any equilibrium, while the
