@@ -1,5 +1,6 @@
 #include "SolveCommand.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -23,22 +24,65 @@ using namespace engine;
 
 namespace {
 
+// A decision's name as the range lines give it ("Call BB vs BTN").
+std::string decisionName(const PushFoldGame& game, int shover, Decision d) {
+    const std::vector<std::string> seats = Situations::seats(game.players());
+    if (d.seat == shover) return "Shove " + seats[shover];
+    if (d.caller < 0) return "Call " + seats[d.seat] + " vs " + seats[shover];
+    return "Overcall " + seats[d.seat] + " vs " + seats[shover] + " " + seats[d.caller];
+}
+
 void printRanges(const PushFoldGame& game, const StrategyProfile& ranges) {
     const int players = game.players();
-    const std::vector<std::string> seats = Situations::seats(players);
-    const auto line = [](const char* what, const std::string& who, const HandSet& h) {
-        std::printf("%-34s %6s  %s\n", (what + who).c_str(), RangeNotation::percentage(h).c_str(),
+    const auto line = [](const std::string& name, const HandSet& h) {
+        std::printf("%-34s %6s  %s\n", name.c_str(), RangeNotation::percentage(h).c_str(),
                     RangeNotation::format(h).c_str());
     };
-    for (int i = 0; i + 1 < players; ++i) line("Shove ", seats[i], ranges.pushRange(i));
+    for (int i = 0; i + 1 < players; ++i) line(decisionName(game, i, {i, -1}), ranges.pushRange(i));
     for (int i = 0; i + 1 < players; ++i)
-        for (int j = i + 1; j < players; ++j) line("Call ", seats[j] + " vs " + seats[i], ranges.callRange(i, j));
+        for (int j = i + 1; j < players; ++j) line(decisionName(game, i, {j, -1}), ranges.callRange(i, j));
     if (game.maxInPot() == 3)
         for (int i = 0; i + 1 < players; ++i)
             for (int j = i + 1; j < players; ++j)
                 for (int k = j + 1; k < players; ++k)
-                    if (game.decides(i, k))
-                        line("Overcall ", seats[k] + " vs " + seats[i] + " " + seats[j], ranges.overcallRange(i, j, k));
+                    if (game.decides(i, k)) line(decisionName(game, i, {k, j}), ranges.overcallRange(i, j, k));
+}
+
+// The largest gain of a seat in one spot, as if it were reached, and the
+// decision of that seat's where most of it sits.
+std::string largestGain(const PushFoldGame& game, int shover, const StrategyProfile& profile) {
+    const SpotValues v = game.values(shover, profile);
+    const std::vector<double> gains = game.spotGains(shover, profile, v);
+    const int seat = shover + int(std::max_element(gains.begin(), gains.end()) - gains.begin());
+    double most = -1;
+    Decision where{seat, -1};
+    for (const Decision& d : game.decisions(shover))
+        if (const double g = v.at(d).gain(profile.at(shover, d)); d.seat == seat && g > most) {
+            most = g;
+            where = d;
+        }
+    char figure[32];
+    std::snprintf(figure, sizeof figure, "%.4f", gains[seat - shover] * 1000);
+    return std::string(figure) + " (" + decisionName(game, shover, where) + ")";
+}
+
+// Where a situation's gains sit: spot by spot, the equilibrium's and the
+// shipped ranges' largest gain, in mBB per hand as if the spot were reached
+// (the whole hand's figure weights each spot by its reach, given first).
+void printSpots(const PushFoldGame& game, const StrategyProfile& equilibrium, const StrategyProfile& ranges,
+                const std::vector<SpotRecord>* records) {
+    const std::vector<std::string> seats = Situations::seats(game.players());
+    std::printf("by spot (its reach under the shipped ranges; gains in mBB per hand as if it were reached): the "
+                "largest gain of a seat, and the decision it sits in\n");
+    for (int i = 0; i + 1 < game.players(); ++i) {
+        std::printf("  %-6s reach %.3f  equilibrium %-36s shipped %s", seats[i].c_str(), game.reach(i, ranges),
+                    largestGain(game, i, equilibrium).c_str(), largestGain(game, i, ranges).c_str());
+        if (records) {
+            const SpotRecord& r = (*records)[i];
+            std::printf("  (%d iterations%s)", r.iterations, r.converged ? "" : ", short of the target");
+        }
+        std::printf("\n");
+    }
 }
 
 }  // namespace
@@ -46,7 +90,7 @@ void printRanges(const PushFoldGame& game, const StrategyProfile& ranges) {
 int runSolveCommand(const std::vector<std::string>& args) {
     const CommandLine cl(args,
                          {"players", "ante", "stack", "equity", "equity3", "target", "max-in-pot", "db", "config", "payouts"},
-                         {"cold"});
+                         {"cold", "spots"});
     const std::optional<PayoutModel> model = payoutsOption(cl);
     const int players = int(cl.number("players", 2));
     const std::string anteText = cl.value("ante", "0");
@@ -96,6 +140,7 @@ int runSolveCommand(const std::vector<std::string>& args) {
         std::printf("exploitability: %.4f mBB/hand (worst spot %.4f mBB); its equilibrium, as stored to three "
                     "decimals, %.4f mBB/hand\n",
                     pure.seat * 1000, pure.spot * 1000, mixed.seat * 1000);
+        if (cl.flag("spots")) printSpots(game, stored->equilibrium, stored->ranges, nullptr);
         printRanges(game, stored->ranges);
         return 0;
     }
@@ -112,6 +157,8 @@ int runSolveCommand(const std::vector<std::string>& args) {
     std::printf("pure equilibrium in %d of %d spots (%d cycled)\n", r.pureSpots, r.spots, r.cycledSpots);
     std::printf("a seat playing these pure ranges against the equilibrium loses at most %.4f mBB/hand\n",
                 r.rangeLoss * 1000);
+    // Under payouts a shover's fold is worth what the later spots give him, as the solve found them.
+    if (cl.flag("spots")) printSpots(Solver::withFoldValues(game, r), r.average, r.ranges, &r.bySpot);
     printRanges(game, r.ranges);
     return r.converged ? 0 : 1;
 }
