@@ -3,26 +3,15 @@
 
 #include <QtTest>
 
+#include "RangegenProcess.h"
+
+using rangegenprocess::Run;
+
 // The equity commands of rangegen as a user runs them, on the committed tables.
 class TestEquityCommands : public QObject {
     Q_OBJECT
 
-    struct Run {
-        int exitCode = -1;
-        QStringList lines;
-        QString errors;
-    };
-
-    static Run rangegen(const QStringList& args) {
-        QProcess process;
-        process.start(QCoreApplication::applicationDirPath() + "/rangegen", args);
-        Run run;
-        if (!process.waitForFinished(30000)) return run;
-        run.exitCode = process.exitCode();
-        run.lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-        run.errors = QString::fromUtf8(process.readAllStandardError());
-        return run;
-    }
+    static Run rangegen(const QStringList& args) { return rangegenprocess::run(args, 30000); }
 
 private slots:
     // One line a hand, in the order given: its name and its share of the

@@ -4,44 +4,23 @@
 // refuses.
 #include <QtTest>
 
-#include <fstream>
+#include <memory>
 
 #include "DecisionMargins.h"
 #include "EquityTable.h"
 #include "EquityTable3.h"
-#include "RangeDatabaseWriter.h"
-#include "RangeNotation.h"
-#include "SituationRows.h"
+#include "RangegenProcess.h"
 
 using namespace engine;
+using rangegenprocess::Run;
 
 Q_DECLARE_METATYPE(engine::Decision)
-
-namespace {
-
-const std::string kKey = "0123456789abcdef";
-
-struct Run {
-    int exitCode = -1;
-    QStringList lines;
-    QString errors;
-};
-
-}  // namespace
 
 class TestEvCommand : public QObject {
     Q_OBJECT
 
     Run rangegen(const QStringList& args) const {
-        QProcess process;
-        process.start(QCoreApplication::applicationDirPath() + "/rangegen",
-                      QStringList{"ev", "--db", db_, "--config", config_} + args);
-        Run run;
-        if (!process.waitForFinished(60000)) return run;
-        run.exitCode = process.exitCode();
-        run.lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-        run.errors = QString::fromUtf8(process.readAllStandardError());
-        return run;
+        return rangegenprocess::run(QStringList{"ev", "--db", db_, "--config", config_} + args, 60000);
     }
 
 private slots:
@@ -54,32 +33,13 @@ private slots:
 private:
     QTemporaryDir dir_;
     QString db_, config_;
-    StrategyProfile equilibrium_{3};
+    std::unique_ptr<rangegenprocess::ThreePlayerDatabase> fixture_;
 };
 
-// Three players, ante 12.5 %, 7.3 BB: pure ranges, and an equilibrium that
-// mixes a class of the shove, of a call and of the overcall.
 void TestEvCommand::initTestCase() {
-    StrategyProfile ranges(3);
-    const auto set = [&](int shover, Decision d, const char* text) { ranges.setRange(shover, d, RangeNotation::parse(text)); };
-    set(0, {0, -1}, "22+,A2s+,K9s+,A8o+,KTo+");
-    set(0, {1, -1}, "55+,A9s+,ATo+");
-    set(0, {2, -1}, "66+,ATs+,AJo+");
-    set(0, {2, 1}, "TT+,AKs");
-    set(1, {1, -1}, "22+,A2s+,K5s+,A2o+,K9o+");
-    set(1, {2, -1}, "44+,A8s+,A9o+");
-    equilibrium_ = ranges;
-    equilibrium_.push(0)[classIndexFromName("K9s")] = 0.402;
-    equilibrium_.call(0, 1)[classIndexFromName("A8s")] = 0.125;
-    equilibrium_.overcall(0, 1, 2)[classIndexFromName("AKo")] = 0.75;
-
-    RangeDatabaseWriter w(kKey);
-    for (const RangeRow& r : SituationRows::rows(3, "12.5", "7.3", ranges, &equilibrium_)) w.add(3, r);
-    for (const RangeRow& r : SituationRows::overcallRows(3, "12.5", "7.3", ranges, &equilibrium_)) w.add(3, r);
     db_ = dir_.filePath("ranges.sqlite");
-    w.write(db_.toStdString());
     config_ = dir_.filePath("jamlet.ini");
-    std::ofstream(config_.toStdString()) << "[database]\nkey=" << kKey << "\n";
+    fixture_ = std::make_unique<rangegenprocess::ThreePlayerDatabase>(db_, config_);
 }
 
 void TestEvCommand::printsEveryClassInGridOrder_data() {
@@ -116,10 +76,10 @@ void TestEvCommand::printsEveryClassInGridOrder() {
                                   EquityTable3::load(EquityTable3::defaultPath()));
     const std::optional<PayoutModel> asked =
         payouts.isEmpty() ? std::nullopt : payoutModelFromName(payouts.toStdString());
-    const ClassMargins expected = margins.margins(3, 0.125, 7.3, equilibrium_, shover, decision, asked);
+    const ClassMargins expected = margins.margins(3, 0.125, 7.3, fixture_->equilibrium, shover, decision, asked);
     if (asked) {
         // Tournament equity changes the margins: the check reads the model, not chips again.
-        const ClassMargins chips = margins.margins(3, 0.125, 7.3, equilibrium_, shover, decision);
+        const ClassMargins chips = margins.margins(3, 0.125, 7.3, fixture_->equilibrium, shover, decision);
         QVERIFY(qAbs(chips.margin[classIndexFromName("AKo")] - expected.margin[classIndexFromName("AKo")]) > 0.01);
     }
     const QRegularExpression line(R"(^(\S+)\s+([+-]\d+\.\d{3})\s+(\d\.\d{3})$)");
@@ -128,7 +88,7 @@ void TestEvCommand::printsEveryClassInGridOrder() {
         QVERIFY2(m.hasMatch(), qPrintable(run.lines[headings + h]));
         QCOMPARE(m.captured(1).toStdString(), HandClass::fromIndex(h).name());
         QVERIFY(qAbs(m.captured(2).toDouble() - expected.margin[h]) <= 0.0005);
-        QVERIFY(qAbs(m.captured(3).toDouble() - equilibrium_.at(shover, decision)[h]) <= 0.0005);
+        QVERIFY(qAbs(m.captured(3).toDouble() - fixture_->equilibrium.at(shover, decision)[h]) <= 0.0005);
     }
 }
 

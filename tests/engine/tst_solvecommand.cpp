@@ -4,39 +4,15 @@
 // spot, and name a decision of that spot.
 #include <QtTest>
 
-#include <fstream>
+#include "RangegenProcess.h"
 
-#include "RangeDatabaseWriter.h"
-#include "RangeNotation.h"
-#include "SituationRows.h"
-
-using namespace engine;
-
-namespace {
-
-const std::string kKey = "0123456789abcdef";
-
-struct Run {
-    int exitCode = -1;
-    QStringList lines;
-    QString errors;
-};
-
-}  // namespace
+using rangegenprocess::Run;
 
 class TestSolveCommand : public QObject {
     Q_OBJECT
 
     Run rangegen(const QStringList& args) const {
-        QProcess process;
-        process.start(QCoreApplication::applicationDirPath() + "/rangegen",
-                      QStringList{"solve", "--config", config_} + args);
-        Run run;
-        if (!process.waitForFinished(120000)) return run;
-        run.exitCode = process.exitCode();
-        run.lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-        run.errors = QString::fromUtf8(process.readAllStandardError());
-        return run;
+        return rangegenprocess::run(QStringList{"solve", "--config", config_} + args, 120000);
     }
 
 private slots:
@@ -49,28 +25,11 @@ private:
     QString db_, config_;
 };
 
-// Three players, ante 12.5 %, 7.3 BB: pure ranges, and an equilibrium that
-// mixes a class of the shove and of a call.
+// The three-player situation of the command tests (ante 12.5 %, 7.3 BB).
 void TestSolveCommand::initTestCase() {
-    StrategyProfile ranges(3);
-    const auto set = [&](int shover, Decision d, const char* text) { ranges.setRange(shover, d, RangeNotation::parse(text)); };
-    set(0, {0, -1}, "22+,A2s+,K9s+,A8o+,KTo+");
-    set(0, {1, -1}, "55+,A9s+,ATo+");
-    set(0, {2, -1}, "66+,ATs+,AJo+");
-    set(0, {2, 1}, "TT+,AKs");
-    set(1, {1, -1}, "22+,A2s+,K5s+,A2o+,K9o+");
-    set(1, {2, -1}, "44+,A8s+,A9o+");
-    StrategyProfile equilibrium = ranges;
-    equilibrium.push(0)[classIndexFromName("K9s")] = 0.402;
-    equilibrium.call(0, 1)[classIndexFromName("A8s")] = 0.125;
-
-    RangeDatabaseWriter w(kKey);
-    for (const RangeRow& r : SituationRows::rows(3, "12.5", "7.3", ranges, &equilibrium)) w.add(3, r);
-    for (const RangeRow& r : SituationRows::overcallRows(3, "12.5", "7.3", ranges, &equilibrium)) w.add(3, r);
     db_ = dir_.filePath("ranges.sqlite");
-    w.write(db_.toStdString());
     config_ = dir_.filePath("jamlet.ini");
-    std::ofstream(config_.toStdString()) << "[database]\nkey=" << kKey << "\n";
+    const rangegenprocess::ThreePlayerDatabase written(db_, config_);
 }
 
 void TestSolveCommand::spotsAgreeWithTheWorstSpot_data() {
