@@ -436,10 +436,17 @@ SpotValues PushFoldGame::values(int shover, const StrategyProfile& profile, Afte
 
 ActionValues PushFoldGame::values(int shover, Decision d, const StrategyProfile& profile) const {
     StrategyProfile copy = profile;
-    if (terminal_) return playUnderPayouts(shover, copy, {}).at(d);
+    if (terminal_) return playUnderPayouts(shover, copy, {}, d.caller >= 0).at(d);
     if (!triples_ || players_ - 1 - shover < 2) return playHeadsUpPots(shover, copy, {}).at(d);
     // A shove or a call (d.caller < 0) reads no overcall sums.
     return playThreeWayPots(shover, copy, {}, nullptr, d.caller).at(d);
+}
+
+SpotValues PushFoldGame::callValues(int shover, const StrategyProfile& profile) const {
+    StrategyProfile copy = profile;
+    if (terminal_) return playUnderPayouts(shover, copy, {}, false);
+    if (!triples_ || players_ - 1 - shover < 2) return playHeadsUpPots(shover, copy, {});
+    return playThreeWayPots(shover, copy, {}, nullptr, -1);
 }
 
 double PushFoldGame::shoveRate(int shover, const StrategyProfile& profile) const {
@@ -660,7 +667,8 @@ void PushFoldGame::foldTails(int shover, int seat, int firstCaller,
     }
 }
 
-SpotValues PushFoldGame::playUnderPayouts(int shover, StrategyProfile& profile, const Update& update) const {
+SpotValues PushFoldGame::playUnderPayouts(int shover, StrategyProfile& profile, const Update& update,
+                                          bool overcalls) const {
     const int n = players_, i = shover;
     const bool threeWay = triples_ && n - 1 - i >= 2;
     SpotValues out;
@@ -723,7 +731,7 @@ SpotValues PushFoldGame::playUnderPayouts(int shover, StrategyProfile& profile, 
         if (update && decides(i, j)) update(d, v, call);
 
         const int behind = threeWay ? n - 1 - j : 0;
-        if (behind > 0) {
+        if (behind > 0 && overcalls) {
             // For each seat behind, in A rows (the triple's chances): the
             // weight of reaching his overcall, then the fold sums; in B rows
             // (the third hand's shares): his share of the pot, then scratch.

@@ -168,6 +168,10 @@ public:
     // it, without the sums of the overcalls behind any other caller (a third
     // of a wide spot's work, and none of what the shove or a call reads).
     ActionValues values(int shover, Decision d, const StrategyProfile& profile) const;
+    // The shove's and every call's values, the same as values() gives for
+    // them, with the overcalls' left empty (their sums are most of a play's
+    // work once the sums after each call are kept).
+    SpotValues callValues(int shover, const StrategyProfile& profile) const;
 
     // Probability that `shover` shoves when the action reaches him.
     double shoveRate(int shover, const StrategyProfile& profile) const;
@@ -200,7 +204,7 @@ private:
     // and given that hand, from the callers from `firstCaller` on.
     void foldTails(int shover, int seat, int firstCaller, const std::function<const ClassVector&(Decision)>& strategy,
                    PayoutSums& sums, const std::vector<int>& shoves, ClassVector& tail) const;
-    SpotValues playUnderPayouts(int shover, StrategyProfile& profile, const Update& update) const;
+    SpotValues playUnderPayouts(int shover, StrategyProfile& profile, const Update& update, bool overcalls = true) const;
     SpotValues playHeadsUpPots(int shover, StrategyProfile& profile, const Update& update) const;
     static constexpr int kEveryCaller = -2;
     // Every caller's overcalls are summed, or only those of `overcallsOf` (none when it is -1).

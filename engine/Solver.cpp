@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "IndifferencePolish.h"
+
 namespace engine {
 
 namespace {
@@ -223,22 +225,44 @@ void Solver::solveSpot(int shover, const StrategyProfile* warmStart, SolveResult
         }
     }
     record.converged = a.converged;
-    const SpotValues& v = a.values;
     record.clear = options_.pure.clear;
-
-    for (const Decision& d : StrategyProfile::spotRows(n, shover))
-        into.byValue.setRange(shover, d, into.average.range(shover, d));
-    for (const Decision& d : game.decisions(shover))
-        into.byValue.setRange(shover, d, v.at(d).bestResponse(into.average.at(shover, d)));
-    for (const Decision& d : StrategyProfile::spotRows(n, shover)) into.ranges.at(shover, d) = into.byValue.at(shover, d);
-    const PureRangeSearch::Result p =
-        PureRangeSearch(game, shover, options_.pure).improve(into.ranges, &into.average, warmStart);
+    // The pure ranges by value against the spot's average, then searched from there.
+    const auto shipFrom = [&](const SpotValues& v, StrategyProfile& byValue, StrategyProfile& ranges) {
+        for (const Decision& d : StrategyProfile::spotRows(n, shover))
+            byValue.setRange(shover, d, into.average.range(shover, d));
+        for (const Decision& d : game.decisions(shover))
+            byValue.setRange(shover, d, v.at(d).bestResponse(into.average.at(shover, d)));
+        for (const Decision& d : StrategyProfile::spotRows(n, shover)) ranges.at(shover, d) = byValue.at(shover, d);
+        return PureRangeSearch(game, shover, options_.pure).improve(ranges, &into.average, warmStart);
+    };
+    PureRangeSearch::Result p = shipFrom(a.values, into.byValue, into.ranges);
+    const bool far = cycles(game) && !a.converged && a.gain > options_.restartGain;
+    bool settled = false;
+    if (far) {
+        // Where the regrets circle far from an equilibrium, the mixed hands
+        // solved for indifference may come nearer one than the average or
+        // the pure ranges; the pure ranges are searched from there too, and
+        // the better end is shipped.
+        StrategyProfile polished = into.average;
+        const IndifferencePolish::Result r = IndifferencePolish(game, shover).improve(polished, a.gain);
+        if (r.improved && r.gain < p.gain) {
+            settled = true;
+            for (const Decision& d : StrategyProfile::spotRows(n, shover)) into.average.at(shover, d) = polished.at(shover, d);
+            StrategyProfile byValue = into.byValue, ranges = into.ranges;
+            const PureRangeSearch::Result q = shipFrom(game.values(shover, into.average), byValue, ranges);
+            for (const Decision& d : StrategyProfile::spotRows(n, shover)) into.byValue.at(shover, d) = byValue.at(shover, d);
+            if (q.gain < p.gain) {
+                p = q;
+                for (const Decision& d : StrategyProfile::spotRows(n, shover)) into.ranges.at(shover, d) = ranges.at(shover, d);
+            }
+        }
+    }
     record.equilibrium = p.equilibrium;
     record.cycled = p.cycled;
     record.gain = p.gain;
     // Where the average stays far from an equilibrium from either start and
     // the pure ranges found are nearer one, they are the spot's equilibrium.
-    if (cycles(game) && !a.converged && a.gain > options_.restartGain && p.gain < a.gain)
+    if (far && !settled && p.gain < a.gain)
         for (const Decision& d : StrategyProfile::spotRows(n, shover))
             into.average.setRange(shover, d, into.ranges.range(shover, d));
 }

@@ -22,7 +22,8 @@
 // From three players up its regret matching is predictive (see
 // SpotSolver), a spot stops at a looser target or once its gain stalls
 // (see SolverOptions), and where its average stays far from an equilibrium
-// its pure ranges, when nearer one, stand for it. Every figure is in big blinds at the table's
+// its mixed hands are solved for indifference (IndifferencePolish) or, when
+// nearer one, its pure ranges stand for it. Every figure is in big blinds at the table's
 // average chip value: the bound is the chip game's, and times
 // PushFoldGame::chipValue() the figures are fractions of the prize pool.
 #include <vector>
@@ -67,7 +68,8 @@ struct SolverOptions {
     // better of the two kept: the warm start can hold a spot in a cycle
     // that even strategies escape. On the 6-player bubble grid the
     // equilibria above 0.5 mBB fell from 134 to 54 for a quarter more
-    // iterations (203,416).
+    // iterations (203,416). A spot still above it after both starts has its
+    // mixed hands solved for indifference.
     double restartGain = 0.0001;
     // How many iterations' worth of regret a warm start's hands get for the
     // action they take. A pure warm start is right for nearly every hand,

@@ -5,13 +5,15 @@
 // a direct sum over the hands, the sums kept from play to play against a
 // game never played, the heads-up ranges of every model against
 // chip EV's, the big blind's calls on the bubble inside its chip-EV calls,
-// and a spot whose average cycles far from an equilibrium.
+// a shaken equilibrium settled again by solving its mixed hands for
+// indifference, and a spot whose average cycles far from an equilibrium.
 #include <QtTest>
 
 #include <memory>
 #include <optional>
 
 #include "GameTables.h"
+#include "IndifferencePolish.h"
 #include "PushFoldGame.h"
 #include "RangeNotation.h"
 #include "Solver.h"
@@ -54,7 +56,9 @@ private slots:
     void headsUpRangesEqualChipEv();
     void bubbleBigBlindCallsInsideChipEv_data();
     void bubbleBigBlindCallsInsideChipEv();
-    void farAverageGivesWayToNearerPureRanges();
+    void polishSettlesAShakenEquilibrium_data();
+    void polishSettlesAShakenEquilibrium();
+    void farAverageIsSettled();
 };
 
 void TestPayoutGame::chipModelGivesChipValues_data() {
@@ -449,22 +453,71 @@ void TestPayoutGame::bubbleBigBlindCallsInsideChipEv() {
 // average cycles at 1.35 mBB per hand, far from any equilibrium, while the
 // pure ranges searched from it are within the bound. Those ranges stand for
 // its equilibrium, so the situation's equilibrium meets the bound too.
-void TestPayoutGame::farAverageGivesWayToNearerPureRanges() {
+void TestPayoutGame::polishSettlesAShakenEquilibrium_data() {
+    QTest::addColumn<int>("players");
+    QTest::addColumn<double>("ante");
+    QTest::addColumn<double>("stack");
+    QTest::addColumn<PayoutModel>("model");
+    QTest::newRow("three on the bubble") << 3 << 0.125 << 7.3 << PayoutModel::Bubble;
+    QTest::newRow("four in a satellite") << 4 << 0.1 << 12.0 << PayoutModel::Satellite;
+}
+
+// An equilibrium whose near-indifferent hands of the shove and the calls are
+// all set to even frequencies is far from one; solved for indifference they
+// come back near it, with only the spot's shove and call rows changed.
+void TestPayoutGame::polishSettlesAShakenEquilibrium() {
+    QFETCH(int, players);
+    QFETCH(double, ante);
+    QFETCH(double, stack);
+    QFETCH(PayoutModel, model);
+    const PushFoldGame base(matchups(), players, ante, stack, &triples(), model);
+    const SolveResult r = Solver(base).solve();
+    const PushFoldGame game = Solver::withFoldValues(base, r);
+    const auto spotGain = [&](const StrategyProfile& p) {
+        const std::vector<double> g = game.spotGains(0, p);
+        return *std::max_element(g.begin(), g.end());
+    };
+    const double settled = spotGain(r.average);
+
+    StrategyProfile shaken = r.average;
+    const SpotValues v = game.values(0, r.average);
+    int shook = 0;
+    for (const Decision& d : game.decisions(0)) {
+        if (d.caller >= 0) continue;
+        const ActionValues& av = v.at(d);
+        for (int h = 0; h < kClasses; ++h)
+            if (av.matters(h) && qAbs(av.act[h] - av.fold[h]) < 0.02 * av.reach[h]) {
+                shaken.at(0, d)[h] = 0.5;
+                ++shook;
+            }
+    }
+    QVERIFY(shook > 0);
+    const double before = spotGain(shaken);
+    QVERIFY2(before > 10 * settled, qPrintable(QString("%1 against %2 mBB").arg(before * 1e3).arg(settled * 1e3)));
+
+    StrategyProfile polished = shaken;
+    const IndifferencePolish::Result p = IndifferencePolish(game, 0).improve(polished, before);
+    QVERIFY(p.improved);
+    QCOMPARE(p.gain, spotGain(polished));
+    QVERIFY2(p.gain < before / 4, qPrintable(QString("%1 from %2 mBB").arg(p.gain * 1e3).arg(before * 1e3)));
+    for (int i = 0; i + 1 < players; ++i)
+        for (const Decision& d : StrategyProfile::spotRows(players, i)) {
+            const ClassVector& x = polished.at(i, d);
+            if (i > 0 || d.caller >= 0) QVERIFY(x == shaken.at(i, d));
+            for (double f : x) QVERIFY(f >= 0.0 && f <= 1.0);
+        }
+}
+
+// Six players on the bubble, ante 12.5 %, 24.6 BB: the regrets of the first
+// spot circle far from an equilibrium from either start (1.35 mBB per hand
+// for the situation), and its mixed hands solved for indifference bring the
+// whole situation within the bound.
+void TestPayoutGame::farAverageIsSettled() {
     constexpr int n = 6;
     const PushFoldGame game(matchups(), n, 0.125, 24.6, &triples(), PayoutModel::Bubble);
     const SolverOptions options;
     const SolveResult r = Solver(game, options).solve();
-    int pureSpots = 0;
-    for (int i = 0; i + 1 < n; ++i) {
-        bool pure = true;
-        for (const Decision& d : StrategyProfile::spotRows(n, i)) {
-            StrategyProfile asRanges(n);
-            asRanges.setRange(i, d, r.ranges.range(i, d));
-            pure = pure && r.average.at(i, d) == asRanges.at(i, d);
-        }
-        pureSpots += pure;
-    }
-    QVERIFY(pureSpots > 0);
+    QVERIFY(!r.bySpot[0].converged);
     QVERIFY2(r.mixed.seat <= options.bound, qPrintable(QString::number(r.mixed.seat * 1000) + " mBB/hand"));
 }
 
