@@ -27,8 +27,9 @@ struct IndifferencePolishOptions {
     // indifference. On the 9-player bubble at ante 16.666 % (241 situations)
     // 200 took the equilibria above 0.5 mBB from 31 to 9, and the holes
     // and islands along the stacks from 26 to 10; 20 took the first to 4
-    // and the second to 62 (a shaken hand inside its projection never
-    // moves, as its margin does not depend on it), 1,000 to 11 and 12.
+    // and the second to 62, 1,000 to 11 and 12. Too gentle a slope leaves
+    // a hand set between its sides inside the projection, where its own
+    // frequency does not enter its margin, and there it never moves.
     double kappa = 200;
     int steps = 16;
 };
