@@ -19,6 +19,12 @@ struct Run {
     QString errors;
 };
 
+// The databases' key, and a config at `config` that holds it.
+constexpr const char* kKey = "0123456789abcdef";
+inline void writeConfig(const QString& config) {
+    std::ofstream(config.toStdString()) << "[database]\nkey=" << kKey << "\n";
+}
+
 inline Run run(const QStringList& args, int timeoutMs) {
     QProcess process;
     process.start(QCoreApplication::applicationDirPath() + "/rangegen", args);
@@ -34,7 +40,6 @@ inline Run run(const QStringList& args, int timeoutMs) {
 // mixes a class of the shove, of a call and of the overcall, written to
 // `db` with a config at `config` that holds its key.
 struct ThreePlayerDatabase {
-    static constexpr const char* kKey = "0123456789abcdef";
     engine::StrategyProfile ranges{3}, equilibrium{3};
 
     ThreePlayerDatabase(const QString& db, const QString& config) {
@@ -58,7 +63,7 @@ struct ThreePlayerDatabase {
         for (const engine::RangeRow& r : engine::SituationRows::overcallRows(3, "12.5", "7.3", ranges, &equilibrium))
             w.add(3, r);
         w.write(db.toStdString());
-        std::ofstream(config.toStdString()) << "[database]\nkey=" << kKey << "\n";
+        writeConfig(config);
     }
 };
 

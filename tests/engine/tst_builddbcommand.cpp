@@ -6,16 +6,15 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <fstream>
 
 #include "RangeDatabaseReader.h"
 #include "RangeNotation.h"
+#include "RangegenProcess.h"
 
 using namespace engine;
+using rangegenprocess::kKey;
 
 namespace {
-
-const std::string kKey = "0123456789abcdef";
 
 // Every heads-up row, in one order.
 std::vector<RangeRow> headsUpRows(const QString& path) {
@@ -33,14 +32,12 @@ class TestBuildDbCommand : public QObject {
     Q_OBJECT
 
     int build(const QStringList& args, QString* errors = nullptr, QString* report = nullptr) const {
-        QProcess process;
-        process.start(QCoreApplication::applicationDirPath() + "/rangegen",
-                      QStringList{"build-db", "--players", "2", "--ante", "0", "--threads", "2", "--config", config_} +
-                          args);
-        if (!process.waitForFinished(300000)) return -1;
-        if (errors) *errors = QString::fromUtf8(process.readAllStandardError());
-        if (report) *report = QString::fromUtf8(process.readAllStandardOutput());
-        return process.exitCode();
+        const rangegenprocess::Run run = rangegenprocess::run(
+            QStringList{"build-db", "--players", "2", "--ante", "0", "--threads", "2", "--config", config_} + args,
+            300000);
+        if (errors) *errors = run.errors;
+        if (report) *report = run.lines.join('\n');
+        return run.exitCode;
     }
 
 private slots:
@@ -57,7 +54,7 @@ private:
 
 void TestBuildDbCommand::initTestCase() {
     config_ = dir_.filePath("jamlet.ini");
-    std::ofstream(config_.toStdString()) << "[database]\nkey=" << kKey << "\n";
+    rangegenprocess::writeConfig(config_);
     chip_ = dir_.filePath("chip.sqlite");
     QCOMPARE(build({"--out", chip_}), 0);
 }

@@ -449,10 +449,6 @@ void TestPayoutGame::bubbleBigBlindCallsInsideChipEv() {
     }
 }
 
-// Six players on the bubble, ante 12.5 %, 24.6 BB, solved cold: one spot's
-// average cycles at 1.35 mBB per hand, far from any equilibrium, while the
-// pure ranges searched from it are within the bound. Those ranges stand for
-// its equilibrium, so the situation's equilibrium meets the bound too.
 void TestPayoutGame::polishSettlesAShakenEquilibrium_data() {
     QTest::addColumn<int>("players");
     QTest::addColumn<double>("ante");
