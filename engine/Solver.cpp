@@ -205,6 +205,7 @@ SolveResult Solver::solve(const StrategyProfile* warmStart) const {
         for (int i = 0; i + 1 < game_.players(); ++i) solveSpot(i, warmStart, result);
     rebalance(result);
     summarise(result);
+    settle(result);
     return result;
 }
 
@@ -404,6 +405,38 @@ void Solver::summarise(SolveResult& result) const {
         }
     }
     result.rangeLoss = std::max(0.0, *std::max_element(loss.begin(), loss.end()));
+}
+
+bool Solver::settle(SolveResult& result) const {
+    if (!cycles(game_) || result.mixed.seat <= options_.bound) return false;
+    const int n = game_.players();
+    const auto largest = [](const std::vector<double>& gains) { return *std::max_element(gains.begin(), gains.end()); };
+    bool changed = false;
+    // `candidate`'s rows of `spot` become its equilibrium where that is better.
+    const auto take = [&](int spot, const StrategyProfile& candidate) {
+        SolveResult trial = result;
+        for (const Decision& d : StrategyProfile::spotRows(n, spot)) trial.average.at(spot, d) = candidate.at(spot, d);
+        // A shover's fold is worth what the later spots give him.
+        for (int earlier = spot - 1; earlier >= 0; --earlier)
+            trial.foldValues[earlier] = game_.foldValue(earlier, trial.average);
+        summarise(trial);
+        if (trial.mixed.seat >= result.mixed.seat || trial.pure.seat > std::max(result.pure.seat, options_.bound))
+            return;
+        result = std::move(trial);
+        changed = true;
+    };
+    for (int spot = n - 2; spot >= 0 && result.mixed.seat > options_.bound; --spot) {
+        const PushFoldGame game = withFoldValues(game_, result);
+        if (largest(game.spotGains(spot, result.ranges)) < largest(game.spotGains(spot, result.average)))
+            take(spot, result.ranges);
+    }
+    for (int spot = n - 2; spot >= 0 && result.mixed.seat > options_.bound; --spot) {
+        if (largest(withFoldValues(game_, result).spotGains(spot, result.average)) < options_.restartGain) continue;
+        SolveResult again = result;
+        solveSpot(spot, &result.ranges, again);
+        take(spot, again.average);
+    }
+    return changed;
 }
 
 }  // namespace engine

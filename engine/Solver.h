@@ -23,7 +23,8 @@
 // SpotSolver), a spot stops at a looser target or once its gain stalls
 // (see SolverOptions), and where its average stays far from an equilibrium
 // its mixed hands are solved for indifference (IndifferencePolish) or, when
-// nearer one, its pure ranges stand for it. Every figure is in big blinds at the table's
+// nearer one, its pure ranges stand for it; settle() mends what the passes
+// after the solve leave of it. Every figure is in big blinds at the table's
 // average chip value: the bound is the chip game's, and times
 // PushFoldGame::chipValue() the figures are fractions of the prize pool.
 #include <vector>
@@ -155,6 +156,18 @@ public:
     bool rebalance(SolveResult& r) const;
     // The whole-situation figures of `r` once every spot is in it.
     void summarise(SolveResult& r) const;
+    // Under payouts, from three players up, where the equilibrium of a
+    // summarised `r` is past the bound: the passes after a spot's solve (the
+    // rebalancing; in a build, the choice along the stacks and the mending)
+    // leave its shipped ranges where its stored equilibrium no longer
+    // reflects them. From the last spot back, each spot's equilibrium is
+    // replaced by its shipped ranges where they are nearer one, and then by
+    // the spot solved again from its shipped ranges, the earlier shovers'
+    // fold values worked out again each time, wherever that lowers the
+    // situation's equilibrium figure without taking its shipped ranges'
+    // past the bound or past where they were. The shipped ranges stay as
+    // they are. True when it changed a spot.
+    bool settle(SolveResult& r) const;
 
     // The game with `r`'s fold values (the game itself for chip EV).
     static PushFoldGame withFoldValues(const PushFoldGame& game, const SolveResult& r);

@@ -6,7 +6,8 @@
 // game never played, the heads-up ranges of every model against
 // chip EV's, the big blind's calls on the bubble inside its chip-EV calls,
 // a shaken equilibrium settled again by solving its mixed hands for
-// indifference, and a spot whose average cycles far from an equilibrium.
+// indifference, a spot whose average cycles far from an equilibrium, and an
+// equilibrium left behind by its shipped ranges settled on them again.
 #include <QtTest>
 
 #include <memory>
@@ -59,6 +60,8 @@ private slots:
     void polishSettlesAShakenEquilibrium_data();
     void polishSettlesAShakenEquilibrium();
     void farAverageIsSettled();
+    void staleEquilibriumSettlesOnTheRanges_data();
+    void staleEquilibriumSettlesOnTheRanges();
 };
 
 void TestPayoutGame::chipModelGivesChipValues_data() {
@@ -515,6 +518,52 @@ void TestPayoutGame::farAverageIsSettled() {
     const SolveResult r = Solver(game, options).solve();
     QVERIFY(!r.bySpot[0].converged);
     QVERIFY2(r.mixed.seat <= options.bound, qPrintable(QString::number(r.mixed.seat * 1000) + " mBB/hand"));
+}
+
+void TestPayoutGame::staleEquilibriumSettlesOnTheRanges_data() {
+    QTest::addColumn<int>("players");
+    QTest::addColumn<double>("ante");
+    QTest::addColumn<double>("stack");
+    QTest::addColumn<PayoutModel>("model");
+    QTest::addColumn<int>("spot");
+    QTest::newRow("three on the bubble, the last spot") << 3 << 0.125 << 7.3 << PayoutModel::Bubble << 1;
+    QTest::newRow("three on the bubble, the first spot") << 3 << 0.125 << 7.3 << PayoutModel::Bubble << 0;
+    QTest::newRow("four in a satellite, a middle spot") << 4 << 0.1 << 12.0 << PayoutModel::Satellite << 1;
+}
+
+// A solved situation whose stored equilibrium in one spot no longer reflects
+// its shipped ranges (its shove at even frequencies, every hand), with the
+// earlier fold values and the figures worked out from it as a build would
+// have them: settling brings the equilibrium back within the bound, keeps
+// the shipped ranges, and leaves every fold value the one its later spots give.
+void TestPayoutGame::staleEquilibriumSettlesOnTheRanges() {
+    QFETCH(int, players);
+    QFETCH(double, ante);
+    QFETCH(double, stack);
+    QFETCH(PayoutModel, model);
+    QFETCH(int, spot);
+    const PushFoldGame game(matchups(), players, ante, stack, &triples(), model);
+    const SolverOptions options;
+    const Solver solver(game, options);
+    const SolveResult solved = solver.solve();
+    QVERIFY(solved.mixed.seat <= options.bound);
+    SolveResult same = solved;
+    QVERIFY(!solver.settle(same));
+
+    SolveResult stale = solved;
+    stale.average.at(spot, Decision{spot, -1}).fill(0.5);
+    stale.foldValues = game.foldValues(stale.average);
+    solver.summarise(stale);
+    QVERIFY2(stale.mixed.seat > 10 * options.bound, qPrintable(QString::number(stale.mixed.seat * 1000) + " mBB/hand"));
+
+    SolveResult r = stale;
+    QVERIFY(solver.settle(r));
+    QVERIFY2(r.mixed.seat <= options.bound, qPrintable(QString::number(r.mixed.seat * 1000) + " mBB/hand"));
+    QVERIFY(r.pure.seat <= std::max(stale.pure.seat, options.bound));
+    for (int i = 0; i + 1 < players; ++i) {
+        for (const Decision& d : StrategyProfile::spotRows(players, i)) QVERIFY(r.ranges.at(i, d) == stale.ranges.at(i, d));
+        QCOMPARE(r.foldValues[i], game.foldValue(i, r.average));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestPayoutGame)

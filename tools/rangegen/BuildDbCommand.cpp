@@ -549,6 +549,15 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
     // times or more), then whatever single stacks a refused run left.
     mendPass(true, 3);
     mendPass(true, 1);
+    // The passes since the solve moved shipped ranges away from the
+    // equilibrium they were chosen from: under payouts, where that leaves
+    // the equilibrium past the bound, it is settled on them again.
+    std::atomic<long> settled{0};
+    if (model)
+        runStacks([&](std::size_t k, int s) {
+            Chain& c = *solvedTables[k].first;
+            settled += Solver(game(c, s), options).settle(c.results[s]);
+        });
     const double solveSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     Worst mixedSeat, mixedSpot, pureSeat, pureSpot, rangeLoss, iterations;
@@ -753,6 +762,9 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
     std::printf("stacks mended where a clear hand or a short run blinked: %ld (%ld left as they were, to keep within "
                 "twice the bound)\n",
                 long(mendedClear), long(unmendedClear));
+    if (model)
+        std::printf("equilibria settled again on their shipped ranges, past the bound after the passes: %ld\n",
+                    long(settled));
     std::printf("stacks whose clear hands were overridden (by the dominance rules or to hold still): %zu\n",
                 overriddenAt.size());
     for (const auto& [where, n] : overriddenAt) {
