@@ -419,9 +419,11 @@ bool Solver::settle(SolveResult& result) const {
         // A shover's fold is worth what the later spots give him.
         for (int earlier = spot - 1; earlier >= 0; --earlier)
             trial.foldValues[earlier] = game_.foldValue(earlier, trial.average);
+        // The shipped ranges' figure moves too, with the fold values it is
+        // measured by: a nearer equilibrium measures them more truly, so it
+        // does not decide.
         summarise(trial);
-        if (trial.mixed.seat >= result.mixed.seat || trial.pure.seat > std::max(result.pure.seat, options_.bound))
-            return;
+        if (trial.mixed.seat >= result.mixed.seat) return;
         result = std::move(trial);
         changed = true;
     };

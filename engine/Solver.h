@@ -164,9 +164,9 @@ public:
     // replaced by its shipped ranges where they are nearer one, and then by
     // the spot solved again from its shipped ranges, the earlier shovers'
     // fold values worked out again each time, wherever that lowers the
-    // situation's equilibrium figure without taking its shipped ranges'
-    // past the bound or past where they were. The shipped ranges stay as
-    // they are. True when it changed a spot.
+    // situation's equilibrium figure. The shipped ranges stay as they are
+    // (their figure moves with the fold values). True when it changed a
+    // spot.
     bool settle(SolveResult& r) const;
 
     // The game with `r`'s fold values (the game itself for chip EV).

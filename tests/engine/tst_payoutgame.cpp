@@ -559,7 +559,6 @@ void TestPayoutGame::staleEquilibriumSettlesOnTheRanges() {
     SolveResult r = stale;
     QVERIFY(solver.settle(r));
     QVERIFY2(r.mixed.seat <= options.bound, qPrintable(QString::number(r.mixed.seat * 1000) + " mBB/hand"));
-    QVERIFY(r.pure.seat <= std::max(stale.pure.seat, options.bound));
     for (int i = 0; i + 1 < players; ++i) {
         for (const Decision& d : StrategyProfile::spotRows(players, i)) QVERIFY(r.ranges.at(i, d) == stale.ranges.at(i, d));
         QCOMPARE(r.foldValues[i], game.foldValue(i, r.average));
