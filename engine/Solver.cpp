@@ -238,7 +238,7 @@ void Solver::solveSpot(int shover, const StrategyProfile* warmStart, SolveResult
     };
     PureRangeSearch::Result p = shipFrom(a.values, into.byValue, into.ranges);
     const bool far = cycles(game) && !a.converged && a.gain > options_.restartGain;
-    bool settled = false;
+    bool polishKept = false;
     if (far) {
         // Where the regrets circle far from an equilibrium, the mixed hands
         // solved for indifference may come nearer one than the average or
@@ -247,7 +247,7 @@ void Solver::solveSpot(int shover, const StrategyProfile* warmStart, SolveResult
         StrategyProfile polished = into.average;
         const IndifferencePolish::Result r = IndifferencePolish(game, shover).improve(polished, a.gain);
         if (r.improved && r.gain < p.gain) {
-            settled = true;
+            polishKept = true;
             for (const Decision& d : StrategyProfile::spotRows(n, shover)) into.average.at(shover, d) = polished.at(shover, d);
             StrategyProfile byValue = into.byValue, ranges = into.ranges;
             const PureRangeSearch::Result q = shipFrom(game.values(shover, into.average), byValue, ranges);
@@ -263,7 +263,7 @@ void Solver::solveSpot(int shover, const StrategyProfile* warmStart, SolveResult
     record.gain = p.gain;
     // Where the average stays far from an equilibrium from either start and
     // the pure ranges found are nearer one, they are the spot's equilibrium.
-    if (far && !settled && p.gain < a.gain)
+    if (far && !polishKept && p.gain < a.gain)
         for (const Decision& d : StrategyProfile::spotRows(n, shover))
             into.average.setRange(shover, d, into.ranges.range(shover, d));
 }
