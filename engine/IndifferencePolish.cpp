@@ -63,8 +63,14 @@ IndifferencePolish::Result IndifferencePolish::improve(StrategyProfile& profile,
     for (const Decision& d : game_.decisions(i)) {
         if (d.caller >= 0) continue;
         const ClassVector& s = profile.at(i, d);
-        for (int h = 0; h < kClasses; ++h)
-            if (s[h] > options_.mixed && s[h] < 1.0 - options_.mixed && values.at(d).matters(h)) mixed.push_back({d, h});
+        const ActionValues& av = values.at(d);
+        for (int h = 0; h < kClasses; ++h) {
+            if (!av.matters(h)) continue;
+            const bool between = s[h] > options_.mixed && s[h] < 1.0 - options_.mixed;
+            const double m = av.act[h] - av.fold[h];
+            const bool against = options_.againstMargin && (s[h] < 0.5 ? m > 0 : m < 0);
+            if (between || against) mixed.push_back({d, h});
+        }
     }
     const int n = int(mixed.size());
     if (n == 0) return result;

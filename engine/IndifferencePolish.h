@@ -32,6 +32,10 @@ struct IndifferencePolishOptions {
     // frequency does not enter its margin, and there it never moves.
     double kappa = 200;
     int steps = 16;
+    // Also solve for the hands played on the side their margin opposes: a
+    // pure profile standing for an equilibrium mixes nothing, and the hands
+    // it plays against their margin are where an equilibrium near it mixes.
+    bool againstMargin = false;
 };
 
 class IndifferencePolish {

@@ -407,36 +407,92 @@ void Solver::summarise(SolveResult& result) const {
     result.rangeLoss = std::max(0.0, *std::max_element(loss.begin(), loss.end()));
 }
 
+namespace {
+// Rounds of the last settling pass per spot. On the bubble grid's one
+// situation that needed more than one (8 players, ante 12.5 %, 24.4 BB), the
+// third took it within the bound.
+constexpr int kSettleRounds = 3;
+}  // namespace
+
 bool Solver::settle(SolveResult& result) const {
     if (!cycles(game_) || result.mixed.seat <= options_.bound) return false;
     const int n = game_.players();
-    const auto largest = [](const std::vector<double>& gains) { return *std::max_element(gains.begin(), gains.end()); };
-    bool changed = false;
-    // `candidate`'s rows of `spot` become its equilibrium where that is better.
-    const auto take = [&](int spot, const StrategyProfile& candidate) {
-        SolveResult trial = result;
+    const auto spotGain = [&](const SolveResult& r, int spot, const StrategyProfile& p) {
+        const std::vector<double> g = withFoldValues(game_, r).spotGains(spot, p);
+        return *std::max_element(g.begin(), g.end());
+    };
+    // `r` with `candidate`'s rows of `spot` as its equilibrium, summarised.
+    const auto replaced = [&](const SolveResult& r, int spot, const StrategyProfile& candidate) {
+        SolveResult trial = r;
         for (const Decision& d : StrategyProfile::spotRows(n, spot)) trial.average.at(spot, d) = candidate.at(spot, d);
         // A shover's fold is worth what the later spots give him.
         for (int earlier = spot - 1; earlier >= 0; --earlier)
             trial.foldValues[earlier] = game_.foldValue(earlier, trial.average);
-        // The shipped ranges' figure moves too, with the fold values it is
-        // measured by: a nearer equilibrium measures them more truly, so it
-        // does not decide.
         summarise(trial);
-        if (trial.mixed.seat >= result.mixed.seat) return;
-        result = std::move(trial);
-        changed = true;
+        return trial;
     };
-    for (int spot = n - 2; spot >= 0 && result.mixed.seat > options_.bound; --spot) {
-        const PushFoldGame game = withFoldValues(game_, result);
-        if (largest(game.spotGains(spot, result.ranges)) < largest(game.spotGains(spot, result.average)))
-            take(spot, result.ranges);
-    }
-    for (int spot = n - 2; spot >= 0 && result.mixed.seat > options_.bound; --spot) {
-        if (largest(withFoldValues(game_, result).spotGains(spot, result.average)) < options_.restartGain) continue;
+    // The shipped ranges' figure moves too, with the fold values it is
+    // measured by: a nearer equilibrium measures them more truly, so it does
+    // not decide.
+    bool changed = false;
+    const auto keep = [&](SolveResult&& trial) {
+        if (trial.mixed.seat >= result.mixed.seat) return false;
+        result = std::move(trial);
+        return changed = true;
+    };
+    const auto past = [&] { return result.mixed.seat > options_.bound; };
+    for (int spot = n - 2; spot >= 0 && past(); --spot)
+        if (spotGain(result, spot, result.ranges) < spotGain(result, spot, result.average))
+            keep(replaced(result, spot, result.ranges));
+    for (int spot = n - 2; spot >= 0 && past(); --spot) {
+        if (spotGain(result, spot, result.average) < options_.restartGain) continue;
         SolveResult again = result;
         solveSpot(spot, &result.ranges, again);
-        take(spot, again.average);
+        keep(replaced(result, spot, again.average));
+    }
+    // Where that leaves the situation past the bound, its spots are solved
+    // again from the last back, as solve() goes, each with more ways to an
+    // equilibrium: solved for indifference at other slopes, also with the
+    // hands played against their margin (pure ranges standing for an
+    // equilibrium mix nothing), and solved again without the stall. Each
+    // takes the one nearest an equilibrium for the spot alone: a spot's
+    // better equilibrium can raise an earlier shover's gain through his fold
+    // value until his own spot is solved again, so the situation's figure
+    // is kept wherever it is lowest on the way.
+    if (!past()) return changed;
+    SolverOptions unstalled = options_;
+    unstalled.payoutStall = unstalled.payoutMaxIterations;
+    SolveResult walk = result;
+    for (int spot = n - 2; spot >= 0 && past(); --spot) {
+        // Each end is a start for the next round, while the spot's gain falls by a tenth.
+        for (int round = 0; round < kSettleRounds; ++round) {
+            const double gain = spotGain(walk, spot, walk.average);
+            if (gain < options_.restartGain) break;
+            const PushFoldGame game = withFoldValues(game_, walk);
+            std::vector<StrategyProfile> candidates;
+            for (const bool againstMargin : {false, true})
+                for (const double kappa : {20.0, 50.0, 200.0, 1000.0}) {
+                    StrategyProfile polished = walk.average;
+                    IndifferencePolishOptions o;
+                    o.kappa = kappa;
+                    o.againstMargin = againstMargin;
+                    if (IndifferencePolish(game, spot, o).improve(polished, gain).improved)
+                        candidates.push_back(std::move(polished));
+                }
+            SolveResult again = walk;
+            Solver(game_, unstalled).solveSpot(spot, &walk.ranges, again);
+            candidates.push_back(std::move(again.average));
+            const StrategyProfile* nearest = nullptr;
+            double nearestGain = 0.9 * gain;
+            for (const StrategyProfile& c : candidates)
+                if (const double g = spotGain(walk, spot, c); g < nearestGain) {
+                    nearest = &c;
+                    nearestGain = g;
+                }
+            if (!nearest) break;
+            walk = replaced(walk, spot, *nearest);
+            keep(SolveResult(walk));
+        }
     }
     return changed;
 }

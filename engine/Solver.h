@@ -164,7 +164,10 @@ public:
     // replaced by its shipped ranges where they are nearer one, and then by
     // the spot solved again from its shipped ranges, the earlier shovers'
     // fold values worked out again each time, wherever that lowers the
-    // situation's equilibrium figure. The shipped ranges stay as they are
+    // situation's equilibrium figure. Where it is still past the bound, the
+    // spots are solved again from the last back with more ways to an
+    // equilibrium (see Solver.cpp), and the situation is kept where its
+    // figure is lowest on the way. The shipped ranges stay as they are
     // (their figure moves with the fold values). True when it changed a
     // spot.
     bool settle(SolveResult& r) const;

@@ -59,6 +59,7 @@ private slots:
     void bubbleBigBlindCallsInsideChipEv();
     void polishSettlesAShakenEquilibrium_data();
     void polishSettlesAShakenEquilibrium();
+    void polishMovesHandsPlayedAgainstTheirMargin();
     void farAverageIsSettled();
     void staleEquilibriumSettlesOnTheRanges_data();
     void staleEquilibriumSettlesOnTheRanges();
@@ -505,6 +506,39 @@ void TestPayoutGame::polishSettlesAShakenEquilibrium() {
             if (i > 0 || d.caller >= 0) QVERIFY(x == shaken.at(i, d));
             for (double f : x) QVERIFY(f >= 0.0 && f <= 1.0);
         }
+}
+
+// Three players in a satellite, ante 25 %, 21.9 BB. Where a spot's pure
+// ranges stand for its equilibrium they mix nothing, and the plain polish has
+// nothing to solve; with the hands played against their margin solved for
+// too, it comes nearer an equilibrium.
+void TestPayoutGame::polishMovesHandsPlayedAgainstTheirMargin() {
+    constexpr int n = 3;
+    const PushFoldGame base(matchups(), n, 0.25, 21.9, &triples(), PayoutModel::Satellite);
+    const SolveResult r = Solver(base).solve();
+    const PushFoldGame game = Solver::withFoldValues(base, r);
+    const auto spotGain = [&](const StrategyProfile& p) {
+        const std::vector<double> g = game.spotGains(0, p);
+        return *std::max_element(g.begin(), g.end());
+    };
+    StrategyProfile pure = r.average;
+    for (const Decision& d : StrategyProfile::spotRows(n, 0)) pure.at(0, d) = r.ranges.at(0, d);
+    const double before = spotGain(pure);
+    QVERIFY2(before > 10 * spotGain(r.average), qPrintable(QString::number(before * 1e3) + " mBB"));
+
+    StrategyProfile plain = pure;
+    QVERIFY(!IndifferencePolish(game, 0).improve(plain, before).improved);
+
+    IndifferencePolishOptions options;
+    options.againstMargin = true;
+    StrategyProfile polished = pure;
+    const IndifferencePolish::Result p = IndifferencePolish(game, 0, options).improve(polished, before);
+    QVERIFY(p.improved);
+    QCOMPARE(p.gain, spotGain(polished));
+    QVERIFY2(p.gain < before / 2, qPrintable(QString("%1 from %2 mBB").arg(p.gain * 1e3).arg(before * 1e3)));
+    for (int i = 0; i + 1 < n; ++i)
+        for (const Decision& d : StrategyProfile::spotRows(n, i))
+            if (i > 0 || d.caller >= 0) QVERIFY(polished.at(i, d) == pure.at(i, d));
 }
 
 // Six players on the bubble, ante 12.5 %, 24.6 BB: the regrets of the first
