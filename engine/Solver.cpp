@@ -408,9 +408,9 @@ void Solver::summarise(SolveResult& result) const {
 }
 
 namespace {
-// Rounds of the last settling pass per spot. On the bubble grid's one
-// situation that needed more than one (8 players, ante 12.5 %, 24.4 BB), the
-// third took it within the bound.
+// Rounds of the last settling pass per spot. On the bubble grid, 8 players
+// at ante 12.5 %, 24.4 BB came within the bound only in the third round of
+// its second spot (0.5349 mBB after one round of each spot, 0.4890 then).
 constexpr int kSettleRounds = 3;
 }  // namespace
 
