@@ -417,9 +417,9 @@ constexpr int kSettleRounds = 3;
 bool Solver::settle(SolveResult& result) const {
     if (!cycles(game_) || result.mixed.seat <= options_.bound) return false;
     const int n = game_.players();
+    const auto largest = [](const std::vector<double>& gains) { return *std::max_element(gains.begin(), gains.end()); };
     const auto spotGain = [&](const SolveResult& r, int spot, const StrategyProfile& p) {
-        const std::vector<double> g = withFoldValues(game_, r).spotGains(spot, p);
-        return *std::max_element(g.begin(), g.end());
+        return largest(withFoldValues(game_, r).spotGains(spot, p));
     };
     // `r` with `candidate`'s rows of `spot` as its equilibrium, summarised.
     const auto replaced = [&](const SolveResult& r, int spot, const StrategyProfile& candidate) {
@@ -466,9 +466,9 @@ bool Solver::settle(SolveResult& result) const {
     for (int spot = n - 2; spot >= 0 && past(); --spot) {
         // Each end is a start for the next round, while the spot's gain falls by a tenth.
         for (int round = 0; round < kSettleRounds; ++round) {
-            const double gain = spotGain(walk, spot, walk.average);
-            if (gain < options_.restartGain) break;
             const PushFoldGame game = withFoldValues(game_, walk);
+            const double gain = largest(game.spotGains(spot, walk.average));
+            if (gain < options_.restartGain) break;
             std::vector<StrategyProfile> candidates;
             for (const bool againstMargin : {false, true})
                 for (const double kappa : {20.0, 50.0, 200.0, 1000.0}) {
@@ -485,7 +485,7 @@ bool Solver::settle(SolveResult& result) const {
             const StrategyProfile* nearest = nullptr;
             double nearestGain = 0.9 * gain;
             for (const StrategyProfile& c : candidates)
-                if (const double g = spotGain(walk, spot, c); g < nearestGain) {
+                if (const double g = largest(game.spotGains(spot, c)); g < nearestGain) {
                     nearest = &c;
                     nearestGain = g;
                 }
