@@ -34,6 +34,17 @@ bool DominanceRules::hold(const HandSet& hands) {
     return true;
 }
 
+bool DominanceRules::hold(const std::array<double, kClasses>& frequencies) {
+    for (int r = 0; r + 1 < kRanks; ++r)
+        if (frequencies[HandClass{r + 1, r + 1, false}.index()] > frequencies[HandClass{r, r, false}.index()])
+            return false;
+    for (int high = 0; high < kRanks; ++high)
+        for (int low = high + 1; low < kRanks; ++low)
+            if (frequencies[HandClass{high, low, false}.index()] > frequencies[HandClass{high, low, true}.index()])
+                return false;
+    return true;
+}
+
 HandSet DominanceRules::best(const std::array<double, kClasses>& worth) {
     HandSet hands;
     // Pairs: the run down from aces with the largest sum; an empty run is worth 0.

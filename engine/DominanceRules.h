@@ -16,6 +16,10 @@ public:
     // One text per broken rule, e.g. "66 without 77" or "KTo without KTs"; empty when none is.
     static std::vector<std::string> violations(const HandSet& hands);
     static bool hold(const HandSet& hands);
+    // The same for a strategy that may mix a hand: each pair is played at
+    // least as often as the pair below it, each suited hand at least as
+    // often as its offsuit hand.
+    static bool hold(const std::array<double, kClasses>& frequencies);
 
     // The range that obeys both rules and has the largest total `worth`
     // (what holding each hand in the range adds); on a tie, the smaller one.

@@ -51,6 +51,12 @@ RangeDatabaseReader::RangeDatabaseReader(const std::string& path, const std::str
         sqlite3_step(st) == SQLITE_ROW)
         handedMix_ = sqlite3_column_int(st, 0) > 0;
     sqlite3_finalize(st);
+    st = nullptr;
+    if (keyed && sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_master WHERE name = 'PlaySample2'", -1, &st,
+                                    nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        plays_ = sqlite3_column_int(st, 0) > 0;
+    sqlite3_finalize(st);
     if (!keyed) {
         const std::string message = "range database: cannot read " + path + " with the key: " + sqlite3_errmsg(db_);
         sqlite3_close(db_);
@@ -77,7 +83,7 @@ std::vector<RangeRow> RangeDatabaseReader::query(int players, const std::string&
     };
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        RangeRow row{text(0), text(1), text(2), text(4), text(5), {}, text(3), text(7)};
+        RangeRow row{text(0), text(1), text(2), text(4), text(5), {}, text(3), text(7), {}};
         std::string range = text(6);
         auto it = parsed.find(range);
         if (it == parsed.end()) it = parsed.emplace(range, RangeNotation::parse(range)).first;
@@ -86,7 +92,39 @@ std::vector<RangeRow> RangeDatabaseReader::query(int players, const std::string&
     }
     sqlite3_finalize(st);
     if (rc != SQLITE_DONE) fail(db_, "query");
+    if (plays_) {
+        const std::map<std::string, std::string>& plays = playsOf(players);
+        for (RangeRow& row : out)
+            if (const auto it = plays.find(decisionKey(row)); it != plays.end()) row.play = it->second;
+    }
     return out;
+}
+
+std::string RangeDatabaseReader::decisionKey(const RangeRow& row) {
+    return row.action + '|' + row.shovePosition + '|' + row.callPosition + '|' + row.overcallPosition + '|' +
+           row.ante + '|' + row.blinds;
+}
+
+const std::map<std::string, std::string>& RangeDatabaseReader::playsOf(int players) const {
+    const auto known = playsByTable_.find(players);
+    if (known != playsByTable_.end()) return known->second;
+    std::map<std::string, std::string>& plays = playsByTable_[players];
+    const std::string sql = "SELECT Action, ShovePosition, CallPosition, OvercallPosition, Ante, Blinds, Play FROM "
+                            "PlaySample" + std::to_string(players);
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) fail(db_, "plays");
+    const auto text = [&](int column) {
+        const auto* t = sqlite3_column_text(st, column);
+        return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
+    };
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const RangeRow row{text(0), text(1), text(2), text(4), text(5), {}, text(3), {}, {}};
+        plays.emplace(decisionKey(row), text(6));
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) fail(db_, "plays");
+    return plays;
 }
 
 std::vector<RangeRow> RangeDatabaseReader::rows(int players, const std::string& ante, const std::string& blinds) const {

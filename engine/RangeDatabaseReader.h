@@ -6,6 +6,7 @@
 // the stacks. Read-only;
 // every query is parameterised. Missing rows are an empty answer; a file
 // that cannot be opened or read with the key throws std::runtime_error.
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,7 +22,7 @@ namespace engine {
 
 // One situation as the database holds it.
 struct StoredSituation {
-    StrategyProfile ranges;       // the shipped pure ranges
+    StrategyProfile ranges;       // the shipped ranges
     StrategyProfile equilibrium;  // the equilibrium's frequencies
 };
 
@@ -40,7 +41,7 @@ public:
     RangeDatabaseReader& operator=(const RangeDatabaseReader&) = delete;
 
     // Every row of the situation (ante and stack as the database writes
-    // them, e.g. "12.5" and "7.3"), with its mix; empty when it has none.
+    // them, e.g. "12.5" and "7.3"), with its mix and play; empty when it has none.
     std::vector<RangeRow> rows(int players, const std::string& ante, const std::string& blinds) const;
     // The whole situation; nullopt when a row of it is missing.
     std::optional<StoredSituation> situation(int players, const std::string& ante, const std::string& blinds) const;
@@ -57,8 +58,15 @@ public:
 private:
     std::vector<RangeRow> query(int players, const std::string& where, const std::vector<std::string>& binds) const;
 
+    // The rows of one table size whose ranges mix a class, by decisionKey(),
+    // read once: there are few.
+    const std::map<std::string, std::string>& playsOf(int players) const;
+    static std::string decisionKey(const RangeRow& row);
+
     sqlite3* db_ = nullptr;
     bool handedMix_ = false;  // the file has the HandedMix views
+    bool plays_ = false;      // the file has the PlaySample views
+    mutable std::map<int, std::map<std::string, std::string>> playsByTable_;
 };
 
 }  // namespace engine

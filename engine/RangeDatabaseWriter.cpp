@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "MixNotation.h"
 #include "Situations.h"
 
 namespace engine {
@@ -161,6 +162,21 @@ std::vector<std::string> handedViews(int players) {
     };
 }
 
+// The classes a shipped range mixes, as MixNotation writes them, under the
+// SpotMix key; PlaySample{N} gives them with the decision's columns. Only a
+// few rows mix a class, so the text is kept as shown.
+std::vector<std::string> playSchema(int players) {
+    const std::string n = std::to_string(players);
+    return {
+        "CREATE TABLE SpotPlay" + n + " (Key INTEGER PRIMARY KEY, Play TEXT)",
+        "CREATE VIEW PlaySample" + n +
+            " AS SELECT p.Action AS Action, p.ShovePosition AS ShovePosition, p.CallPosition AS CallPosition, "
+            "p.OvercallPosition AS OvercallPosition, s.Ante AS Ante, s.Blinds AS Blinds, q.Play AS Play "
+            "FROM Situation s JOIN Spot" + n + " p JOIN SpotPlay" + n + " q ON q.Key = s.Id * " +
+            std::to_string(kSpotsPerSituation) + " + p.Id",
+    };
+}
+
 }  // namespace
 
 RangeDatabaseWriter::RangeDatabaseWriter(std::string key, Form form) : key_(std::move(key)), form_(form) {
@@ -177,6 +193,10 @@ long long RangeDatabaseWriter::rangeId(const HandSet& hands) {
 void RangeDatabaseWriter::add(int players, const RangeRow& row) {
     if (players < Situations::kMinPlayers || players > Situations::kMaxPlayers)
         throw std::invalid_argument("table size must be 2 to 10 players");
+    if (!row.play.empty()) {
+        if (form_ == Form::Chip) throw std::invalid_argument("the chip form keeps no range that mixes a class");
+        MixNotation::frequencies(row.play, row.hands);
+    }
     if (form_ == Form::Chip && row.action != "Overcall") {
         handed_[players].push_back({row, rangeId(row.hands)});
         return;
@@ -204,6 +224,7 @@ void RangeDatabaseWriter::addCompact(int players, const RangeRow& row, long long
     if (std::size_t(spotId) > ranges.size()) ranges.resize(spotId, 0);
     ranges[spotId - 1] = range;
     if (!mix.empty()) table.mixes.emplace(situationId * kSpotsPerSituation + spotId, mix);
+    if (!row.play.empty()) table.plays.emplace(situationId * kSpotsPerSituation + spotId, row.play);
     ++table.rows;
     if (spot == table.spotIds.end()) {
         table.spotIds.emplace(spotKey, spotId);
@@ -304,8 +325,10 @@ void RangeDatabaseWriter::write(const std::string& path) const {
         for (int players = Situations::kMinPlayers; players <= Situations::kMaxPlayers; ++players) {
             if (form_ == Form::Chip) writeHandedTables(players);
             for (const std::string& sql : compactSchema(players)) db.exec(sql);
-            if (form_ == Form::Model)
+            if (form_ == Form::Model) {
                 for (const std::string& sql : handedViews(players)) db.exec(sql);
+                for (const std::string& sql : playSchema(players)) db.exec(sql);
+            }
             const auto table = compact_.find(players);
             if (table == compact_.end()) continue;
             {
@@ -340,6 +363,14 @@ void RangeDatabaseWriter::write(const std::string& path) const {
                 insert.integer(1, key);
                 insert.text(2, mix);
                 insert.run();
+            }
+            if (form_ == Form::Model) {
+                Statement play(db, "INSERT INTO " + named("SpotPlay", players) + " (Key, Play) VALUES (?1, ?2)");
+                for (const auto& [key, text] : table->second.plays) {
+                    play.integer(1, key);
+                    play.text(2, text);
+                    play.run();
+                }
             }
         }
         db.exec("COMMIT");

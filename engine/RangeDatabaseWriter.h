@@ -26,6 +26,10 @@
 //    OvercallSample{N}, MixSample{N} and HandedMix{N} are views. MixSample's
 //    Sample there is the row's SpotMix key.
 //
+// A model file also keeps the few ranges that mix a class: SpotPlay{N}
+// (Key, Play) under the SpotMix key, and the view PlaySample{N} (the
+// decision's columns and Play, in MixNotation); a chip file has none.
+//
 // A mix is kept only where the equilibrium mixes a class at all. Range row
 // ids, situation and spot ids follow the order in which they first appear,
 // so the same rows added in the same order give the same database. The file
@@ -48,8 +52,9 @@ public:
 
     // Throws std::invalid_argument for a table size outside 2 to 10, a
     // decision the compact tables already hold, more spots or distinct
-    // ranges than their keys have room for, or a mix whose frequencies do
-    // not all have three decimals from 0 to 1.
+    // ranges than their keys have room for, a mix whose frequencies do
+    // not all have three decimals from 0 to 1, a malformed play, or a play
+    // in the chip form.
     void add(int players, const RangeRow& row);
     void write(const std::string& path) const;
 
@@ -72,6 +77,7 @@ private:
         std::vector<SpotKey> spots;                  // by id - 1
         std::map<long long, std::vector<long long>> ranges;  // by situation id: range ids by spot id - 1, 0 for none
         std::map<long long, std::string> mixes;  // by situation id * 256 + spot id, as stored
+        std::map<long long, std::string> plays;  // the same for the ranges that mix a class
         std::size_t rows = 0;
     };
 

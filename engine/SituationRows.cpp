@@ -14,6 +14,10 @@ std::string mixOf(const StrategyProfile& ranges, const StrategyProfile* equilibr
     return equilibrium ? MixNotation::format(equilibrium->at(shover, d), ranges.range(shover, d)) : std::string();
 }
 
+std::string playOf(const StrategyProfile& ranges, const StrategyProfile* played, int shover, Decision d) {
+    return played ? MixNotation::format(played->at(shover, d), ranges.range(shover, d)) : std::string();
+}
+
 // Fills a profile from rows, each row's strategy given by `strategy`.
 template <typename Strategy>
 StrategyProfile fromRows(int players, const std::vector<RangeRow>& rows, Strategy strategy) {
@@ -55,36 +59,35 @@ StrategyProfile fromRows(int players, const std::vector<RangeRow>& rows, Strateg
 }  // namespace
 
 std::vector<RangeRow> SituationRows::rows(int players, const std::string& ante, const std::string& blinds,
-                                          const StrategyProfile& ranges, const StrategyProfile* equilibrium) {
+                                          const StrategyProfile& ranges, const StrategyProfile* equilibrium,
+                                          const StrategyProfile* played) {
     const std::vector<std::string> seats = Situations::seats(players);
     std::vector<RangeRow> out;
     for (int i = 0; i + 1 < players; ++i)
-        out.push_back({"Shove", seats[i], "", ante, blinds, ranges.pushRange(i), "", mixOf(ranges, equilibrium, i, {i, -1})});
+        out.push_back({"Shove", seats[i], "", ante, blinds, ranges.pushRange(i), "",
+                       mixOf(ranges, equilibrium, i, {i, -1}), playOf(ranges, played, i, {i, -1})});
     for (int i = 0; i + 1 < players; ++i)
         for (int j = i + 1; j < players; ++j)
             out.push_back({"Call", seats[i], seats[j], ante, blinds, ranges.callRange(i, j), "",
-                           mixOf(ranges, equilibrium, i, {j, -1})});
+                           mixOf(ranges, equilibrium, i, {j, -1}), playOf(ranges, played, i, {j, -1})});
     return out;
 }
 
 std::vector<RangeRow> SituationRows::overcallRows(int players, const std::string& ante, const std::string& blinds,
-                                                  const StrategyProfile& ranges, const StrategyProfile* equilibrium) {
+                                                  const StrategyProfile& ranges, const StrategyProfile* equilibrium,
+                                          const StrategyProfile* played) {
     const std::vector<std::string> seats = Situations::seats(players);
     std::vector<RangeRow> out;
     for (int i = 0; i + 1 < players; ++i)
         for (int j = i + 1; j < players; ++j)
             for (int k = j + 1; k < players; ++k)
                 out.push_back({"Overcall", seats[i], seats[j], ante, blinds, ranges.overcallRange(i, j, k), seats[k],
-                               mixOf(ranges, equilibrium, i, {k, j})});
+                               mixOf(ranges, equilibrium, i, {k, j}), playOf(ranges, played, i, {k, j})});
     return out;
 }
 
 StrategyProfile SituationRows::profile(int players, const std::vector<RangeRow>& rows) {
-    return fromRows(players, rows, [](const RangeRow& row) {
-        ClassVector v;
-        StrategyProfile::fill(v, row.hands);
-        return v;
-    });
+    return fromRows(players, rows, [](const RangeRow& row) { return MixNotation::frequencies(row.play, row.hands); });
 }
 
 StrategyProfile SituationRows::equilibrium(int players, const std::vector<RangeRow>& rows) {

@@ -2,7 +2,8 @@
 // The rows one solved situation contributes to the range database: one
 // "Shove" row per shove seat, one "Call" row per (shover, later seat) and,
 // from three players, one "Overcall" row per (shover, caller, seat behind the
-// caller), each with the equilibrium's mixed classes it was chosen from.
+// caller), each with the equilibrium's mixed classes it was chosen from and
+// the few classes, if any, the shipped range itself mixes.
 #include <string>
 #include <vector>
 
@@ -20,22 +21,30 @@ struct RangeRow {
     HandSet hands;
     std::string overcallPosition;  // seat code of an Overcall row, else ""
     std::string mix;               // MixNotation of the equilibrium's strategy
+    // MixNotation of the classes the shipped strategy plays part of the
+    // time (`hands` stays the pure range it was chosen beside); empty for a
+    // pure range, as nearly every range is.
+    std::string play;
 
     bool operator==(const RangeRow&) const = default;
 };
 
 class SituationRows {
 public:
-    // Shove rows in seat order, then the Call rows shover by shover; with
-    // `equilibrium`, each with its mix.
+    // Shove rows in seat order, then the Call rows shover by shover, with
+    // the pure `ranges` as their hands; with `equilibrium`, each with its
+    // mix, and with `played`, each with the classes that strategy plays
+    // otherwise than its range.
     static std::vector<RangeRow> rows(int players, const std::string& ante, const std::string& blinds,
-                                      const StrategyProfile& ranges, const StrategyProfile* equilibrium = nullptr);
+                                      const StrategyProfile& ranges, const StrategyProfile* equilibrium = nullptr,
+                                      const StrategyProfile* played = nullptr);
     // The Overcall rows by shover, caller and seat behind it (none below three players).
     static std::vector<RangeRow> overcallRows(int players, const std::string& ante, const std::string& blinds,
                                               const StrategyProfile& ranges,
-                                              const StrategyProfile* equilibrium = nullptr);
-    // The pure profile the rows describe, with or without the Overcall rows
-    // (without them, the overcalls stay empty); throws std::invalid_argument
+                                              const StrategyProfile* equilibrium = nullptr,
+                                              const StrategyProfile* played = nullptr);
+    // The shipped profile the rows describe (pure but for their plays),
+    // with or without the Overcall rows (without them, the overcalls stay empty); throws std::invalid_argument
     // when a row is missing or names a seat the table size does not have.
     static StrategyProfile profile(int players, const std::vector<RangeRow>& rows);
     // The same rows' equilibrium: each row's mix over its range.

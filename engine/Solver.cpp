@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "DominanceRules.h"
 #include "IndifferencePolish.h"
 
 namespace engine {
@@ -391,7 +393,7 @@ void Solver::summarise(SolveResult& result) const {
         result.cycledSpots += s.cycled;
     }
     result.mixed = game.exploitability(result.average);
-    result.pure = game.exploitability(result.ranges);
+    result.pure = game.exploitability(result.shipped());
 
     std::vector<double> loss(n, 0.0);
     for (int i = 0; i < spots; ++i) {
@@ -400,7 +402,7 @@ void Solver::summarise(SolveResult& result) const {
         for (const Decision& d : game.decisions(i)) {
             const ActionValues& av = v.at(d);
             const ClassVector& mixed = result.average.at(i, d);
-            const ClassVector& pure = result.ranges.at(i, d);
+            const ClassVector& pure = result.shipped().at(i, d);
             for (int h = 0; h < kClasses; ++h) loss[d.seat] += r * (mixed[h] - pure[h]) * (av.act[h] - av.fold[h]);
         }
     }
@@ -494,6 +496,89 @@ bool Solver::settle(SolveResult& result) const {
             keep(SolveResult(walk));
         }
     }
+    return changed;
+}
+
+namespace {
+// Rounds of mixRanges() per spot, while the spot's gain falls by a tenth.
+constexpr int kMixRounds = 3;
+
+// The nearest frequencies that obey the dominance rules, pulling down
+// whichever hand of a pair of ranks, or lower pair, is played more often
+// than the hand it must not outplay.
+void dominated(ClassVector& f) {
+    for (int r = 1; r < kRanks; ++r) {
+        double& lower = f[HandClass{r, r, false}.index()];
+        lower = std::min(lower, f[HandClass{r - 1, r - 1, false}.index()]);
+    }
+    for (int high = 0; high < kRanks; ++high)
+        for (int low = high + 1; low < kRanks; ++low) {
+            double& offsuit = f[HandClass{high, low, false}.index()];
+            offsuit = std::min(offsuit, f[HandClass{high, low, true}.index()]);
+        }
+}
+}  // namespace
+
+bool Solver::mixRanges(SolveResult& result) const {
+    const double cap = 2 * options_.bound;
+    if (!cycles(game_) || result.pure.seat <= cap) return false;
+    const int n = game_.players();
+    // The ranges' figure is measured with the equilibrium's fold values,
+    // which the shipped ranges do not move.
+    const PushFoldGame game = withFoldValues(game_, result);
+    const auto spotGain = [&](const StrategyProfile& p, int spot) {
+        const std::vector<double> gains = game.spotGains(spot, p);
+        return *std::max_element(gains.begin(), gains.end());
+    };
+    // From the last spot back, each spot takes the mix nearest an
+    // equilibrium for itself; a spot's better mix can raise an earlier seat's
+    // gain until that seat's own spot has been mixed too, so the situation
+    // is kept wherever its figure is lowest on the way.
+    bool changed = false;
+    SolveResult walk = result;
+    for (int spot = n - 2; spot >= 0 && result.pure.seat > cap; --spot)
+        for (int round = 0; round < kMixRounds; ++round) {
+            const StrategyProfile& shipped = walk.shipped();
+            const double gain = spotGain(shipped, spot);
+            std::optional<SolveResult> nearest;
+            double nearestGain = 0.9 * gain;
+            for (const double kappa : {20.0, 50.0, 200.0, 1000.0}) {
+                StrategyProfile mixed = shipped;
+                IndifferencePolishOptions o;
+                o.kappa = kappa;
+                o.againstMargin = true;
+                if (!IndifferencePolish(game, spot, o).improve(mixed, gain).improved) continue;
+                // Whole percents, as the app shows them. A hand that leaves
+                // its range's side altogether takes the other side in the
+                // range; the range keeps its side of the hands it mixes.
+                SolveResult trial = walk;
+                trial.played = shipped;
+                bool dominance = true;
+                for (const Decision& d : StrategyProfile::spotRows(n, spot)) {
+                    ClassVector& row = trial.played->at(spot, d);
+                    ClassVector& pure = trial.ranges.at(spot, d);
+                    row = mixed.at(spot, d);
+                    for (double& f : row) f = std::round(f * 100) / 100;
+                    dominated(row);
+                    for (int h = 0; h < kClasses; ++h)
+                        if (row[h] == 0.0 || row[h] == 1.0) pure[h] = row[h];
+                    dominance = dominance && DominanceRules::hold(StrategyProfile::range(pure));
+                }
+                if (!dominance) continue;
+                if (trial.played == trial.ranges) trial.played.reset();
+                if (const double g = spotGain(trial.shipped(), spot); g < nearestGain) {
+                    nearestGain = g;
+                    nearest = std::move(trial);
+                }
+            }
+            if (!nearest) break;
+            walk = std::move(*nearest);
+            summarise(walk);
+            if (walk.pure.seat < result.pure.seat) {
+                result = walk;
+                changed = true;
+            }
+        }
     return changed;
 }
 

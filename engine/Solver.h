@@ -27,6 +27,7 @@
 // after the solve leave of it. Every figure is in big blinds at the table's
 // average chip value: the bound is the chip game's, and times
 // PushFoldGame::chipValue() the figures are fractions of the prize pool.
+#include <optional>
 #include <vector>
 
 #include "PureRangeSearch.h"
@@ -103,6 +104,9 @@ struct SolveResult {
     StrategyProfile average;
     StrategyProfile byValue;  // the pure ranges by value against `average`
     StrategyProfile ranges;   // the shipped pure ranges
+    // Where mixRanges() mixed a few hands, what is shipped: `ranges` but for
+    // the frequencies of those hands; none where nothing is mixed.
+    std::optional<StrategyProfile> played;
     std::vector<SpotRecord> bySpot;  // by shover
     // Under payouts, by shover: what folding is worth to him (big blinds at
     // the average chip value, per hand dealt), from the equilibrium of the
@@ -116,13 +120,14 @@ struct SolveResult {
     int pureSpots = 0;        // spots whose shipped ranges are a pure equilibrium
     int cycledSpots = 0;      // spots whose best-response passes repeated a range set
     Exploitability mixed;     // of `average`
-    Exploitability pure;      // of `ranges`
+    Exploitability pure;      // of shipped()
     // The most any one seat loses per hand by playing its shipped ranges
     // instead of its equilibrium strategies while everyone else plays the
     // equilibrium: what following the shipped ranges costs a player.
     double rangeLoss = 0;
 
     bool pureEquilibrium() const { return pureSpots == spots; }
+    const StrategyProfile& shipped() const { return played ? *played : ranges; }
 
     // Copies one spot's rows and record from a result with as many seats
     // behind its shover, seats shifted: the same spot at another table size.
@@ -171,6 +176,19 @@ public:
     // (their figure moves with the fold values). True when it changed a
     // spot.
     bool settle(SolveResult& r) const;
+    // Under payouts, from three players up, where the shipped ranges of a
+    // summarised `r` are past the cap (twice the bound) once every pass is
+    // done: there no pure ranges come within it (a class is 4 to 12 of
+    // 1,326 combinations, and one class more or less in a call moves a
+    // shover's flat margins over dozens of hands). From the last spot back,
+    // the hands each spot's ranges play against their margin are solved for
+    // indifference (IndifferencePolish) and rounded to whole percents, and
+    // a spot takes them wherever that lowers the situation's figure. What is
+    // shipped there (`played`) mixes a few hands; a hand solved to the
+    // other side altogether changes side in `ranges` too, which keeps its
+    // side of the hands mixed. The dominance rules hold for the frequencies
+    // too. True when it changed a hand.
+    bool mixRanges(SolveResult& r) const;
 
     // The game with `r`'s fold values (the game itself for chip EV).
     static PushFoldGame withFoldValues(const PushFoldGame& game, const SolveResult& r);

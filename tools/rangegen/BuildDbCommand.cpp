@@ -558,6 +558,14 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
             Chain& c = *solvedTables[k].first;
             settled += Solver(game(c, s), options).settle(c.results[s]);
         });
+    // Where the shipped ranges are still past twice the bound, no pure
+    // ranges come within it: there they mix a few hands.
+    std::atomic<long> mixedRanges{0};
+    if (model)
+        runStacks([&](std::size_t k, int s) {
+            Chain& c = *solvedTables[k].first;
+            mixedRanges += Solver(game(c, s), options).mixRanges(c.results[s]);
+        });
     const double solveSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     Worst mixedSeat, mixedSpot, pureSeat, pureSpot, rangeLoss, iterations;
@@ -631,9 +639,11 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
                             if (in[h] && f[h] < 0.0005) f[h] = 0.001, ++hiddenMixes;
                         }
                     }
-                const std::vector<RangeRow> rows = SituationRows::rows(players, chain.ante, blinds, r.ranges, &stored);
+                const StrategyProfile* played = r.played ? &*r.played : nullptr;
+                const std::vector<RangeRow> rows =
+                    SituationRows::rows(players, chain.ante, blinds, r.ranges, &stored, played);
                 const std::vector<RangeRow> overcalls =
-                    SituationRows::overcallRows(players, chain.ante, blinds, r.ranges, &stored);
+                    SituationRows::overcallRows(players, chain.ante, blinds, r.ranges, &stored, played);
                 const auto check = [&](const RangeRow& row) {
                     emptyRanges += row.hands.none();
                     for (const std::string& v : DominanceRules::violations(row.hands))
@@ -741,7 +751,7 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
     std::printf("iterations: %lld in all, most %.0f (%s)\n", totalIterations, iterations.value, iterations.where.c_str());
     std::printf("worst exploitability, equilibrium: %.4f mBB/hand (%s); worst spot %.4f mBB (%s)\n",
                 mixedSeat.value * 1000, mixedSeat.where.c_str(), mixedSpot.value * 1000, mixedSpot.where.c_str());
-    std::printf("worst exploitability, shipped pure ranges: %.4f mBB/hand (%s); worst spot %.4f mBB (%s)\n",
+    std::printf("worst exploitability, shipped ranges: %.4f mBB/hand (%s); worst spot %.4f mBB (%s)\n",
                 pureSeat.value * 1000, pureSeat.where.c_str(), pureSpot.value * 1000, pureSpot.where.c_str());
     std::printf("situations whose shipped ranges are a pure equilibrium: %ld of %ld; with a best-response cycle: %ld\n",
                 pureSituations, situations, cycledSituations);
@@ -762,9 +772,12 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
     std::printf("stacks mended where a clear hand or a short run blinked: %ld (%ld left as they were, to keep within "
                 "twice the bound)\n",
                 long(mendedClear), long(unmendedClear));
-    if (model)
+    if (model) {
         std::printf("equilibria settled again on their shipped ranges, past the bound after the passes: %ld\n",
                     long(settled));
+        std::printf("situations whose shipped ranges mix a hand, past twice the bound as pure ranges: %ld\n",
+                    long(mixedRanges));
+    }
     std::printf("stacks whose clear hands were overridden (by the dominance rules or to hold still): %zu\n",
                 overriddenAt.size());
     for (const auto& [where, n] : overriddenAt) {
