@@ -143,7 +143,8 @@ std::optional<StoredSituation> RangeDatabaseReader::situation(int players, const
                                                               const std::string& blinds) const {
     const std::vector<RangeRow> r = rows(players, ante, blinds);
     try {
-        StoredSituation s{SituationRows::profile(players, r), SituationRows::equilibrium(players, r)};
+        StoredSituation s{SituationRows::profile(players, r), SituationRows::equilibrium(players, r),
+                          SituationRows::played(players, r)};
         // Overcall rows are part of a whole situation from three players on.
         const std::size_t n = std::size_t(players);
         const std::size_t expected = (n - 1) + n * (n - 1) / 2 + n * (n - 1) * (n - 2) / 6;

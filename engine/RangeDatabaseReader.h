@@ -22,8 +22,11 @@ namespace engine {
 
 // One situation as the database holds it.
 struct StoredSituation {
-    StrategyProfile ranges;       // the shipped ranges
+    StrategyProfile ranges;       // the shipped pure ranges, the range texts
     StrategyProfile equilibrium;  // the equilibrium's frequencies
+    // What is shipped: `ranges`, but for the few hands a model file's
+    // ranges mix where no pure ones come within twice the bound.
+    StrategyProfile played;
 };
 
 // One decision at one stack.

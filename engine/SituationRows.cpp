@@ -87,6 +87,14 @@ std::vector<RangeRow> SituationRows::overcallRows(int players, const std::string
 }
 
 StrategyProfile SituationRows::profile(int players, const std::vector<RangeRow>& rows) {
+    return fromRows(players, rows, [](const RangeRow& row) {
+        ClassVector v;
+        StrategyProfile::fill(v, row.hands);
+        return v;
+    });
+}
+
+StrategyProfile SituationRows::played(int players, const std::vector<RangeRow>& rows) {
     return fromRows(players, rows, [](const RangeRow& row) { return MixNotation::frequencies(row.play, row.hands); });
 }
 

@@ -43,10 +43,12 @@ public:
                                               const StrategyProfile& ranges,
                                               const StrategyProfile* equilibrium = nullptr,
                                               const StrategyProfile* played = nullptr);
-    // The shipped profile the rows describe (pure but for their plays),
-    // with or without the Overcall rows (without them, the overcalls stay empty); throws std::invalid_argument
+    // The pure profile the rows describe, with or without the Overcall rows
+    // (without them, the overcalls stay empty); throws std::invalid_argument
     // when a row is missing or names a seat the table size does not have.
     static StrategyProfile profile(int players, const std::vector<RangeRow>& rows);
+    // The strategy shipped: each row's range, but for the hands its play mixes.
+    static StrategyProfile played(int players, const std::vector<RangeRow>& rows);
     // The same rows' equilibrium: each row's mix over its range.
     static StrategyProfile equilibrium(int players, const std::vector<RangeRow>& rows);
 };

@@ -502,6 +502,7 @@ bool Solver::settle(SolveResult& result) const {
 namespace {
 // Rounds of mixRanges() per spot, while the spot's gain falls by a tenth.
 constexpr int kMixRounds = 3;
+constexpr double kNearlyPure = 0.05;
 
 // The nearest frequencies that obey the dominance rules, pulling down
 // whichever hand of a pair of ranks, or lower pair, is played more often
@@ -579,6 +580,43 @@ bool Solver::mixRanges(SolveResult& result) const {
                 changed = true;
             }
         }
+    // Where the seat past the cap gains a little in several spots, no one
+    // spot's mix lowers it enough: there the spots play the equilibrium's
+    // own mixes, one by one from the last back wherever that lowers the
+    // figure, then all at once if it is still past, each rounded to whole
+    // percents and the nearly pure ones (within kNearlyPure of a side, and
+    // last within 0.01) played as the range does.
+    const auto equilibriumMixes = [&](SolveResult& trial, int spot, double nearlyPure) {
+        if (!trial.played) trial.played = trial.ranges;
+        for (const Decision& d : StrategyProfile::spotRows(n, spot)) {
+            ClassVector& row = trial.played->at(spot, d);
+            const ClassVector& pure = trial.ranges.at(spot, d);
+            const ClassVector& equilibrium = trial.average.at(spot, d);
+            for (int h = 0; h < kClasses; ++h) {
+                const double f = std::round(equilibrium[h] * 100) / 100;
+                row[h] = std::min(f, 1 - f) <= nearlyPure ? pure[h] : f;
+            }
+            dominated(row);
+        }
+    };
+    const auto keepIfLower = [&](SolveResult&& trial) {
+        if (trial.played == trial.ranges) return;
+        summarise(trial);
+        if (trial.pure.seat >= result.pure.seat) return;
+        result = std::move(trial);
+        changed = true;
+    };
+    for (int spot = n - 2; spot >= 0 && result.pure.seat > cap; --spot) {
+        SolveResult trial = result;
+        equilibriumMixes(trial, spot, kNearlyPure);
+        keepIfLower(std::move(trial));
+    }
+    for (const double nearlyPure : {kNearlyPure, 0.01}) {
+        if (result.pure.seat <= cap) break;
+        SolveResult trial = result;
+        for (int spot = n - 2; spot >= 0; --spot) equilibriumMixes(trial, spot, nearlyPure);
+        keepIfLower(std::move(trial));
+    }
     return changed;
 }
 

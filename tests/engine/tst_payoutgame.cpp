@@ -7,13 +7,15 @@
 // chip EV's, the big blind's calls on the bubble inside its chip-EV calls,
 // a shaken equilibrium settled again by solving its mixed hands for
 // indifference, a spot whose average cycles far from an equilibrium, and an
-// equilibrium left behind by its shipped ranges settled on them again.
+// equilibrium left behind by its shipped ranges settled on them again, and
+// shipped ranges that mix a few hands where no pure ones come within the cap.
 #include <QtTest>
 
 #include <memory>
 #include <optional>
 
 #include "GameTables.h"
+#include "DominanceRules.h"
 #include "IndifferencePolish.h"
 #include "PushFoldGame.h"
 #include "RangeNotation.h"
@@ -63,6 +65,8 @@ private slots:
     void farAverageIsSettled();
     void staleEquilibriumSettlesOnTheRanges_data();
     void staleEquilibriumSettlesOnTheRanges();
+    void rangesMixWherePureOnesPassTheCap_data();
+    void rangesMixWherePureOnesPassTheCap();
 };
 
 void TestPayoutGame::chipModelGivesChipValues_data() {
@@ -597,6 +601,57 @@ void TestPayoutGame::staleEquilibriumSettlesOnTheRanges() {
         for (const Decision& d : StrategyProfile::spotRows(players, i)) QVERIFY(r.ranges.at(i, d) == stale.ranges.at(i, d));
         QCOMPARE(r.foldValues[i], game.foldValue(i, r.average));
     }
+}
+
+void TestPayoutGame::rangesMixWherePureOnesPassTheCap_data() {
+    QTest::addColumn<PayoutModel>("model");
+    QTest::addColumn<double>("stack");
+    QTest::addColumn<bool>("pastTheCap");
+    // Three-handed on the bubble without ante the small blind's margins lie
+    // flat over dozens of hands, and one class more or less in the big
+    // blind's calls moves all of them.
+    QTest::newRow("bubble 22.9 BB") << PayoutModel::Bubble << 22.9 << true;
+    QTest::newRow("bubble 22.8 BB") << PayoutModel::Bubble << 22.8 << true;
+    QTest::newRow("bubble 16.5 BB") << PayoutModel::Bubble << 16.5 << true;
+    QTest::newRow("satellite 22.9 BB, within it") << PayoutModel::Satellite << 22.9 << false;
+}
+
+void TestPayoutGame::rangesMixWherePureOnesPassTheCap() {
+    QFETCH(PayoutModel, model);
+    QFETCH(double, stack);
+    QFETCH(bool, pastTheCap);
+    constexpr int n = 3;
+    const PushFoldGame game(matchups(), n, 0.0, stack, &triples(), model);
+    const SolverOptions options;
+    const double cap = 2 * options.bound;
+    const Solver solver(game, options);
+    const SolveResult solved = solver.solve();
+    QCOMPARE(solved.pure.seat > cap, pastTheCap);
+    SolveResult r = solved;
+    QCOMPARE(solver.mixRanges(r), pastTheCap);
+    QCOMPARE(r.played.has_value(), pastTheCap);
+    if (!pastTheCap) return;
+
+    QVERIFY2(r.pure.seat <= cap, qPrintable(QString::number(r.pure.seat * 1000) + " mBB/hand"));
+    QCOMPARE(r.pure.seat, Solver::withFoldValues(game, r).exploitability(*r.played).seat);
+    // A few hands mixed, in whole percents, every other hand as its range
+    // plays it; the frequencies obey the dominance rules, and the
+    // equilibrium stays as it was.
+    int mixed = 0;
+    for (int i = 0; i + 1 < n; ++i)
+        for (const Decision& d : StrategyProfile::spotRows(n, i)) {
+            const ClassVector& played = r.played->at(i, d);
+            QVERIFY(DominanceRules::hold(played));
+            QVERIFY(DominanceRules::hold(r.ranges.range(i, d)));
+            QVERIFY(r.average.at(i, d) == solved.average.at(i, d));
+            for (int h = 0; h < kClasses; ++h) {
+                if (played[h] == r.ranges.at(i, d)[h]) continue;
+                ++mixed;
+                QVERIFY2(played[h] > 0 && played[h] < 1, qPrintable(seatRow(i, d, h)));
+                QCOMPARE(std::round(played[h] * 100), played[h] * 100);
+            }
+        }
+    QVERIFY(mixed >= 1 && mixed <= 3);
 }
 
 QTEST_APPLESS_MAIN(TestPayoutGame)

@@ -282,6 +282,7 @@ private slots:
     void bothFormsShowTheSameColumns();
     void writerRefusesWhatItCannotKeep_data();
     void writerRefusesWhatItCannotKeep();
+    void modelFilesKeepTheHandsRangesMix();
     void failedWriteLeavesNoFile();
     void appQueriesUseIndexes_data();
     void appQueriesUseIndexes();
@@ -501,11 +502,14 @@ void TestRangeDatabase::writerRefusesWhatItCannotKeep_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("mix");
     QTest::addColumn<bool>("twice");
-    QTest::newRow("an overcall added twice") << Form::Chip << "Overcall" << "" << true;
-    QTest::newRow("a shove added twice to a model file") << Form::Model << "Shove" << "" << true;
-    QTest::newRow("a frequency above one") << Form::Chip << "Overcall" << "A5s:1.500" << false;
-    QTest::newRow("four decimals") << Form::Model << "Shove" << "A5s:0.1000" << false;
-    QTest::newRow("a frequency without its 0") << Form::Model << "Call" << "A5s:.500" << false;
+    QTest::addColumn<QString>("play");
+    QTest::newRow("an overcall added twice") << Form::Chip << "Overcall" << "" << true << "";
+    QTest::newRow("a shove added twice to a model file") << Form::Model << "Shove" << "" << true << "";
+    QTest::newRow("a frequency above one") << Form::Chip << "Overcall" << "A5s:1.500" << false << "";
+    QTest::newRow("four decimals") << Form::Model << "Shove" << "A5s:0.1000" << false << "";
+    QTest::newRow("a frequency without its 0") << Form::Model << "Call" << "A5s:.500" << false << "";
+    QTest::newRow("a chip file's range that mixes") << Form::Chip << "Call" << "" << false << "A5s:0.500";
+    QTest::newRow("a malformed play") << Form::Model << "Call" << "" << false << "A5s=0.500";
 }
 
 void TestRangeDatabase::writerRefusesWhatItCannotKeep() {
@@ -513,12 +517,48 @@ void TestRangeDatabase::writerRefusesWhatItCannotKeep() {
     QFETCH(QString, action);
     QFETCH(QString, mix);
     QFETCH(bool, twice);
+    QFETCH(QString, play);
     RangeDatabaseWriter writer(kTestKey, form);
     const RangeRow row{action.toStdString(), "BTN", action == "Shove" ? "" : "SB", "0", "10", hands("AA"),
-                       action == "Overcall" ? "BB" : "", mix.toStdString()};
+                       action == "Overcall" ? "BB" : "", mix.toStdString(), play.toStdString()};
     if (twice) writer.add(3, row);
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, writer.add(3, row));
     QCOMPARE(writer.rowCount(), twice ? 1u : 0u);
+}
+
+// Where a situation's shipped strategy mixes a few hands, a model file keeps
+// them beside the range texts, which stay the pure ranges: read back, the
+// situation plays them, and PlaySample names the decision.
+void TestRangeDatabase::modelFilesKeepTheHandsRangesMix() {
+    constexpr int n = 3;
+    StrategyProfile ranges(n);
+    for (int i = 0; i + 1 < n; ++i)
+        for (const Decision& d : StrategyProfile::spotRows(n, i)) ranges.setRange(i, d, hands("88+,ATs+,AKo"));
+    StrategyProfile played = ranges;
+    played.call(1, 2)[classIndexFromName("ATo")] = 0.57;
+    played.call(1, 2)[classIndexFromName("AKo")] = 0.4;
+    played.overcall(0, 1, 2)[classIndexFromName("99")] = 0.25;
+    RangeDatabaseWriter writer(kTestKey, Form::Model);
+    for (const RangeRow& r : SituationRows::rows(n, "0", "22.8", ranges, nullptr, &played)) writer.add(n, r);
+    for (const RangeRow& r : SituationRows::overcallRows(n, "0", "22.8", ranges, nullptr, &played)) writer.add(n, r);
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("model.sqlite").toStdString();
+    writer.write(path);
+
+    const Db db(path, kTestKey);
+    const auto plays = db.query("SELECT Action, ShovePosition, CallPosition, OvercallPosition, Ante, Blinds, Play "
+                                "FROM PlaySample3 ORDER BY Action");
+    const std::vector<std::vector<std::string>> expected{{"Call", "SB", "BB", "", "0", "22.8", "AKo:0.400 ATo:0.570"},
+                                                         {"Overcall", "BTN", "SB", "BB", "0", "22.8", "99:0.250"}};
+    QVERIFY(plays == expected);
+    const auto texts = db.query("SELECT DISTINCT r.range FROM HandedSample3 s JOIN range r ON r.rowid = s.Range");
+    QCOMPARE(texts.size(), 1u);
+    QCOMPARE(texts[0][0], std::string("88+,ATs+,AKo"));
+
+    const auto stored = RangeDatabaseReader(path, kTestKey).situation(n, "0", "22.8");
+    QVERIFY(stored.has_value());
+    QVERIFY(stored->played == played);
+    QVERIFY(stored->ranges == ranges);
 }
 
 void TestRangeDatabase::failedWriteLeavesNoFile() {
@@ -736,7 +776,7 @@ void TestRangeDatabase::committedWithinTheBound() {
     const RangeDatabaseReader reader(kCommitted, configKey());
     const auto stored = reader.situation(players, a, Situations::stackText(tenths));
     QVERIFY(stored.has_value());
-    const double shipped = game.exploitability(stored->ranges).seat;
+    const double shipped = game.exploitability(stored->played).seat;
     QVERIFY2(shipped <= SolverOptions{}.bound, qPrintable(QString::number(shipped * 1000)));
     const double equilibrium = game.exploitability(stored->equilibrium).seat;
     QVERIFY2(equilibrium <= 0.00005, qPrintable(QString::number(equilibrium * 1000)));

@@ -12,6 +12,7 @@
 #include "DatabaseOptions.h"
 #include "EquityTable.h"
 #include "MatchupMatrix.h"
+#include "MixNotation.h"
 #include "PushFoldGame.h"
 #include "RangeDatabaseReader.h"
 #include "RangeNotation.h"
@@ -32,20 +33,23 @@ std::string decisionName(const PushFoldGame& game, int shover, Decision d) {
     return "Overcall " + seats[d.seat] + " vs " + seats[shover] + " " + seats[d.caller];
 }
 
-void printRanges(const PushFoldGame& game, const StrategyProfile& ranges) {
+// Each decision's range; with `played`, followed by the hands it mixes.
+void printRanges(const PushFoldGame& game, const StrategyProfile& ranges, const StrategyProfile* played = nullptr) {
     const int players = game.players();
-    const auto line = [](const std::string& name, const HandSet& h) {
-        std::printf("%-34s %6s  %s\n", name.c_str(), RangeNotation::percentage(h).c_str(),
-                    RangeNotation::format(h).c_str());
+    const auto line = [&](int shover, Decision d) {
+        const HandSet h = ranges.range(shover, d);
+        const std::string mixes = played ? MixNotation::format(played->at(shover, d), h) : std::string();
+        std::printf("%-34s %6s  %s%s\n", decisionName(game, shover, d).c_str(), RangeNotation::percentage(h).c_str(),
+                    RangeNotation::format(h).c_str(), mixes.empty() ? "" : ("  mixing " + mixes).c_str());
     };
-    for (int i = 0; i + 1 < players; ++i) line(decisionName(game, i, {i, -1}), ranges.pushRange(i));
+    for (int i = 0; i + 1 < players; ++i) line(i, {i, -1});
     for (int i = 0; i + 1 < players; ++i)
-        for (int j = i + 1; j < players; ++j) line(decisionName(game, i, {j, -1}), ranges.callRange(i, j));
+        for (int j = i + 1; j < players; ++j) line(i, {j, -1});
     if (game.maxInPot() == 3)
         for (int i = 0; i + 1 < players; ++i)
             for (int j = i + 1; j < players; ++j)
                 for (int k = j + 1; k < players; ++k)
-                    if (game.decides(i, k)) line(decisionName(game, i, {k, j}), ranges.overcallRange(i, j, k));
+                    if (game.decides(i, k)) line(i, {k, j});
 }
 
 // The largest gain of a seat in one spot, as if it were reached, and the
@@ -134,14 +138,14 @@ int runSolveCommand(const std::vector<std::string>& args) {
         if (!stored) throw std::runtime_error("no rows for this situation in " + path);
         // Under payouts a shover's fold is worth what the later spots give him, as the build found them.
         game.setFoldValues(game.foldValues(stored->equilibrium));
-        const Exploitability pure = game.exploitability(stored->ranges);
+        const Exploitability pure = game.exploitability(stored->played);
         const Exploitability mixed = game.exploitability(stored->equilibrium);
         std::printf("the shipped ranges, read from %s\n", path.c_str());
         std::printf("exploitability: %.4f mBB/hand (worst spot %.4f mBB); its equilibrium, as stored to three "
                     "decimals, %.4f mBB/hand\n",
                     pure.seat * 1000, pure.spot * 1000, mixed.seat * 1000);
-        if (cl.flag("spots")) printSpots(game, stored->equilibrium, stored->ranges, nullptr);
-        printRanges(game, stored->ranges);
+        if (cl.flag("spots")) printSpots(game, stored->equilibrium, stored->played, nullptr);
+        printRanges(game, stored->ranges, &stored->played);
         return 0;
     }
 
