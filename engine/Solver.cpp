@@ -518,6 +518,31 @@ void dominated(ClassVector& f) {
             offsuit = std::min(offsuit, f[HandClass{high, low, true}.index()]);
         }
 }
+
+// Ships `from`'s rows of one spot in `r`, in whole percents (as the app
+// shows them) and pulled down to the dominance rules; a frequency within
+// `nearlyPure` of a side (when above 0) is played as the range does. A hand
+// then played always or never takes that side in the range text too; the
+// texts keep their side of the hands mixed. False where the texts would
+// break the dominance rules.
+bool shipSpot(SolveResult& r, int spot, const StrategyProfile& from, double nearlyPure) {
+    if (!r.played) r.played = r.ranges;
+    bool rules = true;
+    for (const Decision& d : StrategyProfile::spotRows(r.ranges.players(), spot)) {
+        ClassVector& row = r.played->at(spot, d);
+        ClassVector& pure = r.ranges.at(spot, d);
+        for (int h = 0; h < kClasses; ++h) {
+            const double f = std::round(from.at(spot, d)[h] * 100) / 100;
+            row[h] = nearlyPure > 0 && std::min(f, 1 - f) <= nearlyPure ? pure[h] : f;
+        }
+        dominated(row);
+        for (int h = 0; h < kClasses; ++h)
+            if (row[h] == 0.0 || row[h] == 1.0) pure[h] = row[h];
+        rules = rules && DominanceRules::hold(StrategyProfile::range(pure));
+    }
+    if (r.played == r.ranges) r.played.reset();
+    return rules;
+}
 }  // namespace
 
 bool Solver::mixRanges(SolveResult& result) const {
@@ -549,24 +574,8 @@ bool Solver::mixRanges(SolveResult& result) const {
                 o.kappa = kappa;
                 o.againstMargin = true;
                 if (!IndifferencePolish(game, spot, o).improve(mixed, gain).improved) continue;
-                // Whole percents, as the app shows them. A hand that leaves
-                // its range's side altogether takes the other side in the
-                // range; the range keeps its side of the hands it mixes.
                 SolveResult trial = walk;
-                trial.played = shipped;
-                bool dominance = true;
-                for (const Decision& d : StrategyProfile::spotRows(n, spot)) {
-                    ClassVector& row = trial.played->at(spot, d);
-                    ClassVector& pure = trial.ranges.at(spot, d);
-                    row = mixed.at(spot, d);
-                    for (double& f : row) f = std::round(f * 100) / 100;
-                    dominated(row);
-                    for (int h = 0; h < kClasses; ++h)
-                        if (row[h] == 0.0 || row[h] == 1.0) pure[h] = row[h];
-                    dominance = dominance && DominanceRules::hold(StrategyProfile::range(pure));
-                }
-                if (!dominance) continue;
-                if (trial.played == trial.ranges) trial.played.reset();
+                if (!shipSpot(trial, spot, mixed, 0)) continue;
                 if (const double g = spotGain(trial.shipped(), spot); g < nearestGain) {
                     nearestGain = g;
                     nearest = std::move(trial);
@@ -586,21 +595,8 @@ bool Solver::mixRanges(SolveResult& result) const {
     // figure, then all at once if it is still past, each rounded to whole
     // percents and the nearly pure ones (within kNearlyPure of a side, and
     // last within 0.01) played as the range does.
-    const auto equilibriumMixes = [&](SolveResult& trial, int spot, double nearlyPure) {
-        if (!trial.played) trial.played = trial.ranges;
-        for (const Decision& d : StrategyProfile::spotRows(n, spot)) {
-            ClassVector& row = trial.played->at(spot, d);
-            const ClassVector& pure = trial.ranges.at(spot, d);
-            const ClassVector& equilibrium = trial.average.at(spot, d);
-            for (int h = 0; h < kClasses; ++h) {
-                const double f = std::round(equilibrium[h] * 100) / 100;
-                row[h] = std::min(f, 1 - f) <= nearlyPure ? pure[h] : f;
-            }
-            dominated(row);
-        }
-    };
     const auto keepIfLower = [&](SolveResult&& trial) {
-        if (trial.played == trial.ranges) return;
+        if (!trial.played) return;
         summarise(trial);
         if (trial.pure.seat >= result.pure.seat) return;
         result = std::move(trial);
@@ -608,14 +604,14 @@ bool Solver::mixRanges(SolveResult& result) const {
     };
     for (int spot = n - 2; spot >= 0 && result.pure.seat > cap; --spot) {
         SolveResult trial = result;
-        equilibriumMixes(trial, spot, kNearlyPure);
-        keepIfLower(std::move(trial));
+        if (shipSpot(trial, spot, result.average, kNearlyPure)) keepIfLower(std::move(trial));
     }
     for (const double nearlyPure : {kNearlyPure, 0.01}) {
         if (result.pure.seat <= cap) break;
         SolveResult trial = result;
-        for (int spot = n - 2; spot >= 0; --spot) equilibriumMixes(trial, spot, nearlyPure);
-        keepIfLower(std::move(trial));
+        bool rules = true;
+        for (int spot = n - 2; spot >= 0; --spot) rules = shipSpot(trial, spot, result.average, nearlyPure) && rules;
+        if (rules) keepIfLower(std::move(trial));
     }
     return changed;
 }

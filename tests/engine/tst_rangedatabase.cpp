@@ -298,6 +298,8 @@ private slots:
     void committedChainsHoldStill();
     void payoutCallsInsideChipEvs_data();
     void payoutCallsInsideChipEvs();
+    void committedModelsWithinTheCap_data();
+    void committedModelsWithinTheCap();
 };
 
 void TestRangeDatabase::seatsPerTableSize_data() {
@@ -838,10 +840,15 @@ void TestRangeDatabase::payoutCallsInsideChipEvs() {
     QFETCH(QString, file);
     const RangeDatabaseReader chip(kCommitted, configKey());
     const RangeDatabaseReader model(projectFile(file.toStdString()), configKey());
+    // Each row's hands played at all: its range's, and those its play mixes.
     const auto byKey = [](const std::vector<RangeRow>& rows) {
         std::map<std::tuple<std::string, std::string, std::string, std::string, std::string, std::string>, HandSet> out;
-        for (const RangeRow& r : rows)
-            out[{r.action, r.shovePosition, r.callPosition, r.ante, r.blinds, r.overcallPosition}] = r.hands;
+        for (const RangeRow& r : rows) {
+            const ClassVector played = MixNotation::frequencies(r.play, r.hands);
+            HandSet hands;
+            for (int h = 0; h < kClasses; ++h) hands[h] = played[h] > 0;
+            out[{r.action, r.shovePosition, r.callPosition, r.ante, r.blinds, r.overcallPosition}] = hands;
+        }
         return out;
     };
     QStringList missing, broken;
@@ -856,6 +863,9 @@ void TestRangeDatabase::payoutCallsInsideChipEvs() {
         for (const auto& [key, hands] : modelRows)
             for (const std::string& v : DominanceRules::violations(hands))
                 broken << QString::fromStdString(std::to_string(n) + " players, " + std::get<4>(key) + " BB: " + v);
+        for (const RangeRow& r : model.table(n))
+            if (!r.play.empty() && !DominanceRules::hold(MixNotation::frequencies(r.play, r.hands)))
+                broken << QString::fromStdString(std::to_string(n) + " players, " + r.blinds + " BB: " + r.play);
     }
     QCOMPARE(missing.join('\n'), QString());
     QCOMPARE(broken.join('\n'), QString());
@@ -874,6 +884,44 @@ void TestRangeDatabase::payoutCallsInsideChipEvs() {
     QCOMPARE(calls, 2L * Situations::kStacks * long(Situations::kAnteTexts.size()));
     QCOMPARE(wider.join('\n'), QString());
     QVERIFY(byKey(model.table(2)) == byKey(chip.table(2)));
+}
+
+// Where no pure ranges come within twice the bound under payouts, the
+// shipped strategy mixes a few hands: read back with them, the worst
+// situations of the pure ranges' grain are within it.
+void TestRangeDatabase::committedModelsWithinTheCap_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("players");
+    QTest::addColumn<QString>("ante");
+    QTest::addColumn<int>("tenths");
+    QTest::newRow("bubble, 3 players 22.9 BB") << "db/jamletssecure-bubble.sqlite" << 3 << "0" << 229;
+    QTest::newRow("bubble, 5 players 23.5 BB") << "db/jamletssecure-bubble.sqlite" << 5 << "0" << 235;
+    QTest::newRow("satellite, 3 players 21.9 BB") << "db/jamletssecure-satellite.sqlite" << 3 << "25" << 219;
+    QTest::newRow("satellite, 9 players 18.6 BB") << "db/jamletssecure-satellite.sqlite" << 9 << "16.666" << 186;
+}
+
+void TestRangeDatabase::committedModelsWithinTheCap() {
+    QFETCH(QString, file);
+    QFETCH(int, players);
+    QFETCH(QString, ante);
+    QFETCH(int, tenths);
+    const std::string a = ante.toStdString();
+    static const EquityTable table = EquityTable::load(EquityTable::defaultPath());
+    static const MatchupMatrix matchups(table);
+    static const TripleMatchups triples(EquityTable3::load(EquityTable3::defaultPath()));
+    const PayoutModel model = file.contains("bubble") ? PayoutModel::Bubble : PayoutModel::Satellite;
+    PushFoldGame game(matchups, players, Situations::anteBigBlinds(a), Situations::stackBigBlinds(tenths), &triples,
+                      model);
+    const RangeDatabaseReader reader(projectFile(file.toStdString()), configKey());
+    const auto stored = reader.situation(players, a, Situations::stackText(tenths));
+    QVERIFY(stored.has_value());
+    QVERIFY(!(stored->played == stored->ranges));
+    // A folded shover is worth what the later spots give him, as the build found them.
+    game.setFoldValues(game.foldValues(stored->equilibrium));
+    const double cap = 2 * SolverOptions{}.bound;
+    const double pure = game.exploitability(stored->ranges).seat, played = game.exploitability(stored->played).seat;
+    QVERIFY2(pure > cap, qPrintable(QString::number(pure * 1000)));
+    QVERIFY2(played <= cap, qPrintable(QString::number(played * 1000)));
 }
 
 QTEST_APPLESS_MAIN(TestRangeDatabase)

@@ -572,6 +572,8 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
     long capped = 0, outOfBound = 0, farOutOfBound = 0, emptyRanges = 0, pureSituations = 0, cycledSituations = 0;
     long long totalIterations = 0;
     long hiddenMixes = 0;
+    long mixedHands = 0;  // hands the shipped strategy mixes, over every row
+    std::pair<long, std::string> mostMixed{0, ""};
     std::vector<std::string> violations, outside;
     // Per seat code: the largest change of any of its ranges from one stack to the next.
     struct Jump {
@@ -675,6 +677,12 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
                     }
                 }
                 for (const RangeRow& row : overcalls) check(row);
+                long mixedHere = 0;
+                for (const std::vector<RangeRow>* some : {&rows, &overcalls})
+                    for (const RangeRow& row : *some) mixedHere += std::count(row.play.begin(), row.play.end(), ':');
+                mixedHands += mixedHere;
+                if (mixedHere > mostMixed.first)
+                    mostMixed = {mixedHere, std::to_string(players) + " players, ante " + chain.ante + ", " + blinds + " BB"};
                 below = rows;
             }
         }
@@ -775,8 +783,9 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
     if (model) {
         std::printf("equilibria settled again on their shipped ranges, past the bound after the passes: %ld\n",
                     long(settled));
-        std::printf("situations whose shipped ranges mix a hand, past twice the bound as pure ranges: %ld\n",
-                    long(mixedRanges));
+        std::printf("situations whose shipped ranges mix a hand, past twice the bound as pure ranges: %ld; hands "
+                    "mixed %ld, most in one situation %ld (%s)\n",
+                    long(mixedRanges), mixedHands, mostMixed.first, mostMixed.second.c_str());
     }
     std::printf("stacks whose clear hands were overridden (by the dominance rules or to hold still): %zu\n",
                 overriddenAt.size());
