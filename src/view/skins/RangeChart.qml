@@ -121,14 +121,26 @@ T.RangeChart {
         caption: chart.playCaption + ": lit from the foot for the share played"
     }
 
-    // Second line: the lens's detail.
-    Text {
+    // Second line: the lens's detail; through the up-to lens, whose third
+    // line is full, the range's own mixes beside it.
+    Row {
         x: chart.keyLeft
         y: chart.keyTop + 17
-        visible: text.length > 0
-        text: chart.lensDetail
-        color: Theme.mutedText
-        font.pixelSize: 11
+        height: 16
+        spacing: 10
+
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: text.length > 0
+            text: chart.lensDetail
+            color: Theme.mutedText
+            font.pixelSize: 11
+        }
+        PlayKey {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: chart.playedCount > 0 && chart.upToLens
+            caption: chart.playCaption
+        }
     }
 
     // Third line: the up-to mark and the mixes' mark.
@@ -172,8 +184,8 @@ T.RangeChart {
         }
         PlayKey {
             anchors.verticalCenter: parent.verticalCenter
-            visible: chart.playedCount > 0 && (chart.marginsLens || chart.upToLens)
-            bar: chart.marginsLens
+            visible: chart.playedCount > 0 && chart.marginsLens
+            bar: true
             caption: chart.playCaption
         }
     }
