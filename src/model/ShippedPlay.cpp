@@ -45,7 +45,7 @@ QString ShippedPlay::summary() const
 {
     QStringList parts;
     for (const Mix &mix : m_mixes)
-        parts.append(QStringLiteral("%1 %2 %").arg(mix.name, percent(mix.frequency)));
+        parts.append(QStringLiteral("%1 %2\u00a0%").arg(mix.name, percent(mix.frequency)));
     if (parts.size() < 2)
         return parts.join(QString());
     const QString last = parts.takeLast();

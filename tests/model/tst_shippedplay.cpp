@@ -20,13 +20,13 @@ private slots:
         QTest::addColumn<QString>("tail");
         QTest::newRow("a pure range") << "" << QStringList{} << QList<double>{} << "";
         QTest::newRow("one hand") << "ATo:0.570" << QStringList{"ATo"} << QList<double>{0.57}
-                                  << ", and ATo 57 % of the time";
+                                  << ", and ATo 57\u00a0% of the time";
         QTest::newRow("two hands, in grid order") << "KQs:0.620 ATo:0.120" << QStringList{"KQs", "ATo"}
                                                   << QList<double>{0.62, 0.12}
-                                                  << ", and KQs 62 % and ATo 12 % of the time";
+                                                  << ", and KQs 62\u00a0% and ATo 12\u00a0% of the time";
         QTest::newRow("three hands") << "T5o:0.590 T4o:0.610 32o:0.005" << QStringList{"T5o", "T4o", "32o"}
                                      << QList<double>{0.59, 0.61, 0.005}
-                                     << ", and T5o 59 %, T4o 61 % and 32o 1 % of the time";
+                                     << ", and T5o 59\u00a0%, T4o 61\u00a0% and 32o 1\u00a0% of the time";
         QTest::newRow("a frequency past 1") << "ATo:1.500" << QStringList{} << QList<double>{} << "";
         QTest::newRow("no such hand") << "ATx:0.500" << QStringList{} << QList<double>{} << "";
         QTest::newRow("no frequency") << "ATo" << QStringList{} << QList<double>{} << "";

@@ -147,17 +147,17 @@ void TestMixedRanges::mixedHandsAreStatedMarkedAndTold_data()
     // K8s lies outside the range text, A8o inside it: both are mixed.
     QTest::newRow("a shove, one hand in and one out of the range")
         << Spot{"Shove", "BTN", "", ""} << QVariantMap{{"K8s", 0.57}, {"A8o", 0.4}}
-        << ", and K8s 57 % and A8o 40 % of the time" << "A8o"
-        << "A8o: shove 40 % of the time, a mix that keeps this spot from being exploited."
-        << "This range shoves it 40 % of the time.";
+        << ", and K8s 57\u00a0% and A8o 40\u00a0% of the time" << "A8o"
+        << "A8o: shove 40\u00a0% of the time, a mix that keeps this spot from being exploited."
+        << "This range shoves it 40\u00a0% of the time.";
     QTest::newRow("a call") << Spot{"Call", "SB", "BB", ""} << QVariantMap{{"A7s", 0.3}}
-                            << ", and A7s 30 % of the time" << "A7s"
-                            << "A7s: call 30 % of the time, a mix that keeps this spot from being exploited."
-                            << "This range calls it 30 % of the time.";
+                            << ", and A7s 30\u00a0% of the time" << "A7s"
+                            << "A7s: call 30\u00a0% of the time, a mix that keeps this spot from being exploited."
+                            << "This range calls it 30\u00a0% of the time.";
     QTest::newRow("an overcall") << Spot{"Call", "BTN", "BB", "SB"} << QVariantMap{{"AQs", 0.62}}
-                                 << ", and AQs 62 % of the time" << "AQs"
-                                 << "AQs: call 62 % of the time, a mix that keeps this spot from being exploited."
-                                 << "This range calls it 62 % of the time.";
+                                 << ", and AQs 62\u00a0% of the time" << "AQs"
+                                 << "AQs: call 62\u00a0% of the time, a mix that keeps this spot from being exploited."
+                                 << "This range calls it 62\u00a0% of the time.";
 }
 
 void TestMixedRanges::mixedHandsAreStatedMarkedAndTold()

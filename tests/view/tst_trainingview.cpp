@@ -647,7 +647,7 @@ void TestTrainingView::aHandTheRangeMixesTakesEitherAnswer()
 
         QVERIFY(answer(act, mixed || act == inRange ? kRight : kWrong));
         if (mixed) {
-            QCOMPARE(view->evText(), QStringLiteral("%1 is a mix here: shoved %2 % of the time, so either answer "
+            QCOMPARE(view->evText(), QStringLiteral("%1 is a mix here: shoved %2\u00a0% of the time, so either answer "
                                                     "is right.")
                                          .arg(hand)
                                          .arg(std::lround(frequency * 100)));

@@ -40,7 +40,7 @@ bool TrainingScoring::judge(bool acted, bool inRange, std::optional<double> mixF
 
 QString TrainingScoring::mixLine(const QString &kind, const QString &hand, double frequency)
 {
-    return QStringLiteral("%1 is a mix here: %2 %3 % of the time, so either answer is right.")
+    return QStringLiteral("%1 is a mix here: %2 %3\u00a0% of the time, so either answer is right.")
         .arg(hand, kind == kShove ? QStringLiteral("shoved") : QStringLiteral("called"),
              ShippedPlay::percent(frequency));
 }

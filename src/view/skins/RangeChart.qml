@@ -117,7 +117,8 @@ T.RangeChart {
     PlayKey {
         x: chart.keyLeft
         y: chart.keyTop + (chart.mixedCount > 0 ? 17 : 0)
-        visible: chart.playedCount > 0 && !chart.marginsLens && !chart.upToLens
+        // A chart without a key (the quiz's reveal) tells its mixes in words.
+        visible: chart.playedCount > 0 && chart.keyHeight > 0 && !chart.marginsLens && !chart.upToLens
         caption: chart.playCaption + ": lit from the foot for the share played"
     }
 
