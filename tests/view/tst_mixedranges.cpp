@@ -65,6 +65,7 @@ private slots:
 
     void mixedHandsAreStatedMarkedAndTold_data();
     void mixedHandsAreStatedMarkedAndTold();
+    void aWalkStepStatesItsMixes();
     void filesWithoutPlaysMixNothing_data();
     void filesWithoutPlaysMixNothing();
 
@@ -202,6 +203,30 @@ void TestMixedRanges::mixedHandsAreStatedMarkedAndTold()
         Pointer::click(m_app->root()->quicktipgroup());
         QTRY_VERIFY(!m_app->root()->quicktipgroup()->isVisible());
     }
+}
+
+// A page of the walk is a range of its own: the small blind's shove two
+// hands on, which mixes K4s, after the Button's, which mixes K8s and A8o.
+void TestMixedRanges::aWalkStepStatesItsMixes()
+{
+    QVERIFY(start(file("plays")));
+    CalculationView *view = showResult({"Shove", "BTN", "", ""});
+    QVERIFY(view);
+    QVERIFY(chooseLens(view, &CalculationList::rangeLensButton));
+    // Folded, the Button moves to the big blind, and on to the small blind.
+    for (int tap = 0; tap < 2; ++tap) {
+        Pointer::click(view->fold());
+        QVERIFY(settle(view));
+    }
+    QVERIFY2(view->info().contains("from <b>Small Blind</b>") && view->info().endsWith(", and K4s 50\u00a0% of the time"),
+             qPrintable(view->info()));
+    CalculationList *grid = shownGrid(view);
+    QVERIFY(grid && grid->showsChart());
+    RangeChart *chart = grid->chart();
+    QTRY_VERIFY(chart->cell(168));
+    QCOMPARE(chart->playedCount(), 1);
+    QVERIFY(chart->cell("K4s")->playMixed());
+    QVERIFY(!chart->cell("K8s")->playMixed());
 }
 
 void TestMixedRanges::filesWithoutPlaysMixNothing_data()
