@@ -48,7 +48,7 @@ qreal RangeChart::keyRoom() const
         lines = m_thresholdsKnowledge == Knowledge::Known ? 3 : 1;
         break;
     }
-    // These lenses key the range's own mixes on their third line.
+    // These lenses key the range's own mixes on their second or third line.
     if (m_lens != RangeChartCell::Lens::Range && playedCount() > 0)
         lines = std::max(lines, 3);
     return std::min(m_keyHeight, lines * line);
