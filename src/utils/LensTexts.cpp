@@ -44,6 +44,17 @@ QString LensTexts::mixNote(Act a, double frequency)
     return QStringLiteral("A mix: %1 %2 % of the time.").arg(acted(a), percent(frequency));
 }
 
+QString LensTexts::playTip(const QString &hand, Act a, double frequency)
+{
+    return QStringLiteral("%1: %2 %3\u00a0% of the time, a mix that keeps this spot from being exploited.")
+        .arg(hand, act(a), percent(frequency));
+}
+
+QString LensTexts::playNote(Act a, double frequency)
+{
+    return QStringLiteral("This range %1s it %2\u00a0% of the time.").arg(act(a), percent(frequency));
+}
+
 QString LensTexts::marginsUnavailableTip(const QString &hand)
 {
     return QStringLiteral("%1: margins are unavailable for this range.").arg(hand);

@@ -21,6 +21,11 @@ public:
                              bool reached);
     // The plain chart's note on a mixed hand: "A mix: shoved 40 % of the time."
     static QString mixNote(Act act, double frequency);
+    // A hand the range itself plays part of the time: "ATo: call 57 % of
+    // the time, a mix that keeps this spot from being exploited."
+    static QString playTip(const QString &hand, Act act, double frequency);
+    // The same after another lens's tip: "This range calls it 57 % of the time."
+    static QString playNote(Act act, double frequency);
     static QString marginsUnavailableTip(const QString &hand);
     // "J8o: shove from 1 to 13.3 BB here."; `bottom` and `top` are the
     // first and last stacks the database holds.

@@ -13,6 +13,7 @@
 #include "events/ApplicationEvent.h"
 #include "model/DecisionValues.h"
 #include "model/PayoutScenarios.h"
+#include "model/ShippedPlay.h"
 #include "model/StackThresholds.h"
 #include "model/managers/DatabaseManager.h"
 #include "model/managers/LocalDataManager.h"
@@ -89,6 +90,12 @@ QString bold(const QString &text)
 QString percentageOf(const RangeRows &rows)
 {
     return rows.isEmpty() ? QString() : rows.first().value(QStringLiteral("percentage")).toString();
+}
+
+// The hands the answer's strategy plays part of the time.
+ShippedPlay playOf(const RangeRows &rows)
+{
+    return rows.isEmpty() ? ShippedPlay{} : ShippedPlay::fromText(rows.first().value(QStringLiteral("play")).toString());
 }
 
 void setShown(QQuickItem *item, bool shown)
@@ -273,11 +280,12 @@ void CalculationViewMediator::shoveAnswered(const RangeRows &rows)
     m_route = Route::None;
     if (showShoveAnswer(rows)) {
         const QString percentage = percentageOf(rows);
-        copyShoveText(percentage, m_shoveRows);
+        const QString tail = m_scenario + playOf(rows).sentenceTail();
+        copyShoveText(percentage, m_shoveRows, tail);
         const LocalDataManager &state = LocalDataManager::getInstance();
         m_calc->setRichInfo(
             QStringLiteral("You can shove <b>%1</b> from the <b>%2</b> position for <b>%3</b> Big Blinds%4")
-                .arg(percentage, state.getPositionFullLabel(), state.bigblind(), m_scenario));
+                .arg(percentage, state.getPositionFullLabel(), state.bigblind(), tail));
     } else {
         m_shoveRows.clear();
         showShoveRows({});
@@ -294,7 +302,8 @@ void CalculationViewMediator::walkAnswered(const RangeRows &rows)
         const QString percentage = percentageOf(rows);
         m_calc->setRichInfo(QStringLiteral("You can shove <b>%1</b> from <b>%2</b> for <b>%3</b> Big Blinds%4")
                                 .arg(percentage, state.getPositionFullLabel(),
-                                     QString::number(state.lastBigBlind(), 'f', 2), m_scenario));
+                                     QString::number(state.lastBigBlind(), 'f', 2),
+                                     m_scenario + playOf(rows).sentenceTail()));
     } else {
         // A failed step shows an empty grid page, as a failed first answer
         // does, so the big-blind page's "tap to move on" does not stay up
@@ -322,15 +331,19 @@ void CalculationViewMediator::callerAnswered(const RangeRows &rows)
     // A row with an empty range is an answer too: no hand calls there.
     if (grouped || !percentage.isEmpty()) {
         m_callRows = grouped.value_or(QVariantList{});
-        if (CalculationList *grid = m_calc->herocall())
+        const ShippedPlay play = playOf(rows);
+        if (CalculationList *grid = m_calc->herocall()) {
             grid->setItems(grouped ? m_callRows : QVariantList{kNoCall});
+            grid->setPlay(play);
+        }
         if (hero)
             hero->setLabel(QStringLiteral("Hero Call %1 from %2").arg(percentage, state.callPosition()));
+        const QString tail = m_scenario + play.sentenceTail();
         m_calc->setRichInfo(ResultClipboardText::callSentence(bold(percentage), bold(state.getCallPositionFullLabel()),
                                                               bold(state.bigblind()),
                                                               bold(state.getShovePositionFullLabel()))
-                            + m_scenario);
-        copyCallText(percentage, m_callRows);
+                            + tail);
+        copyCallText(percentage, m_callRows, tail);
     } else {
         m_callRows.clear();
         if (CalculationList *grid = m_calc->herocall())
@@ -352,8 +365,10 @@ void CalculationViewMediator::shoverAnswered(const RangeRows &rows)
     m_route = Route::None;
     CalculationList *grid = m_calc->villainShove();
     if (const std::optional<QVariantList> shoverRows = UtilMethods::prepareData(rows)) {
-        if (grid)
+        if (grid) {
             grid->setItems(*shoverRows);
+            grid->setPlay(playOf(rows));
+        }
         askLenses(grid, DatabaseManager::getInstance().lastRangeSpot());
         if (ToggleButton *villain = m_calc->villainShoveButton())
             villain->setLabel(QStringLiteral("Villain shoves %1 from %2")
@@ -397,19 +412,22 @@ void CalculationViewMediator::overcallAnswered(const RangeRows &rows)
     // A row with an empty range is an answer too: no hand overcalls there.
     if (grouped || !percentage.isEmpty()) {
         m_callRows = grouped.value_or(QVariantList{});
-        if (grid)
+        const ShippedPlay play = playOf(rows);
+        if (grid) {
             grid->setItems(grouped ? m_callRows : QVariantList{kNoOvercall});
+            grid->setPlay(play);
+        }
         if (hero)
             hero->setLabel(QStringLiteral("Hero Overcall %1 from %2").arg(percentage, state.callPosition()));
+        const QString tail = m_scenario + play.sentenceTail();
         m_calc->setRichInfo(ResultClipboardText::overcallSentence(
             bold(percentage), bold(state.getCallPositionFullLabel()), bold(state.bigblind()),
             bold(state.getShovePositionFullLabel()), bold(otherCallerFullLabel()))
-                            + m_scenario);
+                            + tail);
         if (SettingsManager::getInstance().isOn(SettingsType::COPY_CLIPBOARD))
             QGuiApplication::clipboard()->setText(ResultClipboardText::overcallText(
                 percentage, state.getCallPositionFullLabel(), state.bigblind(), state.getShovePositionFullLabel(),
-                otherCallerFullLabel(), state.anteSize(), m_callRows, AppConfig::shipped().bareWebDomain(),
-                m_scenario));
+                otherCallerFullLabel(), state.anteSize(), m_callRows, AppConfig::shipped().bareWebDomain(), tail));
     } else {
         m_callRows.clear();
         const bool held = DatabaseManager::getInstance().hasOvercallRanges();
@@ -434,8 +452,10 @@ void CalculationViewMediator::otherCallerAnswered(const RangeRows &rows)
     ToggleButton *villain = m_calc->villainShoveButton();
     const QString seat = LocalDataManager::getInstance().otherCallerPosition();
     if (const std::optional<QVariantList> callRows = UtilMethods::prepareData(rows)) {
-        if (grid)
+        if (grid) {
             grid->setItems(*callRows);
+            grid->setPlay(playOf(rows));
+        }
         askLenses(grid, DatabaseManager::getInstance().lastRangeSpot());
         if (villain)
             villain->setLabel(QStringLiteral("Villain calls %1 from %2").arg(percentageOf(rows), seat));
@@ -457,6 +477,8 @@ bool CalculationViewMediator::showShoveAnswer(const RangeRows &rows)
         return false;
     m_shoveRows = grouped.value_or(QVariantList{});
     CalculationList *grid = showShoveRows(grouped ? m_shoveRows : QVariantList{kNoShove});
+    if (grid)
+        grid->setPlay(playOf(rows));
     if (grouped)
         askLenses(grid, DatabaseManager::getInstance().lastRangeSpot());
     return true;
@@ -504,7 +526,8 @@ void CalculationViewMediator::showFailure()
     m_calc->setPlainInfo(kFailure);
 }
 
-void CalculationViewMediator::copyShoveText(const QString &percentage, const QVariantList &rows) const
+void CalculationViewMediator::copyShoveText(const QString &percentage, const QVariantList &rows,
+                                            const QString &tail) const
 {
     if (!SettingsManager::getInstance().isOn(SettingsType::COPY_CLIPBOARD))
         return;
@@ -512,17 +535,18 @@ void CalculationViewMediator::copyShoveText(const QString &percentage, const QVa
     const QString seat = state.lastShovePosition().isEmpty() ? state.playerPosition() : state.lastShovePosition();
     const double stack = state.walkStarted() ? state.lastBigBlind() : state.bigblind().toDouble();
     QGuiApplication::clipboard()->setText(ResultClipboardText::shoveText(
-        percentage, seat, stack, state.anteSize(), rows, AppConfig::shipped().bareWebDomain(), m_scenario));
+        percentage, seat, stack, state.anteSize(), rows, AppConfig::shipped().bareWebDomain(), tail));
 }
 
-void CalculationViewMediator::copyCallText(const QString &percentage, const QVariantList &rows) const
+void CalculationViewMediator::copyCallText(const QString &percentage, const QVariantList &rows,
+                                           const QString &tail) const
 {
     if (!SettingsManager::getInstance().isOn(SettingsType::COPY_CLIPBOARD))
         return;
     const LocalDataManager &state = LocalDataManager::getInstance();
     QGuiApplication::clipboard()->setText(ResultClipboardText::callText(
         percentage, state.getCallPositionFullLabel(), state.bigblind(), state.getShovePositionFullLabel(),
-        state.anteSize(), rows, AppConfig::shipped().bareWebDomain(), m_scenario));
+        state.anteSize(), rows, AppConfig::shipped().bareWebDomain(), tail));
 }
 
 void CalculationViewMediator::walkTapped(bool jamlet)

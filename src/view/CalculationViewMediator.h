@@ -69,8 +69,10 @@ private:
     CalculationList *showShoveRows(const QVariantList &rows);
     void emptyCurrentGrid();
     void showFailure();
-    void copyShoveText(const QString &percentage, const QVariantList &rows) const;
-    void copyCallText(const QString &percentage, const QVariantList &rows) const;
+    // `tail` follows the sentence: the scenario's phrase and the hands the
+    // range mixes.
+    void copyShoveText(const QString &percentage, const QVariantList &rows, const QString &tail) const;
+    void copyCallText(const QString &percentage, const QVariantList &rows, const QString &tail) const;
 
     // A call after another player's call: the caller's overcall range, and
     // the other caller's call as the villain's range.

@@ -3,9 +3,10 @@
 #include <QString>
 #include <QVariantList>
 
-// The texts a shove or call result puts on the clipboard. `scenario` is the
-// payout scenario's phrase (" on the money bubble"), which follows the
-// sentence; empty under chip EV.
+// The texts a shove or call result puts on the clipboard. `scenario` is what
+// follows the sentence: the payout scenario's phrase (" on the money
+// bubble"; empty under chip EV) and the hands the range mixes (", and ATo
+// 57 % of the time"; empty for a pure range).
 class ResultClipboardText
 {
 public:

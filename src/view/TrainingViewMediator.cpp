@@ -213,6 +213,8 @@ void TrainingViewMediator::resultEventHandler(const RangeRows &rows)
     m_inside = *inside;
     // inRange has read both cards.
     m_dealtHand = HandDealer::handIndex(hand->card1, hand->card2);
+    m_play = ShippedPlay::fromText(row.value(QStringLiteral("play")).toString());
+    m_mixFrequency = m_play.frequency(m_dealtHand);
 
     TrainingTableArea *area = m_training->playertable();
     if (area) {
@@ -269,7 +271,8 @@ void TrainingViewMediator::countWorth()
         return;
     m_worth.counted = true;
     m_runWorth.add(m_worth.kind, m_worth.hand, m_worth.acted, *m_worth.margin);
-    if (m_worth.revealed)
+    // A hand the range mixes keeps the reveal's line on its mix.
+    if (m_worth.revealed && !m_mixFrequency)
         m_training->setEvText(
             DecisionWorth::line(m_worth.kind, m_worth.hand, m_worth.acted, *m_worth.margin, m_worth.frequency));
     // Margins that arrive after the last reveal still count in the results.
@@ -350,11 +353,13 @@ void TrainingViewMediator::setUpInterface()
 
 void TrainingViewMediator::answer(bool act)
 {
-    const bool right = act == m_inside;
+    const bool right = TrainingScoring::judge(act, m_inside, m_mixFrequency);
     correctAnswer(right ? TrainingScoring::kPointsPerAnswer : 0, TrainingScoring::feedback(right));
     m_worth.answered = true;
     m_worth.acted = act;
     m_worth.revealed = true;
+    if (m_mixFrequency)
+        m_training->setEvText(TrainingScoring::mixLine(m_question.kind, m_worth.hand, *m_mixFrequency));
     countWorth();
 }
 
@@ -408,6 +413,7 @@ void TrainingViewMediator::showRevealChart(bool shown)
         return;
     QString range = shown ? m_currentQuestion.value(kRange).toString() : QString();
     chart->setRange(range.remove(QLatin1Char(' ')));
+    chart->setPlay(shown ? m_play : ShippedPlay{});
     chart->setDealtHand(shown ? m_dealtHand : -1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "BaseMediator.h"
 #include "model/Responder.h"
+#include "model/ShippedPlay.h"
 #include "model/training/DecisionWorth.h"
 #include "model/training/TrainingQuestionDraw.h"
 
@@ -89,6 +90,9 @@ private:
     TrainingQuestion m_question;
     QVariantMap m_currentQuestion;
     bool m_inside = false;
+    // How often the range's strategy plays the dealt hand, when it mixes it.
+    std::optional<double> m_mixFrequency;
+    ShippedPlay m_play;
     // The hero's hand, as its index in the 13 x 13 grid, for the reveal's chart.
     int m_dealtHand = -1;
     int m_currentQuestionIndex = 0;

@@ -198,17 +198,31 @@ engine::StrategyProfile FixtureDatabase::marginEquilibrium(const QString &ante)
     return equilibrium;
 }
 
-void FixtureDatabase::createWithMargins(const QString &path, const QByteArray &key, bool modelFile)
+engine::StrategyProfile FixtureDatabase::marginPlays(const QString &ante)
+{
+    engine::StrategyProfile played = marginRanges(ante);
+    played.push(0)[engine::classIndexFromName("K8s")] = 0.57;
+    played.push(0)[engine::classIndexFromName("A8o")] = 0.4;
+    played.push(1)[engine::classIndexFromName("K4s")] = 0.5;
+    played.call(1, 2)[engine::classIndexFromName("A7s")] = 0.3;
+    if (ante == QLatin1String("0"))
+        played.overcall(0, 1, 2)[engine::classIndexFromName("AQs")] = 0.62;
+    return played;
+}
+
+void FixtureDatabase::createWithMargins(const QString &path, const QByteArray &key, bool modelFile, bool withPlays)
 {
     engine::RangeDatabaseWriter writer(key.toStdString(), modelFile ? engine::RangeDatabaseWriter::Form::Model
                                                                     : engine::RangeDatabaseWriter::Form::Chip);
     const auto addSituation = [&](const QString &ante, const QString &stack) {
         const engine::StrategyProfile ranges = marginRanges(ante);
         const engine::StrategyProfile equilibrium = marginEquilibrium(ante);
+        const engine::StrategyProfile played = marginPlays(ante);
+        const engine::StrategyProfile *plays = withPlays ? &played : nullptr;
         const std::string a = ante.toStdString(), b = stack.toStdString();
-        for (const engine::RangeRow &row : engine::SituationRows::rows(3, a, b, ranges, &equilibrium))
+        for (const engine::RangeRow &row : engine::SituationRows::rows(3, a, b, ranges, &equilibrium, plays))
             writer.add(3, row);
-        for (const engine::RangeRow &row : engine::SituationRows::overcallRows(3, a, b, ranges, &equilibrium))
+        for (const engine::RangeRow &row : engine::SituationRows::overcallRows(3, a, b, ranges, &equilibrium, plays))
             writer.add(3, row);
     };
     for (int tenths = 50; tenths <= 100; ++tenths)

@@ -59,7 +59,9 @@ public:
     // marginRanges() and, as its equilibrium, marginEquilibrium(). With
     // `modelFile`, in the form of a payout model's file, where every sample
     // name is a view over the compact tables.
-    static void createWithMargins(const QString &path, const QByteArray &key = defaultKey(), bool modelFile = false);
+    // `withPlays` (a model file only) ships marginPlays() beside the ranges.
+    static void createWithMargins(const QString &path, const QByteArray &key = defaultKey(), bool modelFile = false,
+                                  bool withPlays = false);
     // The pure ranges: BTN shoves 22+,A2s+,K9s+,A8o+,KTo+, SB calls
     // 55+,A9s+,ATo+ and BB 66+,ATs+,AJo+; BB overcalls BTN and SB with
     // TT+,AKs at ante "0" and with nothing at ante "10"; SB shoves
@@ -69,6 +71,12 @@ public:
     // BTN's K9s at 0.402, SB's call of A8s at 0.125, SB's shove of K4s at
     // 0.5 and BB's call of SB with A7s at 0.3.
     static engine::StrategyProfile marginEquilibrium(const QString &ante);
+    // The strategy a payout model ships where no pure range comes close
+    // enough: marginRanges() with a few classes played part of the time,
+    // in and out of their ranges: BTN shoves K8s at 0.57 and A8o at 0.4, SB
+    // shoves K4s at 0.5, BB calls SB with A7s at 0.3 and, at ante "0",
+    // overcalls BTN and SB with AQs at 0.62.
+    static engine::StrategyProfile marginPlays(const QString &ante);
 
     // Overwrites the root page of `table` in the database at `path` (a copy:
     // the shipped file or one made by create()) with noise, so that the file

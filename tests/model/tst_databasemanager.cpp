@@ -194,7 +194,9 @@ void TestDatabaseManager::shove()
     if (rows == 0)
         return;
     const QVariantMap row = answer->first();
-    QCOMPARE(row.keys(), (QStringList{"percentage", "range"}));
+    // A file without plays mixes nothing.
+    QCOMPARE(row.keys(), (QStringList{"percentage", "play", "range"}));
+    QCOMPARE(row.value("play").toString(), QString());
     QCOMPARE(row.value("range").typeId(), QMetaType::QString);
     QCOMPARE(row.value("range").toString(), range);
     QCOMPARE(row.value("percentage").toString(), percentage);
@@ -303,7 +305,10 @@ void TestDatabaseManager::allRanges()
     QStringList got;
     const QStringList columns{"Action", "ShovePosition", "CallPosition", "Ante", "Blinds", "Range", "percentage"};
     for (const QVariantMap &row : *answer) {
-        QCOMPARE(QSet<QString>(row.keyBegin(), row.keyEnd()), QSet<QString>(columns.cbegin(), columns.cend()));
+        QSet<QString> expected(columns.cbegin(), columns.cend());
+        expected.insert("play");
+        QCOMPARE(QSet<QString>(row.keyBegin(), row.keyEnd()), expected);
+        QCOMPARE(row.value("play").toString(), QString());
         QStringList values;
         for (const QString &column : columns)
             values.append(row.value(column).toString());

@@ -13,6 +13,7 @@
 #include "types/SettingsType.h"
 #include "utils/UtilMethods.h"
 #include "view/components/Picture.h"
+#include "view/components/RangeChart.h"
 #include "view/components/ToggleButton.h"
 #include "view/components/ToggleSwitch.h"
 #include "view/components/TrainingPods.h"
@@ -149,6 +150,8 @@ private slots:
     void settingsWithoutRangesStopTheDrawing();
     void revealSaysWhatEachAnswerWasWorth_data();
     void revealSaysWhatEachAnswerWasWorth();
+    void aHandTheRangeMixesTakesEitherAnswer_data();
+    void aHandTheRangeMixesTakesEitherAnswer();
     void unreadableDatabaseEndsTheRunWithItsMessage();
 
 private:
@@ -606,6 +609,53 @@ void TestTrainingView::revealSaysWhatEachAnswerWasWorth()
     QTRY_COMPARE(quiz()->evSummaryText(), QStringLiteral("EV given up: %1 BB in 10 hands; costliest: %2, %3 BB")
                                               .arg(QString::number(sum, 'f', 2), costliestAnswer,
                                                    QString::number(costliest, 'f', 2)));
+}
+
+void TestTrainingView::aHandTheRangeMixesTakesEitherAnswer_data()
+{
+    QTest::addColumn<bool>("act");
+    QTest::newRow("always acting") << true;
+    QTest::newRow("always folding") << false;
+}
+
+// A file whose ranges mix a few hands (marginPlays): a question on one of
+// them is right whichever answer is given and the reveal says how often the
+// hand is played; every other hand is judged by the range as before. The
+// same seed deals the same hands in both rows.
+void TestTrainingView::aHandTheRangeMixesTakesEitherAnswer()
+{
+    QFETCH(bool, act);
+    const QString file = m_dir.filePath(QStringLiteral("plays.sqlite"));
+    FixtureDatabase::createWithMargins(file, AppHarness::fixtureKey(), true, true);
+    QVERIFY(bootOn(file));
+    QVERIFY(startRun({"players:...", "players:3", "types:Shove", "questionnumber:25"}, 3));
+
+    const engine::StrategyProfile ranges = FixtureDatabase::marginRanges(QStringLiteral("0"));
+    const engine::StrategyProfile played = FixtureDatabase::marginPlays(QStringLiteral("0"));
+    const QStringList seats{"BTN", "SB", "BB"};
+    int mixedHands = 0;
+    for (int question = 0; question < 25; ++question) {
+        TrainingView *view = quiz();
+        const QString hand = heroHand(view);
+        const int h = engine::classIndexFromName(hand.toStdString());
+        const int seat = seats.indexOf(view->playertable()->pods().first()->data().seat());
+        QVERIFY2(h >= 0 && seat >= 0, qPrintable(hand));
+        const double frequency = played.push(seat)[size_t(h)];
+        const bool mixed = frequency > 0 && frequency < 1;
+        const bool inRange = ranges.pushRange(seat).test(size_t(h));
+        mixedHands += mixed;
+
+        QVERIFY(answer(act, mixed || act == inRange ? kRight : kWrong));
+        if (mixed) {
+            QCOMPARE(view->evText(), QStringLiteral("%1 is a mix here: shoved %2\u00a0% of the time, so either answer "
+                                                    "is right.")
+                                         .arg(hand)
+                                         .arg(std::lround(frequency * 100)));
+            QVERIFY(view->revealchart()->play().frequency(h).has_value());
+        }
+        QVERIFY(goOn(question < 24 ? State::Question : State::Results));
+    }
+    QVERIFY2(mixedHands > 0, "the run deals a hand the range mixes");
 }
 
 void TestTrainingView::unreadableDatabaseEndsTheRunWithItsMessage()

@@ -7,6 +7,7 @@
 #include "view/components/CalculationView.h"
 #include "view/components/PageNavigator.h"
 #include "view/components/RangeChart.h"
+#include "view/components/ShoveView.h"
 #include "view/components/ToggleButton.h"
 #include "view/components/TrainingView.h"
 
@@ -107,6 +108,36 @@ QList<ScreenScenario> ChartScreenScenarios::addedTo(QList<ScreenScenario> scenar
          after("result-call-villain", {showChart, chooseLens("EV")})},
         {"training-reveal-chart", "the reveal of a folded call question: the range's chart, the dealt hand ringed",
          after("training-question-call", {foldToReveal})},
+    };
+    // A range that mixes two hands (K8s out of its text, A8o in it), from the
+    // tests' fixture until the shipped payout files carry such ranges.
+    const auto mixedFixture = [](ScreenDriver &driver) { return driver.bootOnMixedFixture(); };
+    const Step mixedShove = [](ScreenDriver &driver) {
+        auto *shove = driver.screen<ShoveView>(QStringLiteral("ShoveViewMediator"));
+        const bool described = shove
+            && (driver.option(shove->players(), "3") || driver.tapOption(shove->players(), "...", "table size"))
+            && driver.tapOption(shove->players(), "3", "table size")
+            && driver.tapOption(shove->positions(), "BTN", "seat");
+        return described && driver.tap(shove->calculate(), "Calculate") && driver.waitForScreen(kResult)
+            && driver.waitForAnswers();
+    };
+    const auto mixed = [&](QList<Step> steps) -> Step {
+        steps.prepend(mixedShove);
+        return [steps](ScreenDriver &driver) {
+            return std::all_of(steps.cbegin(), steps.cend(), [&](const Step &step) { return step(driver); });
+        };
+    };
+    scenarios += QList<ScreenScenario>{
+        {"result-mixed-fixture", "a fixture's shove range, three players, Button, 10 BB, that mixes K8s and A8o",
+         mixed({}), mixedFixture},
+        {"result-chart-mixed-fixture", "result-mixed-fixture as a chart: the mixed hands lit for their share",
+         mixed({showChart}), mixedFixture},
+        {"result-chart-ev-mixed-fixture", "result-chart-mixed-fixture through the EV lens", mixed({showChart, chooseLens("EV")}),
+         mixedFixture},
+        {"result-chart-upto-mixed-fixture", "result-chart-mixed-fixture through the up-to lens",
+         mixed({showChart, chooseLens("Up to")}), mixedFixture},
+        {"result-chart-mixed-tip", "the quick tip of the mixed cell K8s of result-chart-mixed-fixture",
+         mixed({showChart, tapCell(QStringLiteral("K8s"))}), mixedFixture},
     };
     return scenarios;
 }

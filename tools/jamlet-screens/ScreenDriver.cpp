@@ -135,6 +135,17 @@ bool ScreenDriver::bootWithPayoutScenarios()
     return bootOn(database, key, true);
 }
 
+bool ScreenDriver::bootOnMixedFixture()
+{
+    const QString file = m_scratch.filePath(QStringLiteral("mixed.sqlite"));
+    try {
+        FixtureDatabase::createWithMargins(file, FixtureDatabase::defaultKey(), true, true);
+    } catch (const std::exception &error) {
+        return fail(QString::fromStdString(error.what()));
+    }
+    return bootOn(file, FixtureDatabase::defaultKey(), true);
+}
+
 bool ScreenDriver::bootOnFile(const QByteArray &contents)
 {
     const QString file = m_scratch.filePath(QStringLiteral("jamletssecure.sqlite"));

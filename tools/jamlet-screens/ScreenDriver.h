@@ -33,6 +33,10 @@ public:
     // On a file holding `contents`, which is no database: the app stays on
     // the splash screen, saying so.
     bool bootOnFile(const QByteArray &contents);
+    // On the tests' payout-model fixture whose ranges mix a few hands
+    // (FixtureDatabase::marginPlays), built in the scratch folder: three
+    // players, no ante, 5 to 10 big blinds.
+    bool bootOnMixedFixture();
     AppHarness &app() { return *m_app; }
     const QString &failure() const { return m_failure; }
 

@@ -183,5 +183,21 @@ QList<ScreenScenario> TrainingScenarios::all()
          [](ScreenDriver &d) { return d.bootOnDamagedCopy(QStringLiteral("HandedSample5")); }},
         {"training-question-btn-shove", "the button has shoved: its stack chip beside the dealer button",
          [](ScreenDriver &d) { return firstQuestion(d, {.players = "9", .type = "Call", .seed = 5}) != nullptr; }},
+        {"training-reveal-mixed-fixture", "the reveal of a hand the range mixes, from the tests' fixture: right either way",
+         [](ScreenDriver &d) {
+             TrainingView *quiz =
+                 firstQuestion(d, {.players = "3", .ante = "0", .questions = "25", .seed = 3});
+             // The run's questions one after another, up to the first on a mixed hand.
+             for (int question = 0; quiz && question < 25; ++question) {
+                 if (!d.tap(quiz->option2(), "Mucklet") || !reach(d, State::Reveal, "the reveal"))
+                     return false;
+                 if (quiz->evText().contains(QLatin1String("either answer is right")))
+                     return true;
+                 if (!d.tap(quiz->option1(), "Continue") || !reach(d, State::Question, "a question"))
+                     return false;
+             }
+             return d.fail(QStringLiteral("no question on a mixed hand"));
+         },
+         [](ScreenDriver &d) { return d.bootOnMixedFixture(); }},
     };
 }

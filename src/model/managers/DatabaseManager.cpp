@@ -18,19 +18,19 @@
 namespace {
 
 const char *const kShoveQuery =
-    "SELECT r.range AS range, r.percentage AS percentage FROM %1 s LEFT JOIN range r ON r.rowid = s.Range "
+    "SELECT r.range AS range, r.percentage AS percentage, %2 AS play FROM %1 s LEFT JOIN range r ON r.rowid = s.Range "
     "WHERE lower(s.Action) = lower(?1) AND lower(s.ShovePosition) = lower(?2) AND s.Ante = ?3 AND s.Blinds = ?4";
 const char *const kCallQuery =
-    "SELECT r.range AS range, r.percentage AS percentage FROM %1 s LEFT JOIN range r ON r.rowid = s.Range "
+    "SELECT r.range AS range, r.percentage AS percentage, %2 AS play FROM %1 s LEFT JOIN range r ON r.rowid = s.Range "
     "WHERE lower(s.Action) = lower(?1) AND lower(s.ShovePosition) = lower(?2) AND s.Ante = ?3 AND s.Blinds = ?4 "
     "AND lower(s.CallPosition) = lower(?5)";
 const char *const kAllRangesQuery =
     "SELECT s.Action AS Action, s.ShovePosition AS ShovePosition, s.CallPosition AS CallPosition, "
-    "s.Ante AS Ante, s.Blinds AS Blinds, r.range AS Range, r.percentage AS percentage "
+    "s.Ante AS Ante, s.Blinds AS Blinds, r.range AS Range, r.percentage AS percentage, %2 AS play "
     "FROM %1 s LEFT JOIN range r ON r.rowid = s.Range "
     "WHERE lower(s.Action) = lower(?1) AND s.Ante = ?2 AND s.Blinds = ?3";
 const char *const kOvercallQuery =
-    "SELECT r.range AS range, r.percentage AS percentage FROM %1 s LEFT JOIN range r ON r.rowid = s.Range "
+    "SELECT r.range AS range, r.percentage AS percentage, %2 AS play FROM %1 s LEFT JOIN range r ON r.rowid = s.Range "
     "WHERE lower(s.Action) = lower(?1) AND s.Ante = ?2 AND s.Blinds = ?3 AND lower(s.ShovePosition) = lower(?4) "
     "AND lower(s.CallPosition) = lower(?5) AND lower(s.OvercallPosition) = lower(?6)";
 const char *const kChainQuery =
@@ -41,6 +41,13 @@ const char *const kOvercallChainQuery =
     "SELECT s.Blinds AS Blinds, r.range AS range FROM %1 s JOIN range r ON r.rowid = s.Range "
     "WHERE lower(s.Action) = lower(?1) AND s.Ante = ?2 AND lower(s.ShovePosition) = lower(?3) "
     "AND lower(s.CallPosition) = lower(?4) AND lower(s.OvercallPosition) = lower(?5)";
+// The play of the sample row `s` from PlaySample%1, by the decision's own
+// columns (which the view's indexes serve); %2 is the row's overcall seat.
+const char *const kPlayColumn =
+    "coalesce((SELECT q.Play FROM PlaySample%1 q WHERE q.Ante = s.Ante AND q.Blinds = s.Blinds "
+    "AND lower(q.Action) = lower(s.Action) AND lower(q.ShovePosition) = lower(s.ShovePosition) "
+    "AND lower(q.CallPosition) = lower(coalesce(s.CallPosition, '')) "
+    "AND lower(q.OvercallPosition) = lower(%2)), '')";
 
 }  // namespace
 
@@ -58,6 +65,8 @@ DatabaseManager::DatabaseManager(const Token *token)
     });
     connect(m_worker.get(), &RangeQueryWorker::modelsFound, this,
             [this](const QList<engine::PayoutModel> &models) { m_models = models; });
+    connect(m_worker.get(), &RangeQueryWorker::playsFound, this,
+            [this](const QList<engine::PayoutModel> &models) { m_playModels = models; });
 }
 
 DatabaseManager::~DatabaseManager()
@@ -151,14 +160,23 @@ void DatabaseManager::checkCanRequest() const
         throw DatabaseError("a range request is still in flight");
 }
 
+QString DatabaseManager::playColumn(engine::PayoutModel model, int players, bool overcallRows) const
+{
+    if (!m_playModels.contains(model))
+        return QStringLiteral("''");
+    return QString::fromLatin1(kPlayColumn)
+        .arg(QString::number(players),
+             overcallRows ? QStringLiteral("s.OvercallPosition") : QStringLiteral("''"));
+}
+
 void DatabaseManager::send(Responder *responder, engine::PayoutModel model, int players, const char *sqlTemplate,
                            const QStringList &values)
 {
-    sendTo(responder, model, sampleTable(players), sqlTemplate, values);
+    sendTo(responder, model, sampleTable(players), sqlTemplate, values, playColumn(model, players, false));
 }
 
 void DatabaseManager::sendTo(Responder *responder, engine::PayoutModel model, const QString &table,
-                             const char *sqlTemplate, const QStringList &values)
+                             const char *sqlTemplate, const QStringList &values, const QString &play)
 {
     m_responder = responder;
     m_busy = true;
@@ -167,7 +185,9 @@ void DatabaseManager::sendTo(Responder *responder, engine::PayoutModel model, co
         QMetaObject::invokeMethod(this, [this] { answered({}); }, Qt::QueuedConnection);
         return;
     }
-    const QString sql = QString::fromLatin1(sqlTemplate).arg(table);
+    // A template without a play column ignores `play`.
+    QString sql = QString::fromLatin1(sqlTemplate);
+    sql = sql.contains(QLatin1String("%2")) ? sql.arg(table, play) : sql.arg(table);
     RangeQueryWorker *worker = m_worker.get();
     QMetaObject::invokeMethod(
         worker, [worker, model, sql, values] { worker->run(model, sql, values); }, Qt::QueuedConnection);
@@ -263,7 +283,8 @@ void DatabaseManager::calculateOvercall(Responder *responder)
     sendTo(responder, m_lastRangeSpot.payouts, m_hasOvercalls ? overcallTable(state.totalPlayers()) : QString(),
            kOvercallQuery,
            {QStringLiteral("Overcall"), state.anteSize(), state.bigblind(), state.playerPosition(),
-            state.otherCallerPosition(), state.callPosition()});
+            state.otherCallerPosition(), state.callPosition()},
+           playColumn(m_lastRangeSpot.payouts, state.totalPlayers(), true));
 }
 
 void DatabaseManager::calculateOtherCaller(Responder *responder)
@@ -312,7 +333,8 @@ void DatabaseManager::calculateRange(Responder *responder, const DecisionSpot &s
     const engine::PayoutModel model = m_models.contains(spot.payouts) ? spot.payouts : engine::PayoutModel::Chip;
     if (spot.isOvercall())
         sendTo(responder, model, m_hasOvercalls ? overcallTable(spot.players) : QString(), kOvercallQuery,
-               {QStringLiteral("Overcall"), spot.ante, spot.blinds, spot.shover, spot.caller, spot.seat});
+               {QStringLiteral("Overcall"), spot.ante, spot.blinds, spot.shover, spot.caller, spot.seat},
+               playColumn(model, spot.players, true));
     else if (spot.isCall())
         send(responder, model, spot.players, kCallQuery,
              {QStringLiteral("Call"), spot.shover, spot.ante, spot.blinds, spot.seat});

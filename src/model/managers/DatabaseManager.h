@@ -83,6 +83,11 @@ public:
     // request works as before.
     bool hasOvercallRanges() const { return m_hasOvercalls; }
     bool hasMargins() const { return m_hasMixes; }
+    // Whether the file of `model` holds the plays of the ranges that mix a
+    // hand. Every range answer (shove, call, overcall, getAllRanges) carries
+    // a "play" column beside "range": the decision's ShippedPlay text, empty
+    // when it mixes nothing or the file holds no plays.
+    bool hasPlays(engine::PayoutModel model) const { return m_playModels.contains(model); }
     // The stored caller's overcall of the stored shove and the other
     // caller's call (`otherCallerPosition`); no rows from a file without
     // overcall rows.
@@ -137,7 +142,10 @@ private:
     void send(Responder *responder, engine::PayoutModel model, int players, const char *sqlTemplate,
               const QStringList &values);
     void sendTo(Responder *responder, engine::PayoutModel model, const QString &table, const char *sqlTemplate,
-                const QStringList &values);
+                const QStringList &values, const QString &play = {});
+    // The SQL of a sample row's play in the file of `model`: its PlaySample
+    // row's, or the empty text for a file without plays.
+    QString playColumn(engine::PayoutModel model, int players, bool overcallRows) const;
     void openFinished(const QString &problem);
     void answered(const RangeRows &rows);
     void queryFailed(const QString &problem);
@@ -153,5 +161,6 @@ private:
     bool m_hasOvercalls = false;
     bool m_hasMixes = false;
     QList<engine::PayoutModel> m_models{engine::PayoutModel::Chip};
+    QList<engine::PayoutModel> m_playModels;
     DecisionSpot m_lastRangeSpot;
 };

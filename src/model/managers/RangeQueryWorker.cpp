@@ -72,6 +72,9 @@ void RangeQueryWorker::open(const QString &file, const QByteArray &key)
     chip.file = file;
     m_key = key;
     QList<engine::PayoutModel> models{engine::PayoutModel::Chip};
+    QList<engine::PayoutModel> withPlays;
+    if (chip.hasPlays)
+        withPlays.append(engine::PayoutModel::Chip);
     for (engine::PayoutModel model : engine::kPayoutModels) {
         if (model == engine::PayoutModel::Chip)
             continue;
@@ -87,9 +90,12 @@ void RangeQueryWorker::open(const QString &file, const QByteArray &key)
         }
         scenario.file = path;
         models.append(model);
+        if (scenario.hasPlays)
+            withPlays.append(model);
     }
     emit tablesFound(chip.hasOvercalls, chip.hasMixes);
     emit modelsFound(models);
+    emit playsFound(withPlays);
     emit opened({});
 }
 
@@ -167,7 +173,7 @@ QString RangeQueryWorker::checkTables(Connection &connection, const QString &fil
     static const QRegularExpression sampleTable(QStringLiteral("^HandedSample([2-9]|10)$"),
                                                 QRegularExpression::CaseInsensitiveOption);
     // A file written before overcalls and mixes were kept has neither table.
-    connection.hasOvercalls = connection.hasMixes = false;
+    connection.hasOvercalls = connection.hasMixes = connection.hasPlays = false;
     if (rc == SQLITE_OK) {
         while ((rc = sqlite3_step(names)) == SQLITE_ROW) {
             const QString name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(names, 0)));
@@ -176,6 +182,7 @@ QString RangeQueryWorker::checkTables(Connection &connection, const QString &fil
             connection.hasOvercalls = connection.hasOvercalls
                 || name.compare(QLatin1String("OvercallSample3"), Qt::CaseInsensitive) == 0;
             connection.hasMixes = connection.hasMixes || name.compare(QLatin1String("MixSample2"), Qt::CaseInsensitive) == 0;
+            connection.hasPlays = connection.hasPlays || name.compare(QLatin1String("PlaySample2"), Qt::CaseInsensitive) == 0;
         }
         if (rc == SQLITE_DONE)
             rc = SQLITE_OK;

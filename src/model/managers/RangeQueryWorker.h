@@ -64,6 +64,10 @@ signals:
     // Just before a successful `opened`: the models whose files are open,
     // chip EV first.
     void modelsFound(const QList<engine::PayoutModel> &models);
+    // Just before a successful `opened`: the models whose files hold the
+    // plays of the ranges that mix a hand (PlaySample); older files and the
+    // chip file have none, and nothing they answer is mixed.
+    void playsFound(const QList<engine::PayoutModel> &models);
     void answered(const RangeRows &rows);
     void failed(const QString &problem);
 
@@ -77,6 +81,7 @@ private:
         // What its tables hold; the chip file's say what the database offers.
         bool hasOvercalls = false;
         bool hasMixes = false;
+        bool hasPlays = false;
         QHash<QString, sqlite3_stmt *> statements;
         std::unique_ptr<MarginSource> marginSource;
     };

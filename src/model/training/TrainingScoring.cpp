@@ -1,5 +1,6 @@
 #include "TrainingScoring.h"
 
+#include "model/ShippedPlay.h"
 #include "utils/UtilMethods.h"
 
 namespace {
@@ -30,6 +31,18 @@ QString TrainingScoring::potInfo(double pot, double ante)
 {
     return QString::number(pot, 'f', 3) + QStringLiteral(" BB\n") + QString::number(ante / 100, 'f', 3)
         + QStringLiteral(" BB");
+}
+
+bool TrainingScoring::judge(bool acted, bool inRange, std::optional<double> mixFrequency)
+{
+    return mixFrequency.has_value() || acted == inRange;
+}
+
+QString TrainingScoring::mixLine(const QString &kind, const QString &hand, double frequency)
+{
+    return QStringLiteral("%1 is a mix here: %2 %3\u00a0% of the time, so either answer is right.")
+        .arg(hand, kind == kShove ? QStringLiteral("shoved") : QStringLiteral("called"),
+             ShippedPlay::percent(frequency));
 }
 
 QString TrainingScoring::feedback(bool right)

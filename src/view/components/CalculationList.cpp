@@ -18,8 +18,11 @@ void CalculationList::setItems(const QVariantList &items)
     m_rowTexts.reserve(items.size());
     for (const QVariant &item : items)
         m_rowTexts.append(rowText(item));
-    if (m_chart)
+    m_play = {};
+    if (m_chart) {
         m_chart->setRange(rangeText(items));
+        m_chart->setPlay(m_play);
+    }
     emit itemsChanged();
     emit faceChanged();
 }
@@ -31,10 +34,18 @@ void CalculationList::setChart(RangeChart *chart)
     m_chart = chart;
     if (m_chart) {
         m_chart->setRange(rangeText(m_items));
+        m_chart->setPlay(m_play);
         m_chart->setPreviousRange(rangeText(m_previousItems), against(m_againstChipEv));
     }
     emit partsChanged();
     emit faceChanged();
+}
+
+void CalculationList::setPlay(const ShippedPlay &play)
+{
+    m_play = play;
+    if (m_chart)
+        m_chart->setPlay(play);
 }
 
 void CalculationList::setChartShown(bool shown)
@@ -67,8 +78,6 @@ void CalculationList::setChipEvItems(const QVariantList &items)
     if (m_chart)
         m_chart->setPreviousRange(rangeText(items), against(m_againstChipEv));
 }
-
-
 
 QString CalculationList::rangeText(const QVariantList &items)
 {

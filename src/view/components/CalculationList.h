@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ShippedPlay.h"
+
 #include <QQuickItem>
 #include <QStringList>
 #include <QVariantList>
@@ -42,7 +44,11 @@ public:
     explicit CalculationList(QQuickItem *parent = nullptr);
 
     const QVariantList &items() const { return m_items; }
+    // New items mix nothing until setPlay() says otherwise.
     void setItems(const QVariantList &items);
+    // The hands the range's strategy plays part of the time, which the
+    // chart marks.
+    void setPlay(const ShippedPlay &play);
     bool hasItems() const { return !m_items.isEmpty(); }
     const QStringList &rowTexts() const { return m_rowTexts; }
     QQuickItem *listView() const { return m_listView; }
@@ -79,6 +85,7 @@ private:
     RangeChart *m_chart = nullptr;
     bool m_chartShown = false;
     QVariantList m_previousItems;
+    ShippedPlay m_play;
     bool m_againstChipEv = false;
     ToggleButton *m_rangeLensButton = nullptr;
     ToggleButton *m_marginsLensButton = nullptr;

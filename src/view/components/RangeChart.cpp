@@ -36,7 +36,7 @@ qreal RangeChart::keyRoom() const
     int lines = 0;
     switch (m_lens) {
     case RangeChartCell::Lens::Range:
-        lines = mixedCount() > 0 ? 1 : 0;
+        lines = (mixedCount() > 0 ? 1 : 0) + (playedCount() > 0 ? 1 : 0);
         break;
     case RangeChartCell::Lens::Margins:
         // The note of margins that cannot be had takes two lines.
@@ -48,6 +48,9 @@ qreal RangeChart::keyRoom() const
         lines = m_thresholdsKnowledge == Knowledge::Known ? 3 : 1;
         break;
     }
+    // These lenses key the range's own mixes on their second or third line.
+    if (m_lens != RangeChartCell::Lens::Range && playedCount() > 0)
+        lines = std::max(lines, 3);
     return std::min(m_keyHeight, lines * line);
 }
 
@@ -87,6 +90,22 @@ void RangeChart::setPreviousRange(const QString &range, Comparison against)
         m_previous.reset();
     paintCells();
     emit rangeChanged();
+}
+
+void RangeChart::setPlay(const ShippedPlay &play)
+{
+    m_play = play;
+    paintCells();
+    emit rangeChanged();
+    layOut();
+}
+
+QString RangeChart::playCaption() const
+{
+    const int count = playedCount();
+    if (count == 0)
+        return {};
+    return count == 1 ? QStringLiteral("1 hand mixed") : QStringLiteral("%1 hands mixed").arg(count);
 }
 
 void RangeChart::setDealtHand(int index)
@@ -146,24 +165,15 @@ QString RangeChart::describe(int index) const
     if (index < 0 || index >= engine::kClasses)
         return {};
     const QString hand = handName(index);
-    if (m_lens == RangeChartCell::Lens::Margins) {
-        if (m_marginsKnowledge == Knowledge::Waiting)
-            return QStringLiteral("%1: its margin is still being worked out.").arg(hand);
-        if (!m_values)
-            return LensTexts::marginsUnavailableTip(hand);
-        return LensTexts::marginTip(hand, m_act, m_values->margin(index), m_values->frequency(index),
-                                    m_values->mixed(index), m_values->reached(index));
+    const std::optional<double> played = m_play.frequency(index);
+    if (m_lens != RangeChartCell::Lens::Range) {
+        const QString tip = describeThroughLens(index, hand);
+        return played ? tip + QLatin1Char(' ') + LensTexts::playNote(m_act, *played) : tip;
     }
-    if (m_lens == RangeChartCell::Lens::UpTo) {
-        if (m_thresholdsKnowledge == Knowledge::Waiting)
-            return QStringLiteral("%1: the stacks are still being read.").arg(hand);
-        if (!m_thresholdsData)
-            return QStringLiteral("%1: the stacks are unavailable for this range.").arg(hand);
-        QList<LensTexts::Stretch> stretches;
-        for (const StackThresholds::Interval &interval : m_thresholdsData->intervals(index))
-            stretches.append({interval.from, interval.to});
-        return LensTexts::upToTip(hand, m_act, stretches, m_thresholdsData->bottom(), m_thresholdsData->top());
-    }
+    // The range's own mix is what the player plays; in or out of the range
+    // text, and any change since the page before, say less.
+    if (played)
+        return LensTexts::playTip(hand, m_act, *played);
     QString text;
     switch (change(index)) {
     case RangeChartCell::Change::Joined:
@@ -186,6 +196,26 @@ QString RangeChart::describe(int index) const
     if (m_values && m_values->mixed(index))
         text += QLatin1Char(' ') + LensTexts::mixNote(m_act, m_values->frequency(index));
     return text;
+}
+
+QString RangeChart::describeThroughLens(int index, const QString &hand) const
+{
+    if (m_lens == RangeChartCell::Lens::Margins) {
+        if (m_marginsKnowledge == Knowledge::Waiting)
+            return QStringLiteral("%1: its margin is still being worked out.").arg(hand);
+        if (!m_values)
+            return LensTexts::marginsUnavailableTip(hand);
+        return LensTexts::marginTip(hand, m_act, m_values->margin(index), m_values->frequency(index),
+                                    m_values->mixed(index), m_values->reached(index));
+    }
+    if (m_thresholdsKnowledge == Knowledge::Waiting)
+        return QStringLiteral("%1: the stacks are still being read.").arg(hand);
+    if (!m_thresholdsData)
+        return QStringLiteral("%1: the stacks are unavailable for this range.").arg(hand);
+    QList<LensTexts::Stretch> stretches;
+    for (const StackThresholds::Interval &interval : m_thresholdsData->intervals(index))
+        stretches.append({interval.from, interval.to});
+    return LensTexts::upToTip(hand, m_act, stretches, m_thresholdsData->bottom(), m_thresholdsData->top());
 }
 
 void RangeChart::setLens(RangeChartCell::Lens lens)
@@ -286,6 +316,10 @@ RangeChartCell::LensState RangeChart::lensState(int index) const
             const double strength = std::sqrt(std::min(1.0, std::abs(m_values->margin(index)) / kHeatScale));
             state.heat = m_values->margin(index) < 0 ? -strength : strength;
         }
+    }
+    if (const std::optional<double> played = m_play.frequency(index)) {
+        state.playMixed = true;
+        state.playShare = *played;
     }
     if (m_thresholdsData) {
         const StackThresholds::Interval *chosen = m_thresholdsData->chosen(index, m_currentTenths);

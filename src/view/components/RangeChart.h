@@ -4,6 +4,7 @@
 
 #include "RangeNotation.h"
 #include "model/DecisionValues.h"
+#include "model/ShippedPlay.h"
 #include "model/StackThresholds.h"
 #include "utils/LensTexts.h"
 
@@ -25,6 +26,10 @@
 // itself by its row and column.
 // implicitWidth and implicitHeight are the size the chart needs at the
 // smallest cells, so that a look can scroll it when less room is given.
+//
+// A range that mixes a few hands (a payout scenario's, where no pure range
+// comes close enough to the equilibrium) has them marked in every lens,
+// with how often each is played; the key counts them and a tap says so.
 //
 // A lens chooses what the cells say: the range (mixed hands split), each
 // hand's margin as a heat, or the largest stack up to which the hand stays
@@ -49,6 +54,10 @@ private:
     Q_PROPERTY(Knowledge thresholds READ thresholds NOTIFY lensChanged)
     // How many hands the equilibrium mixes (0 until the margins are known).
     Q_PROPERTY(int mixedCount READ mixedCount NOTIFY lensChanged)
+    // How many hands the shipped strategy mixes (ShippedPlay), and the key's
+    // words for them: "2 hands mixed".
+    Q_PROPERTY(int playedCount READ playedCount NOTIFY rangeChanged)
+    Q_PROPERTY(QString playCaption READ playCaption NOTIFY rangeChanged)
     // The lens's line under the cells: what the numbers are, or why there are none.
     Q_PROPERTY(QString lensNote READ lensNote NOTIFY lensChanged)
     // The key's second line, once the numbers are known.
@@ -96,6 +105,11 @@ public:
     // The range of the page before (or, with ChipEv, the chip-EV range);
     // empty: nothing to compare with.
     void setPreviousRange(const QString &range, Comparison against = Comparison::LastPage);
+    // The hands the range's strategy plays part of the time; empty: none.
+    void setPlay(const ShippedPlay &play);
+    const ShippedPlay &play() const { return m_play; }
+    int playedCount() const { return int(m_play.mixes().size()); }
+    QString playCaption() const;
     QString joinedCaption() const;
     QString leftCaption() const;
 
@@ -163,6 +177,8 @@ private:
     void buildCells();
     void paintCells();
     RangeChartCell::LensState lensState(int index) const;
+    // A tap's text through the margins or the up-to lens.
+    QString describeThroughLens(int index, const QString &hand) const;
     QString handName(int index) const;
     qreal extent(qreal cell) const;
     // What the lens's key takes under the summary now.
@@ -171,6 +187,7 @@ private:
 
     QString m_range;
     engine::HandSet m_hands;
+    ShippedPlay m_play;
     engine::HandSet m_previous;
     bool m_readable = true;
     bool m_comparing = false;

@@ -44,6 +44,10 @@ private:
     // Played part of the time at the equilibrium, and how often (0 to 1).
     Q_PROPERTY(bool mixed READ mixed NOTIFY lensStateChanged)
     Q_PROPERTY(qreal playedShare READ playedShare NOTIFY lensStateChanged)
+    // The range's own strategy plays the hand part of the time (a mix it
+    // ships), and how often (0 to 1); in every lens.
+    Q_PROPERTY(bool playMixed READ playMixed NOTIFY lensStateChanged)
+    Q_PROPERTY(qreal playShare READ playShare NOTIFY lensStateChanged)
     // The margins lens: -1 (clearly out) to 1 (clearly in), 0 neutral.
     Q_PROPERTY(qreal heat READ heat NOTIFY lensStateChanged)
     // The up-to lens: the threshold the cell shows ("13.3", "25+", "–"), and
@@ -77,6 +81,8 @@ public:
         Lens lens = Lens::Range;
         bool mixed = false;
         qreal playedShare = 0;
+        bool playMixed = false;
+        qreal playShare = 0;
         qreal heat = 0;
         QString lensText;
         bool marked = false;
@@ -85,6 +91,8 @@ public:
     Lens lens() const { return m_lensState.lens; }
     bool mixed() const { return m_lensState.mixed; }
     qreal playedShare() const { return m_lensState.playedShare; }
+    bool playMixed() const { return m_lensState.playMixed; }
+    qreal playShare() const { return m_lensState.playShare; }
     qreal heat() const { return m_lensState.heat; }
     const QString &lensText() const { return m_lensState.lensText; }
     bool marked() const { return m_lensState.marked; }

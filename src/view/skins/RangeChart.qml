@@ -5,7 +5,8 @@ import Jamlet.Templates as T
 // The range chart's look: the cells are the chart's own (each with the look
 // of RangeChartCell.qml); beneath them, on a page that follows another, the
 // key to the outlines with the count of each; then the key of the lens on
-// display: the mixed hands' mark, the margins' colours, the thresholds' signs.
+// display: the mixed hands' mark, the margins' colours, the thresholds' signs;
+// and, for a range that itself mixes a few hands, their count and mark.
 T.RangeChart {
     id: chart
 
@@ -113,15 +114,34 @@ T.RangeChart {
         split: true
         caption: "a mix: lit for the share it is played"
     }
+    PlayKey {
+        x: chart.keyLeft
+        y: chart.keyTop + (chart.mixedCount > 0 ? 17 : 0)
+        // A chart without a key (the quiz's reveal) tells its mixes in words.
+        visible: chart.playedCount > 0 && chart.keyHeight > 0 && !chart.marginsLens && !chart.upToLens
+        caption: chart.playCaption + ": lit from the foot for the share played"
+    }
 
-    // Second line: the lens's detail.
-    Text {
+    // Second line: the lens's detail; through the up-to lens, whose third
+    // line is full, the range's own mixes beside it.
+    Row {
         x: chart.keyLeft
         y: chart.keyTop + 17
-        visible: text.length > 0
-        text: chart.lensDetail
-        color: Theme.mutedText
-        font.pixelSize: 11
+        height: 16
+        spacing: 10
+
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: text.length > 0
+            text: chart.lensDetail
+            color: Theme.mutedText
+            font.pixelSize: 11
+        }
+        PlayKey {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: chart.playedCount > 0 && chart.upToLens
+            caption: chart.playCaption
+        }
     }
 
     // Third line: the up-to mark and the mixes' mark.
@@ -162,6 +182,12 @@ T.RangeChart {
             anchors.verticalCenter: parent.verticalCenter
             visible: chart.mixedCount > 0 && (chart.marginsLens || chart.upToLens)
             caption: chart.upToLens ? "mix" : "a mix: played part of the time"
+        }
+        PlayKey {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: chart.playedCount > 0 && chart.marginsLens
+            bar: true
+            caption: chart.playCaption
         }
     }
 }

@@ -6,7 +6,10 @@ import Jamlet.Templates as T
 // the range holds it, muted otherwise; a bright outline when it joined the
 // range since the page before, a faint one when it left; a thick ring round
 // the hand singled out. A hand the equilibrium mixes is lit for the share it
-// is played and carries a corner mark. Through the margins lens the cell is
+// is played and carries a corner mark. A hand the range itself mixes is lit
+// from the bottom up for the share it is played, and through the margins
+// lens carries that share as a bar along its foot; its label is outlined to
+// read across the edge of the light. Through the margins lens the cell is
 // coloured by its heat, from the out colour through neutral to the accent;
 // through the up-to lens it shows its stack threshold instead of its name.
 // The label is sized to the cell and narrow enough to stay clear of the
@@ -30,7 +33,9 @@ T.RangeChartCell {
                                                                                    : Theme.chartOffsuit
     readonly property color heatColour: cell.heat >= 0 ? Qt.tint(Theme.chartNeutral, Qt.alpha(Theme.accent, cell.heat))
                                                        : Qt.tint(Theme.chartNeutral, Qt.alpha(Theme.chartOut, -cell.heat))
-    readonly property bool lit: cell.heatLens ? cell.heat > 0.45 : cell.inRange
+    readonly property bool lit: cell.heatLens ? cell.heat > 0.45 : cell.inRange && !cell.playMixed
+    // Half on the light and half off it: outlined to read on both.
+    readonly property bool outlined: cell.playMixed && !cell.heatLens
 
     // Raised over its neighbours, which its ring overlaps.
     z: cell.dealt ? 1 : 0
@@ -40,14 +45,39 @@ T.RangeChartCell {
         anchors.fill: parent
         radius: 3
         clip: true
-        color: cell.heatLens ? cell.heatColour : cell.inRange && !cell.mixed ? Theme.accent : cell.restColour
+        color: cell.heatLens ? cell.heatColour
+                             : cell.inRange && !cell.mixed && !cell.playMixed ? Theme.accent : cell.restColour
 
         // A mixed hand through the range lens: lit for the share it is played.
         Rectangle {
-            visible: !cell.heatLens && cell.mixed
+            visible: !cell.heatLens && cell.mixed && !cell.playMixed
             width: Math.round(parent.width * cell.playedShare)
             height: parent.height
             color: Theme.accent
+        }
+        // A hand the range mixes, outside the margins lens: lit from the
+        // bottom for the share it is played.
+        Rectangle {
+            visible: !cell.heatLens && cell.playMixed
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: Math.round(parent.height * cell.playShare)
+            color: Theme.accent
+        }
+        // The same through the margins lens: the share as a bar along the foot.
+        Rectangle {
+            id: playBar
+            visible: cell.heatLens && cell.playMixed
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: Math.max(3, Math.round(parent.height * 0.16))
+            color: Theme.background
+
+            Rectangle {
+                width: Math.round(parent.width * cell.playShare)
+                height: parent.height
+                color: Theme.accent
+            }
         }
         Rectangle {
             visible: cell.mixed
@@ -111,7 +141,7 @@ T.RangeChartCell {
     TextMetrics {
         id: natural
         font.pixelSize: label.size
-        font.bold: cell.lit
+        font.bold: cell.lit || cell.outlined
         text: label.text
     }
     Text {
@@ -127,10 +157,12 @@ T.RangeChartCell {
         // onto an outline.
         anchors.alignWhenCentered: false
         text: cell.upToLens && cell.lensText.length > 0 ? cell.lensText : cell.label
-        color: cell.lit ? Theme.labelDown : cell.heatLens ? Theme.text : Theme.mutedText
-        opacity: cell.lit || cell.heatLens ? 1 : 0.75
+        color: cell.lit ? Theme.labelDown : cell.heatLens || cell.outlined ? Theme.text : Theme.mutedText
+        opacity: cell.lit || cell.heatLens || cell.outlined ? 1 : 0.75
+        style: cell.outlined ? Text.Outline : Text.Normal
+        styleColor: Theme.labelDown
         font.pixelSize: size
-        font.bold: cell.lit
+        font.bold: cell.lit || cell.outlined
         // Only the widest labels ("AQo", "12.5+") in the smallest cells are
         // set a little closer, to keep clear of the outlines.
         font.letterSpacing: Math.min(0, (room - natural.advanceWidth) / Math.max(1, text.length))
