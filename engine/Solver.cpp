@@ -520,25 +520,22 @@ void dominated(ClassVector& f) {
 }
 
 // Ships `from`'s rows of one spot in `r`, in whole percents (as the app
-// shows them) and pulled down to the dominance rules; a frequency within
-// `nearlyPure` of a side (when above 0) is played as the range does. A hand
-// then played always or never takes that side in the range text too; the
-// texts keep their side of the hands mixed. False where the texts would
-// break the dominance rules.
+// shows them) and pulled down to the dominance rules, each hand that would
+// play always or never, or within `nearlyPure` of it, played as its range
+// text does: the texts stay as they are, and only the hands shown as mixes
+// play otherwise. False where that breaks the dominance rules.
 bool shipSpot(SolveResult& r, int spot, const StrategyProfile& from, double nearlyPure) {
     if (!r.played) r.played = r.ranges;
     bool rules = true;
     for (const Decision& d : StrategyProfile::spotRows(r.ranges.players(), spot)) {
         ClassVector& row = r.played->at(spot, d);
-        ClassVector& pure = r.ranges.at(spot, d);
+        const ClassVector& pure = r.ranges.at(spot, d);
         for (int h = 0; h < kClasses; ++h) {
             const double f = std::round(from.at(spot, d)[h] * 100) / 100;
-            row[h] = nearlyPure > 0 && std::min(f, 1 - f) <= nearlyPure ? pure[h] : f;
+            row[h] = std::min(f, 1 - f) <= nearlyPure ? pure[h] : f;
         }
         dominated(row);
-        for (int h = 0; h < kClasses; ++h)
-            if (row[h] == 0.0 || row[h] == 1.0) pure[h] = row[h];
-        rules = rules && DominanceRules::hold(StrategyProfile::range(pure));
+        for (int h = 0; h < kClasses; ++h) rules = rules && (row[h] == pure[h] || (row[h] > 0 && row[h] < 1));
     }
     if (r.played == r.ranges) r.played.reset();
     return rules;

@@ -184,10 +184,10 @@ public:
     // the hands each spot's ranges play against their margin are solved for
     // indifference (IndifferencePolish) and rounded to whole percents, and
     // a spot takes them wherever that lowers the situation's figure. What is
-    // shipped there (`played`) mixes a few hands; a hand solved to the
-    // other side altogether changes side in `ranges` too, which keeps its
-    // side of the hands mixed. The dominance rules hold for the frequencies
-    // too. True when it changed a hand.
+    // shipped there (`played`) mixes a few hands; `ranges`, the range texts,
+    // stay as they are, and a hand solved to play always or never plays as
+    // its text does. The dominance rules hold for the frequencies too. True
+    // when it mixed a hand.
     bool mixRanges(SolveResult& r) const;
 
     // The game with `r`'s fold values (the game itself for chip EV).

@@ -635,8 +635,8 @@ void TestPayoutGame::rangesMixWherePureOnesPassTheCap() {
     QVERIFY2(r.pure.seat <= cap, qPrintable(QString::number(r.pure.seat * 1000) + " mBB/hand"));
     QCOMPARE(r.pure.seat, Solver::withFoldValues(game, r).exploitability(*r.played).seat);
     // A few hands mixed, in whole percents, every other hand as its range
-    // plays it; the frequencies obey the dominance rules, and the
-    // equilibrium stays as it was.
+    // plays it; the frequencies obey the dominance rules, and the range
+    // texts and the equilibrium stay as they were.
     int mixed = 0;
     for (int i = 0; i + 1 < n; ++i)
         for (const Decision& d : StrategyProfile::spotRows(n, i)) {
@@ -644,6 +644,7 @@ void TestPayoutGame::rangesMixWherePureOnesPassTheCap() {
             QVERIFY(DominanceRules::hold(played));
             QVERIFY(DominanceRules::hold(r.ranges.range(i, d)));
             QVERIFY(r.average.at(i, d) == solved.average.at(i, d));
+            QVERIFY(r.ranges.at(i, d) == solved.ranges.at(i, d));
             for (int h = 0; h < kClasses; ++h) {
                 if (played[h] == r.ranges.at(i, d)[h]) continue;
                 ++mixed;
