@@ -232,6 +232,13 @@ T.AboutView {
                 }
 
                 Paragraph {
+                    text: "On the bubble and in satellites a few ranges play a hand only part of the "
+                          + "time: there no range of whole hands holds up against players who adapt to "
+                          + "it. The chart lights such a hand from its foot for the share it is played, "
+                          + "the result names it, and the quiz takes either answer on it."
+                }
+
+                Paragraph {
                     text: "Chip EV stays the first choice: early in a tournament it is the right one."
                 }
             }
