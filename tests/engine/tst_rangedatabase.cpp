@@ -16,8 +16,7 @@
 #include <tuple>
 
 #include "DominanceRules.h"
-#include "EquityTable.h"
-#include "EquityTable3.h"
+#include "GameTables.h"
 #include "IniConfig.h"
 #include "MatchupMatrix.h"
 #include "ProjectFiles.h"
@@ -770,11 +769,8 @@ void TestRangeDatabase::committedWithinTheBound() {
     QFETCH(QString, ante);
     QFETCH(int, tenths);
     const std::string a = ante.toStdString();
-    static const EquityTable table = EquityTable::load(EquityTable::defaultPath());
-    static const MatchupMatrix matchups(table);
-    static const TripleMatchups triples(EquityTable3::load(EquityTable3::defaultPath()));
-    const PushFoldGame game(matchups, players, Situations::anteBigBlinds(a), Situations::stackBigBlinds(tenths),
-                            players >= 3 ? &triples : nullptr);
+    const PushFoldGame game(gametables::matchups(), players, Situations::anteBigBlinds(a),
+                            Situations::stackBigBlinds(tenths), players >= 3 ? &gametables::triples() : nullptr);
     const RangeDatabaseReader reader(kCommitted, configKey());
     const auto stored = reader.situation(players, a, Situations::stackText(tenths));
     QVERIFY(stored.has_value());
@@ -906,12 +902,9 @@ void TestRangeDatabase::committedModelsWithinTheCap() {
     QFETCH(QString, ante);
     QFETCH(int, tenths);
     const std::string a = ante.toStdString();
-    static const EquityTable table = EquityTable::load(EquityTable::defaultPath());
-    static const MatchupMatrix matchups(table);
-    static const TripleMatchups triples(EquityTable3::load(EquityTable3::defaultPath()));
     const PayoutModel model = file.contains("bubble") ? PayoutModel::Bubble : PayoutModel::Satellite;
-    PushFoldGame game(matchups, players, Situations::anteBigBlinds(a), Situations::stackBigBlinds(tenths), &triples,
-                      model);
+    PushFoldGame game(gametables::matchups(), players, Situations::anteBigBlinds(a), Situations::stackBigBlinds(tenths),
+                      &gametables::triples(), model);
     const RangeDatabaseReader reader(projectFile(file.toStdString()), configKey());
     const auto stored = reader.situation(players, a, Situations::stackText(tenths));
     QVERIFY(stored.has_value());
