@@ -1,5 +1,7 @@
 #include "DominanceRules.h"
 
+#include <algorithm>
+
 namespace engine {
 
 std::vector<std::string> DominanceRules::violations(const HandSet& hands) {
@@ -35,14 +37,21 @@ bool DominanceRules::hold(const HandSet& hands) {
 }
 
 bool DominanceRules::hold(const std::array<double, kClasses>& frequencies) {
-    for (int r = 0; r + 1 < kRanks; ++r)
-        if (frequencies[HandClass{r + 1, r + 1, false}.index()] > frequencies[HandClass{r, r, false}.index()])
-            return false;
+    std::array<double, kClasses> pulled = frequencies;
+    pullDown(pulled);
+    return pulled == frequencies;
+}
+
+void DominanceRules::pullDown(std::array<double, kClasses>& f) {
+    for (int r = 1; r < kRanks; ++r) {
+        double& lower = f[HandClass{r, r, false}.index()];
+        lower = std::min(lower, f[HandClass{r - 1, r - 1, false}.index()]);
+    }
     for (int high = 0; high < kRanks; ++high)
-        for (int low = high + 1; low < kRanks; ++low)
-            if (frequencies[HandClass{high, low, false}.index()] > frequencies[HandClass{high, low, true}.index()])
-                return false;
-    return true;
+        for (int low = high + 1; low < kRanks; ++low) {
+            double& offsuit = f[HandClass{high, low, false}.index()];
+            offsuit = std::min(offsuit, f[HandClass{high, low, true}.index()]);
+        }
 }
 
 HandSet DominanceRules::best(const std::array<double, kClasses>& worth) {

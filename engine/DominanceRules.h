@@ -20,6 +20,10 @@ public:
     // least as often as the pair below it, each suited hand at least as
     // often as its offsuit hand.
     static bool hold(const std::array<double, kClasses>& frequencies);
+    // The nearest frequencies that obey them, pulling down whichever lower
+    // pair, or offsuit hand, is played more often than the hand it must not
+    // outplay.
+    static void pullDown(std::array<double, kClasses>& frequencies);
 
     // The range that obeys both rules and has the largest total `worth`
     // (what holding each hand in the range adds); on a tie, the smaller one.

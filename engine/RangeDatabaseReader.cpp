@@ -45,18 +45,15 @@ RangeDatabaseReader::RangeDatabaseReader(const std::string& path, const std::str
     const bool keyed = sqlite3_key(db_, key.data(), int(key.size())) == SQLITE_OK &&
                        sqlite3_exec(db_, "PRAGMA cipher_page_size = 1024", nullptr, nullptr, nullptr) == SQLITE_OK &&
                        sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
-    sqlite3_stmt* st = nullptr;
-    if (keyed && sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_master WHERE name = 'HandedMix2'", -1, &st,
-                                    nullptr) == SQLITE_OK &&
-        sqlite3_step(st) == SQLITE_ROW)
-        handedMix_ = sqlite3_column_int(st, 0) > 0;
-    sqlite3_finalize(st);
-    st = nullptr;
-    if (keyed && sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_master WHERE name = 'PlaySample2'", -1, &st,
-                                    nullptr) == SQLITE_OK &&
-        sqlite3_step(st) == SQLITE_ROW)
-        plays_ = sqlite3_column_int(st, 0) > 0;
-    sqlite3_finalize(st);
+    const auto has = [&](const char* sql) {
+        sqlite3_stmt* st = nullptr;
+        const bool found = keyed && sqlite3_prepare_v2(db_, sql, -1, &st, nullptr) == SQLITE_OK &&
+                           sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int(st, 0) > 0;
+        sqlite3_finalize(st);
+        return found;
+    };
+    handedMix_ = has("SELECT count(*) FROM sqlite_master WHERE name = 'HandedMix2'");
+    plays_ = has("SELECT count(*) FROM sqlite_master WHERE name = 'PlaySample2'");
     if (!keyed) {
         const std::string message = "range database: cannot read " + path + " with the key: " + sqlite3_errmsg(db_);
         sqlite3_close(db_);

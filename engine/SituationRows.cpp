@@ -10,12 +10,10 @@ namespace engine {
 
 namespace {
 
-std::string mixOf(const StrategyProfile& ranges, const StrategyProfile* equilibrium, int shover, Decision d) {
-    return equilibrium ? MixNotation::format(equilibrium->at(shover, d), ranges.range(shover, d)) : std::string();
-}
-
-std::string playOf(const StrategyProfile& ranges, const StrategyProfile* played, int shover, Decision d) {
-    return played ? MixNotation::format(played->at(shover, d), ranges.range(shover, d)) : std::string();
+// The classes `strategy` (the equilibrium, or what is played) plays
+// otherwise than the decision's range; empty without one.
+std::string mixOf(const StrategyProfile& ranges, const StrategyProfile* strategy, int shover, Decision d) {
+    return strategy ? MixNotation::format(strategy->at(shover, d), ranges.range(shover, d)) : std::string();
 }
 
 // Fills a profile from rows, each row's strategy given by `strategy`.
@@ -65,24 +63,24 @@ std::vector<RangeRow> SituationRows::rows(int players, const std::string& ante, 
     std::vector<RangeRow> out;
     for (int i = 0; i + 1 < players; ++i)
         out.push_back({"Shove", seats[i], "", ante, blinds, ranges.pushRange(i), "",
-                       mixOf(ranges, equilibrium, i, {i, -1}), playOf(ranges, played, i, {i, -1})});
+                       mixOf(ranges, equilibrium, i, {i, -1}), mixOf(ranges, played, i, {i, -1})});
     for (int i = 0; i + 1 < players; ++i)
         for (int j = i + 1; j < players; ++j)
             out.push_back({"Call", seats[i], seats[j], ante, blinds, ranges.callRange(i, j), "",
-                           mixOf(ranges, equilibrium, i, {j, -1}), playOf(ranges, played, i, {j, -1})});
+                           mixOf(ranges, equilibrium, i, {j, -1}), mixOf(ranges, played, i, {j, -1})});
     return out;
 }
 
 std::vector<RangeRow> SituationRows::overcallRows(int players, const std::string& ante, const std::string& blinds,
                                                   const StrategyProfile& ranges, const StrategyProfile* equilibrium,
-                                          const StrategyProfile* played) {
+                                                  const StrategyProfile* played) {
     const std::vector<std::string> seats = Situations::seats(players);
     std::vector<RangeRow> out;
     for (int i = 0; i + 1 < players; ++i)
         for (int j = i + 1; j < players; ++j)
             for (int k = j + 1; k < players; ++k)
                 out.push_back({"Overcall", seats[i], seats[j], ante, blinds, ranges.overcallRange(i, j, k), seats[k],
-                               mixOf(ranges, equilibrium, i, {k, j}), playOf(ranges, played, i, {k, j})});
+                               mixOf(ranges, equilibrium, i, {k, j}), mixOf(ranges, played, i, {k, j})});
     return out;
 }
 

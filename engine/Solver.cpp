@@ -504,21 +504,6 @@ namespace {
 constexpr int kMixRounds = 3;
 constexpr double kNearlyPure = 0.05;
 
-// The nearest frequencies that obey the dominance rules, pulling down
-// whichever hand of a pair of ranks, or lower pair, is played more often
-// than the hand it must not outplay.
-void dominated(ClassVector& f) {
-    for (int r = 1; r < kRanks; ++r) {
-        double& lower = f[HandClass{r, r, false}.index()];
-        lower = std::min(lower, f[HandClass{r - 1, r - 1, false}.index()]);
-    }
-    for (int high = 0; high < kRanks; ++high)
-        for (int low = high + 1; low < kRanks; ++low) {
-            double& offsuit = f[HandClass{high, low, false}.index()];
-            offsuit = std::min(offsuit, f[HandClass{high, low, true}.index()]);
-        }
-}
-
 // Ships `from`'s rows of one spot in `r`, in whole percents (as the app
 // shows them) and pulled down to the dominance rules, each hand that would
 // play always or never, or within `nearlyPure` of it, played as its range
@@ -534,7 +519,7 @@ bool shipSpot(SolveResult& r, int spot, const StrategyProfile& from, double near
             const double f = std::round(from.at(spot, d)[h] * 100) / 100;
             row[h] = std::min(f, 1 - f) <= nearlyPure ? pure[h] : f;
         }
-        dominated(row);
+        DominanceRules::pullDown(row);
         for (int h = 0; h < kClasses; ++h) rules = rules && (row[h] == pure[h] || (row[h] > 0 && row[h] < 1));
     }
     if (r.played == r.ranges) r.played.reset();
