@@ -26,105 +26,109 @@ template <typename V>
 [[gnu::always_inline]] inline void storeOut(double* out, const V& d) { std::memcpy(out, &d, sizeof d); }
 
 // A tile is `width` vectors `V` of classes from c0 (four or eight classes
-// each, or the last class alone) in `rows` output rows k0 ... k0 + rows - 1,
-// held in registers across every pair of the chunk: each pair's row values
-// are converted to double once and serve all of the tile's output rows, and
-// rows x width independent sums keep the adder busy. Inlined into each
-// clone of the kernel, so it is compiled for that clone's instructions.
-template <typename V, int rows, int width>
-[[gnu::always_inline]] inline void addTile(int c0, int k0, int pairs, int count, const double* __restrict w,
-                                           const float* const* __restrict rowsA,
-                                           const float* const* __restrict rowsB, double* __restrict outA,
-                                           double* __restrict outB) {
+// each, or the last class alone) in `rows` output rows k0 ... k0 + rows - 1
+// of each of the S tables, held in registers across every pair of the
+// chunk: each pair's row values are converted to double once and serve all
+// of the tile's output rows, and S x rows x width independent sums keep the
+// adder busy. Pair p weights output row k by w[p * stride + k] in every
+// table. Inlined into each clone of the kernel, so it is compiled for that
+// clone's instructions.
+template <typename V, int rows, int width, int S>
+[[gnu::always_inline]] inline void addTile(int c0, int k0, int pairs, int stride, const double* __restrict w,
+                                           const float* const* const* __restrict rowsOf,
+                                           double* const* __restrict outOf) {
     constexpr bool vector = sizeof(V) > sizeof(double);
     constexpr int step = sizeof(V) / sizeof(double);
-    V accA[rows][width], accB[rows][width];
-    for (int r = 0; r < rows; ++r)
-        for (int u = 0; u < width; ++u) {
-            const std::size_t at = std::size_t(k0 + r) * kClasses + c0 + u * step;
-            if constexpr (vector) {
-                loadOut(accA[r][u], outA + at);
-                loadOut(accB[r][u], outB + at);
-            } else {
-                accA[r][u] = outA[at];
-                accB[r][u] = outB[at];
+    V acc[S][rows][width];
+    for (int t = 0; t < S; ++t)
+        for (int r = 0; r < rows; ++r)
+            for (int u = 0; u < width; ++u) {
+                const double* at = outOf[t] + std::size_t(k0 + r) * kClasses + c0 + u * step;
+                if constexpr (vector)
+                    loadOut(acc[t][r][u], at);
+                else
+                    acc[t][r][u] = *at;
             }
-        }
     for (int p = 0; p < pairs; ++p) {
-        V ra[width], rb[width];
-        for (int u = 0; u < width; ++u) {
-            if constexpr (vector) {
-                loadRow(ra[u], rowsA[p] + c0 + u * step);
-                loadRow(rb[u], rowsB[p] + c0 + u * step);
-            } else {
-                ra[u] = rowsA[p][c0 + u];
-                rb[u] = rowsB[p][c0 + u];
+        V rv[S][width];
+        for (int t = 0; t < S; ++t) {
+            const float* row = rowsOf[t][p] + c0;
+            for (int u = 0; u < width; ++u) {
+                if constexpr (vector)
+                    loadRow(rv[t][u], row + u * step);
+                else
+                    rv[t][u] = row[u];
             }
-        }
-        if constexpr (vector) {
             // The tiles jump from row to row, which the hardware does not
             // foresee: ask for each row's line after next (a prefetch past
             // a row's end is harmless).
-            __builtin_prefetch(rowsA[p] + c0 + 32);
-            __builtin_prefetch(rowsB[p] + c0 + 32);
+            if constexpr (vector) __builtin_prefetch(row + 32);
         }
-        const double* __restrict wp = w + std::size_t(p) * count + k0;
+        const double* __restrict wp = w + std::size_t(p) * stride + k0;
+        for (int t = 0; t < S; ++t)
+            for (int r = 0; r < rows; ++r)
+                for (int u = 0; u < width; ++u) acc[t][r][u] += wp[r] * rv[t][u];
+    }
+    for (int t = 0; t < S; ++t)
         for (int r = 0; r < rows; ++r)
             for (int u = 0; u < width; ++u) {
-                accA[r][u] += wp[r] * ra[u];
-                accB[r][u] += wp[r] * rb[u];
+                double* at = outOf[t] + std::size_t(k0 + r) * kClasses + c0 + u * step;
+                if constexpr (vector)
+                    storeOut(at, acc[t][r][u]);
+                else
+                    *at = acc[t][r][u];
             }
-    }
-    for (int r = 0; r < rows; ++r)
-        for (int u = 0; u < width; ++u) {
-            const std::size_t at = std::size_t(k0 + r) * kClasses + c0 + u * step;
-            if constexpr (vector) {
-                storeOut(outA + at, accA[r][u]);
-                storeOut(outB + at, accB[r][u]);
-            } else {
-                outA[at] = accA[r][u];
-                outB[at] = accB[r][u];
-            }
-        }
 }
 
 // All 169 classes of `rows` output rows from k0: tiles of `width` vectors
 // while they fit, then single vectors, then the last class.
-template <typename V, int rows, int width>
-[[gnu::always_inline]] inline void addRows(int k0, int pairs, int count, const double* __restrict w,
-                                           const float* const* __restrict rowsA,
-                                           const float* const* __restrict rowsB, double* __restrict outA,
-                                           double* __restrict outB) {
+template <typename V, int rows, int width, int S>
+[[gnu::always_inline]] inline void addRows(int k0, int pairs, int stride, const double* __restrict w,
+                                           const float* const* const* __restrict rowsOf,
+                                           double* const* __restrict outOf) {
     constexpr int step = sizeof(V) / sizeof(double);
     constexpr int full = kClasses / step * step;
     static_assert(kClasses - full == 1);
     int c0 = 0;
     for (; c0 + step * width <= full; c0 += step * width)
-        addTile<V, rows, width>(c0, k0, pairs, count, w, rowsA, rowsB, outA, outB);
-    for (; c0 < full; c0 += step) addTile<V, rows, 1>(c0, k0, pairs, count, w, rowsA, rowsB, outA, outB);
-    addTile<double, rows, 1>(full, k0, pairs, count, w, rowsA, rowsB, outA, outB);
+        addTile<V, rows, width, S>(c0, k0, pairs, stride, w, rowsOf, outOf);
+    for (; c0 < full; c0 += step) addTile<V, rows, 1, S>(c0, k0, pairs, stride, w, rowsOf, outOf);
+    addTile<double, rows, 1, S>(full, k0, pairs, stride, w, rowsOf, outOf);
 }
 
-// Rows r < count, in order, streamed along the classes: each output value
-// is loaded and stored once for all of them.
-template <int count>
-[[gnu::always_inline]] inline void streamRows(const double* __restrict w, const float* const* __restrict rowsA,
-                                              const float* const* __restrict rowsB, double* __restrict outA,
-                                              double* __restrict outB) {
-    const float* __restrict a[count];
-    const float* __restrict b[count];
-    for (int r = 0; r < count; ++r) {
-        a[r] = rowsA[r];
-        b[r] = rowsB[r];
+// Rows r < count, in order, streamed along the classes, in each of S
+// tables: each output value is loaded and stored once for all of them.
+template <int count, int S>
+[[gnu::always_inline]] inline void streamRows(const double* __restrict w, const float* const* const* rowsOf,
+                                              double* const* outOf) {
+    const float* __restrict a[S][count];
+    double* __restrict out[S];
+    for (int t = 0; t < S; ++t) {
+        out[t] = outOf[t];
+        for (int r = 0; r < count; ++r) a[t][r] = rowsOf[t][r];
     }
     for (int c = 0; c < kClasses; ++c) {
-        double sumA = outA[c], sumB = outB[c];
-        for (int r = 0; r < count; ++r) {
-            sumA += w[r] * a[r][c];
-            sumB += w[r] * b[r][c];
-        }
-        outA[c] = sumA;
-        outB[c] = sumB;
+        double sum[S];
+        for (int t = 0; t < S; ++t) sum[t] = out[t][c];
+        for (int r = 0; r < count; ++r)
+            for (int t = 0; t < S; ++t) sum[t] += w[r] * a[t][r][c];
+        for (int t = 0; t < S; ++t) out[t][c] = sum[t];
+    }
+}
+
+// Every row, `chunk` at a time (few enough that their pointers stay in registers).
+template <int S, int chunk>
+[[gnu::always_inline]] inline void streamAll(int count, const double* w, const float* const* const* rowsOf,
+                                             double* const* outOf) {
+    const float* const* at[S];
+    const auto from = [&](int r) {
+        for (int t = 0; t < S; ++t) at[t] = rowsOf[t] + r;
+        return at;
+    };
+    int r = 0;
+    for (; r + chunk <= count; r += chunk) streamRows<chunk, S>(w + r, from(r), outOf);
+    if constexpr (chunk > 1) {
+        if (count - r > 0) streamAll<S, chunk / 2>(count - r, w + r, from(r), outOf);
     }
 }
 
@@ -172,14 +176,15 @@ JAMLET_ROW_CLONES
 void ClassRows::addScaledRows(int count, const double* __restrict w, const float* const* __restrict rowsA,
                               const float* const* __restrict rowsB, double* __restrict outA,
                               double* __restrict outB) {
-    int r = 0;
-    for (; r + 4 <= count; r += 4) streamRows<4>(w + r, rowsA + r, rowsB + r, outA, outB);
-    switch (count - r) {
-    case 3: streamRows<3>(w + r, rowsA + r, rowsB + r, outA, outB); break;
-    case 2: streamRows<2>(w + r, rowsA + r, rowsB + r, outA, outB); break;
-    case 1: streamRows<1>(w + r, rowsA + r, rowsB + r, outA, outB); break;
-    default: break;
-    }
+    const float* const* rowsOf[2] = {rowsA, rowsB};
+    double* outOf[2] = {outA, outB};
+    streamAll<2, 4>(count, w, rowsOf, outOf);
+}
+
+JAMLET_ROW_CLONES
+void ClassRows::addScaledRows(int count, const double* w, const std::array<const float* const*, kTables>& rows,
+                              const std::array<double*, kTables>& out) {
+    streamAll<kTables, 2>(count, w, rows.data(), out.data());
 }
 
 JAMLET_ROW_CLONES
@@ -194,60 +199,79 @@ void ClassRows::addScaled(int count, const double* w, const double* const* rows,
 
 namespace {
 
-template <typename V>
-[[gnu::always_inline]] inline void addBatch(int pairs, int count, const double* __restrict w,
-                                            const float* const* __restrict rowsA,
-                                            const float* const* __restrict rowsB, double* __restrict outA,
-                                            double* __restrict outB) {
+// Output rows per tile for S tables: about twenty vectors of sums at once,
+// with room for the row values and weights (AVX2 has 16 registers, AVX-512
+// 32; four rows of two tables measured best, and wider tiles no faster).
+template <typename V, int S>
+constexpr int kTileRows = S == 1 ? 8 : S == 2 ? 4 : sizeof(V) == 64 ? 4 : 2;
+
+// Output rows k0 ... count - 1, fewer than a tile's: the tiles grow wider
+// as they lose rows.
+template <typename V, int S, int rows>
+[[gnu::always_inline]] inline void addLastRows(int k0, int left, int pairs, int stride, const double* w,
+                                               const float* const* const* rowsOf, double* const* outOf) {
+    if constexpr (rows > 0) {
+        if (left == rows)
+            addRows<V, rows, kTileRows<V, S> / rows, S>(k0, pairs, stride, w, rowsOf, outOf);
+        else
+            addLastRows<V, S, rows - 1>(k0, left, pairs, stride, w, rowsOf, outOf);
+    }
+}
+
+template <typename V, int S>
+[[gnu::always_inline]] inline void addBatch(int pairs, int count, int stride, const double* __restrict w,
+                                            const float* const* const* rowsOf, double* const* outOf) {
+    constexpr int tile = kTileRows<V, S>;
     // A chunk of pairs at a time, so that the lines of their rows stay in
     // the first-level cache from one tile to the next.
     constexpr int chunk = 16;
+    const float* const* chunkRows[S];
     for (int p0 = 0; p0 < pairs; p0 += chunk) {
         const int n = pairs - p0 < chunk ? pairs - p0 : chunk;
-        const double* wp = w + std::size_t(p0) * count;
+        const double* wp = w + std::size_t(p0) * stride;
         // The tiles below ask for the lines after next of every row; the
         // next chunk's first two lines are asked for here.
-        for (int p = p0 + chunk; p < pairs && p < p0 + 2 * chunk; ++p)
-            for (int c = 0; c < 32; c += 16) {
-                __builtin_prefetch(rowsA[p] + c);
-                __builtin_prefetch(rowsB[p] + c);
-            }
-        // Four output rows at a time (2 x 4 vectors of sums in AVX2's 16
-        // registers, with room for the row values and weights; AVX-512 takes
-        // the same tiles of twice the classes, wider tiles measured no
-        // faster); fewer rows take wider tiles.
-        const float* const* a = rowsA + p0;
-        const float* const* b = rowsB + p0;
-        int k0 = 0;
-        for (; k0 + 4 <= count; k0 += 4) addRows<V, 4, 1>(k0, n, count, wp, a, b, outA, outB);
-        switch (count - k0) {
-        case 3: addRows<V, 3, 1>(k0, n, count, wp, a, b, outA, outB); break;
-        case 2: addRows<V, 2, 2>(k0, n, count, wp, a, b, outA, outB); break;
-        case 1: addRows<V, 1, 4>(k0, n, count, wp, a, b, outA, outB); break;
-        default: break;
+        for (int t = 0; t < S; ++t) {
+            for (int p = p0 + chunk; p < pairs && p < p0 + 2 * chunk; ++p)
+                for (int c = 0; c < 32; c += 16) __builtin_prefetch(rowsOf[t][p] + c);
+            chunkRows[t] = rowsOf[t] + p0;
         }
+        int k0 = 0;
+        for (; k0 + tile <= count; k0 += tile) addRows<V, tile, 1, S>(k0, n, stride, wp, chunkRows, outOf);
+        addLastRows<V, S, tile - 1>(k0, count - k0, n, stride, wp, chunkRows, outOf);
+    }
+}
+
+template <typename V>
+[[gnu::always_inline]] inline void addBatchOf(int tables, int pairs, int count, int stride, const double* w,
+                                              const float* const* const* rowsOf, double* const* outOf) {
+    switch (tables) {
+    case 1: addBatch<V, 1>(pairs, count, stride, w, rowsOf, outOf); break;
+    case 2: addBatch<V, 2>(pairs, count, stride, w, rowsOf, outOf); break;
+    case ClassRows::kTables: addBatch<V, ClassRows::kTables>(pairs, count, stride, w, rowsOf, outOf); break;
+    default: break;
     }
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
 // One version per instruction set, picked when the program loads: the
 // AVX-512 one with vectors of eight classes, which target_clones cannot give.
-[[gnu::target("avx512f")]] void addBatchFor(int pairs, int count, const double* w, const float* const* rowsA,
-                                            const float* const* rowsB, double* outA, double* outB) {
-    addBatch<Doubles8>(pairs, count, w, rowsA, rowsB, outA, outB);
+[[gnu::target("avx512f")]] void addBatchFor(int tables, int pairs, int count, int stride, const double* w,
+                                            const float* const* const* rowsOf, double* const* outOf) {
+    addBatchOf<Doubles8>(tables, pairs, count, stride, w, rowsOf, outOf);
 }
-[[gnu::target("avx2")]] void addBatchFor(int pairs, int count, const double* w, const float* const* rowsA,
-                                         const float* const* rowsB, double* outA, double* outB) {
-    addBatch<Doubles>(pairs, count, w, rowsA, rowsB, outA, outB);
+[[gnu::target("avx2")]] void addBatchFor(int tables, int pairs, int count, int stride, const double* w,
+                                         const float* const* const* rowsOf, double* const* outOf) {
+    addBatchOf<Doubles>(tables, pairs, count, stride, w, rowsOf, outOf);
 }
-[[gnu::target("default")]] void addBatchFor(int pairs, int count, const double* w, const float* const* rowsA,
-                                            const float* const* rowsB, double* outA, double* outB) {
-    addBatch<Doubles>(pairs, count, w, rowsA, rowsB, outA, outB);
+[[gnu::target("default")]] void addBatchFor(int tables, int pairs, int count, int stride, const double* w,
+                                            const float* const* const* rowsOf, double* const* outOf) {
+    addBatchOf<Doubles>(tables, pairs, count, stride, w, rowsOf, outOf);
 }
 #else
-void addBatchFor(int pairs, int count, const double* w, const float* const* rowsA, const float* const* rowsB,
-                 double* outA, double* outB) {
-    addBatch<Doubles>(pairs, count, w, rowsA, rowsB, outA, outB);
+void addBatchFor(int tables, int pairs, int count, int stride, const double* w, const float* const* const* rowsOf,
+                 double* const* outOf) {
+    addBatchOf<Doubles>(tables, pairs, count, stride, w, rowsOf, outOf);
 }
 #endif
 
@@ -255,7 +279,9 @@ void addBatchFor(int pairs, int count, const double* w, const float* const* rows
 
 void ClassRows::addScaledBatch(int pairs, int count, const double* w, const float* const* rowsA,
                                const float* const* rowsB, double* outA, double* outB) {
-    addBatchFor(pairs, count, w, rowsA, rowsB, outA, outB);
+    const float* const* rowsOf[2] = {rowsA, rowsB};
+    double* outOf[2] = {outA, outB};
+    addBatchFor(2, pairs, count, count, w, rowsOf, outOf);
 }
 
 ClassRows::Batch::Batch(int count, double* outA, double* outB)
@@ -263,6 +289,19 @@ ClassRows::Batch::Batch(int count, double* outA, double* outB)
 
 void ClassRows::Batch::flush() {
     if (size_ > 0) addScaledBatch(size_, count_, weights_.data(), rowsA_, rowsB_, outA_, outB_);
+    size_ = 0;
+}
+
+ClassRows::TableBatch::TableBatch(int count, int extra, const std::array<double*, kTables>& out, double* extraOut)
+    : count_(count), extra_(extra), out_(out), extraOut_(extraOut), weights_(std::size_t(kPairs) * (count + extra)) {}
+
+void ClassRows::TableBatch::flush() {
+    if (size_ == 0) return;
+    const float* const* rowsOf[kTables];
+    for (int t = 0; t < kTables; ++t) rowsOf[t] = rows_[t];
+    const int stride = count_ + extra_;
+    addBatchFor(kTables, size_, count_, stride, weights_.data(), rowsOf, out_.data());
+    if (extra_ > 0) addBatchFor(1, size_, extra_, stride, weights_.data() + count_, rowsOf, &extraOut_);
     size_ = 0;
 }
 

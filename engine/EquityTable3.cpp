@@ -19,12 +19,14 @@ namespace {
 
 // File layout, little-endian: magic, version, class count, boards per deal,
 // stored triples; then for every triple a <= b <= c in row order the deals
-// (16 bits) and the sixths won by a and by b (40 bits each: at most
-// 6 * 1728 * C(46, 5) < 2^34), c's being what is left of the pots; then a
-// 64-bit checksum of all the bytes before it.
+// (16 bits), the sixths won by a and by b (40 bits each: at most
+// 6 * 1728 * C(46, 5) < 2^34), c's being what is left of the pots, and the
+// boards split by a and b, a and c, b and c, and all three (32 bits each:
+// at most 1728 * C(46, 5) < 2^32); then a 64-bit checksum of all the bytes
+// before it.
 constexpr char kMagic[4] = {'J', 'E', 'Q', '3'};
 constexpr std::size_t kHeaderBytes = 20;
-constexpr std::size_t kEntryBytes = 12;
+constexpr std::size_t kEntryBytes = 28;
 constexpr std::size_t kFileBytes = kHeaderBytes + EquityTable3::kTriples * kEntryBytes + 8;
 static_assert(kFileBytes % 8 == 0);
 
@@ -75,6 +77,11 @@ ThreeWayCounts EquityTable3::counts(int a, int b, int c) const {
     ThreeWayCounts out;
     out.deals = e.deals;
     for (int i = 0; i < 3; ++i) out.sixths[i] = e.sixths[place[i]];
+    // A pair's index is i + j - 1 in the order given and in the entry's.
+    for (int i = 0; i < 3; ++i)
+        for (int j = i + 1; j < 3; ++j)
+            out.splits[std::size_t(i + j - 1)] = e.splits[std::size_t(place[i] + place[j] - 1)];
+    out.splits[3] = e.splits[3];
     return out;
 }
 
@@ -106,7 +113,10 @@ EquityTable3 EquityTable3::compute(unsigned threads, const std::function<void(do
             for (std::size_t i = from; i < to; ++i) {
                 const auto [a, b, c] = triples[i];
                 const ThreeWayCounts t = ThreeWayEquity::compute(a, b, c);
-                table.entries_[i] = {t.sixths, static_cast<std::uint32_t>(t.deals)};
+                Entry& e = table.entries_[i];
+                e.sixths = t.sixths;
+                for (std::size_t k = 0; k < 4; ++k) e.splits[k] = static_cast<std::uint32_t>(t.splits[k]);
+                e.deals = static_cast<std::uint32_t>(t.deals);
             }
             done.fetch_add(to - from, std::memory_order_release);
         }
@@ -136,6 +146,7 @@ void EquityTable3::save(const std::string& path) const {
         put(bytes, e.deals, 2);
         put(bytes, e.sixths[0], 5);
         put(bytes, e.sixths[1], 5);
+        for (const std::uint32_t split : e.splits) put(bytes, split, 4);
     }
     put(bytes, checksum(bytes.data(), bytes.size()), 8);
 
@@ -177,9 +188,21 @@ EquityTable3 EquityTable3::load(const std::string& path) {
         e.deals = static_cast<std::uint32_t>(get(p, 2));
         e.sixths[0] = get(p + 2, 5);
         e.sixths[1] = get(p + 7, 5);
-        const std::uint64_t pots = ThreeWayCounts::kPot * ThreeWayCounts::kBoardsPerDeal * e.deals;
+        const std::uint64_t boards = ThreeWayCounts::kBoardsPerDeal * e.deals;
+        const std::uint64_t pots = ThreeWayCounts::kPot * boards;
         if (e.sixths[0] + e.sixths[1] > pots) throw std::runtime_error(what + " is corrupt");
         e.sixths[2] = pots - e.sixths[0] - e.sixths[1];
+        std::uint64_t split = 0;
+        for (int k = 0; k < 4; ++k) split += e.splits[std::size_t(k)] = static_cast<std::uint32_t>(get(p + 12 + 4 * k, 4));
+        // Each hand's sixths hold 3 for each of its two-way splits and 2 for
+        // each three-way one: what is left is 6 for each pot it won alone.
+        for (int h = 0; h < 3; ++h) {
+            const std::uint64_t inSplits = 3 * (std::uint64_t{e.splits[std::size_t(h == 2 ? 1 : 0)]} +
+                                                e.splits[std::size_t(h == 0 ? 1 : 2)]) +
+                                           2 * std::uint64_t{e.splits[3]};
+            if (split > boards || e.sixths[std::size_t(h)] < inSplits || (e.sixths[std::size_t(h)] - inSplits) % 6 != 0)
+                throw std::runtime_error(what + " is corrupt");
+        }
         p += kEntryBytes;
     }
     return table;

@@ -16,7 +16,7 @@ namespace engine {
 class EquityTable3 {
 public:
     static constexpr std::size_t kTriples = std::size_t{kClasses} * (kClasses + 1) * (kClasses + 2) / 6;
-    static constexpr std::uint32_t kFileVersion = 1;
+    static constexpr std::uint32_t kFileVersion = 2;
 
     // Every triple on `threads` threads (0: every core); `progress` is called
     // from the calling thread with the finished share, ending with 1.
@@ -37,6 +37,7 @@ public:
 private:
     struct Entry {
         std::array<std::uint64_t, 3> sixths{};  // of the classes in increasing order
+        std::array<std::uint32_t, 4> splits{};  // the same order: {0, 1}, {0, 2}, {1, 2}, all three
         std::uint32_t deals = 0;
     };
     EquityTable3();

@@ -70,6 +70,37 @@ struct OvercallSum {
         ClassRows::addScaledRows(count, weights.data(), chanceRows.data(), shareRows.data(), chance, share);
         return true;
     }
+
+    // The same over every table of the three-way matchups: out[0] the
+    // chance, out[1] v's share, out[2] the chance that v splits the pot with
+    // one of the two others, out[3] that the other two split it, out[4] that
+    // all three do. rowsOf holds room for a row of each table per class.
+    bool sum(const TripleMatchups& t, int fixed, std::array<std::vector<const float*>, ClassRows::kTables>& rowsOf,
+             const std::array<double*, ClassRows::kTables>& out) const {
+        const std::array<const double*, ClassRows::kTables> totals{
+            t.probabilityTotals(fixed), t.thirdShareTotals(fixed), t.thirdSplitTotals(fixed),
+            t.othersSplitTotals(fixed), t.allSplitTotals(fixed)};
+        for (int k = 0; k < ClassRows::kTables; ++k) {
+            if (fromTotal)
+                std::copy_n(totals[k], kClasses, out[k]);
+            else if (!classes.empty())
+                std::fill_n(out[k], kClasses, 0.0);
+        }
+        if (!fromTotal && classes.empty()) return false;
+        const int count = int(classes.size());
+        for (int m = 0; m < count; ++m) {
+            const int c = classes[m];
+            rowsOf[0][m] = t.probabilities(fixed, c);
+            rowsOf[1][m] = t.thirdShares(fixed, c);
+            rowsOf[2][m] = t.thirdSplits(fixed, c);
+            rowsOf[3][m] = t.othersSplits(fixed, c);
+            rowsOf[4][m] = t.allSplits(fixed, c);
+        }
+        ClassRows::addScaledRows(count, weights.data(),
+                                 {rowsOf[0].data(), rowsOf[1].data(), rowsOf[2].data(), rowsOf[3].data(), rowsOf[4].data()},
+                                 out);
+        return true;
+    }
 };
 
 }  // namespace
@@ -514,6 +545,7 @@ struct PushFoldGame::PayoutSums {
         const MatchupMatrix* matchups = nullptr;
         const TripleMatchups* triples = nullptr;
         PayoutModel model = PayoutModel::Chip;
+        SplitValues splits = SplitValues::Exact;
         int players = 0;
         double ante = 0, stack = 0;
         int shover = -1, outsideFrom = -1;
@@ -528,11 +560,16 @@ struct PushFoldGame::PayoutSums {
         // are the same: the stacks after the hand are the same up to who
         // holds them), and in the three-way pot with each seat behind.
         double lose2 = 0, share2 = 0, tie2 = 0;
-        std::vector<double> lose3, share3;
+        // In the three-way pot: lose3 where one of the others wins alone,
+        // share3 per share of the pot won, and what each kind of split adds
+        // to that: splitting with one other (out of the third's pot, half
+        // the pot), losing to two who split (out alone), a three-way split.
+        std::vector<double> lose3, share3, split3, lostToSplit3, allSplit3;
         // By seat: its value outside the heads-up pot with a single winner,
         // and what a split adds; by seat behind, then seat, outside the
-        // three-way pot (worth the same whichever single player wins).
-        std::vector<double> out2, split2, out3;
+        // three-way pot (worth the same whichever single player wins), and
+        // what a split in two or in three adds to that.
+        std::vector<double> out2, split2, out3, outSplit3, outAllSplit3;
         std::vector<OvercallSum> overs;
     };
     int shover = 0, outsideFrom = 0;
@@ -546,7 +583,7 @@ void PushFoldGame::preparePayoutSums(int shover, const std::function<const Class
     const TerminalValues& tv = *terminal_;
     const bool threeWay = triples_ && n - 1 - i >= 2;
     constexpr unsigned kShover = TerminalValues::kShover, kCaller = TerminalValues::kCaller;
-    const PayoutSums::Key key{&tv, &matchups_, triples_, model_, n, ante_, stack_, i, outsideFrom};
+    const PayoutSums::Key key{&tv, &matchups_, triples_, model_, splitValues_, n, ante_, stack_, i, outsideFrom};
     const bool sameGame = out.key == key;
     out.key = key;
     out.shover = i;
@@ -573,7 +610,12 @@ void PushFoldGame::preparePayoutSums(int shover, const std::function<const Class
         c.split2.resize(n);
         c.lose3.resize(behind);
         c.share3.resize(behind);
+        c.split3.resize(behind);
+        c.lostToSplit3.resize(behind);
+        c.allSplit3.resize(behind);
         c.out3.resize(std::size_t(behind) * n);
+        c.outSplit3.resize(c.out3.size());
+        c.outAllSplit3.resize(c.out3.size());
         c.overs.resize(behind);
         for (int f = 0; f < n; ++f) {
             c.out2[f] = worth(tv.pot(i, j, kShover), f);
@@ -581,9 +623,20 @@ void PushFoldGame::preparePayoutSums(int shover, const std::function<const Class
         }
         for (int k = 0; k < behind; ++k) {
             const int seat = j + 1 + k;
-            c.lose3[k] = worth(tv.pot(i, j, seat, kCaller), i);
-            c.share3[k] = worth(tv.pot(i, j, seat, kShover), i) - c.lose3[k];
-            for (int f = 0; f < n; ++f) c.out3[std::size_t(k) * n + f] = worth(tv.pot(i, j, seat, kShover), f);
+            constexpr unsigned kOvercaller = TerminalValues::kOvercaller;
+            const double lose = c.lose3[k] = worth(tv.pot(i, j, seat, kCaller), i);
+            const double share = c.share3[k] = worth(tv.pot(i, j, seat, kShover), i) - lose;
+            // The share counts half a pot for a split in two and a third for
+            // one in three; what those outcomes are worth goes beyond it.
+            c.split3[k] = worth(tv.pot(i, j, seat, kShover | kCaller), i) - lose - share / 2;
+            c.lostToSplit3[k] = worth(tv.pot(i, j, seat, kCaller | kOvercaller), i) - lose;
+            c.allSplit3[k] = worth(tv.pot(i, j, seat, kShover | kCaller | kOvercaller), i) - lose - share / 3;
+            for (int f = 0; f < n; ++f) {
+                const std::size_t at = std::size_t(k) * n + f;
+                c.out3[at] = worth(tv.pot(i, j, seat, kShover), f);
+                c.outSplit3[at] = worth(tv.pot(i, j, seat, kShover | kCaller), f) - c.out3[at];
+                c.outAllSplit3[at] = worth(tv.pot(i, j, seat, kShover | kCaller | kOvercaller), f) - c.out3[at];
+            }
             c.overs[k] = OvercallSum(strategy({seat, j}));
         }
     }
@@ -596,29 +649,50 @@ const PushFoldGame::PayoutAfterCall& PushFoldGame::afterCall(PayoutSums& sums, i
     const int n = players_, i = sums.shover, outsideFrom = sums.outsideFrom;
     const PayoutSums::Call& c = sums.calls[j];
     const int behind = c.behind;
-    ClassVector pp, ee, nn;
-    thread_local std::vector<double> q;  // [k * 169 + v]: the chance that k overcalls, given both hands
-    thread_local std::vector<const float*> chanceRows(kClasses), shareRows(kClasses);
+    const bool exact = splitValues_ == SplitValues::Exact;
+    // By share, the split rows stay 0 and every sum below is the share form's, to the bit.
+    ClassVector pp, ee, s1{}, s2{}, s3{}, nn;
+    // [k * 169 + v], given both hands: the chance that k overcalls, and that
+    // he does and two or all three of the pot's players split it.
+    thread_local std::vector<double> q, q2, q3;
+    thread_local std::array<std::vector<const float*>, ClassRows::kTables> rowsOf;
+    for (std::vector<const float*>& rows : rowsOf) rows.resize(kClasses);
     r.value.fill(0.0);
     r.outside.assign(std::max(0, j - outsideFrom), ClassVector{});
     r.noOvercall.assign(std::size_t(behind) * kClasses, 0.0);
     r.foldTail.assign(r.noOvercall.size(), 0.0);
     q.assign(r.noOvercall.size(), 0.0);
+    q2.assign(r.noOvercall.size(), 0.0);
+    q3.assign(r.noOvercall.size(), 0.0);
     nn.fill(1.0);
     const double* inverse = matchups_.inversePairRow(fixed);
     for (int k = 0; k < behind; ++k) {
         for (int v = 0; v < kClasses; ++v) r.noOvercall[std::size_t(v) * behind + k] = nn[v];
-        if (!c.overs[k].sum(*triples_, fixed, chanceRows, shareRows, pp.data(), ee.data())) continue;
-        for (int v = 0; v < kClasses; ++v) r.value[v] += nn[v] * (c.lose3[k] * pp[v] + c.share3[k] * ee[v]);
+        if (!(exact ? c.overs[k].sum(*triples_, fixed, rowsOf, {pp.data(), ee.data(), s1.data(), s2.data(), s3.data()})
+                    : c.overs[k].sum(*triples_, fixed, rowsOf[0], rowsOf[1], pp.data(), ee.data())))
+            continue;
+        const double lose = c.lose3[k], share = c.share3[k], split = c.split3[k], lostToSplit = c.lostToSplit3[k],
+                     allSplit = c.allSplit3[k];
+        for (int v = 0; v < kClasses; ++v)
+            r.value[v] +=
+                nn[v] * (lose * pp[v] + share * ee[v] + split * s1[v] + lostToSplit * s2[v] + allSplit * s3[v]);
         for (int f = outsideFrom; f < j; ++f) {
             if (f == i) continue;
-            const double w = c.out3[std::size_t(k) * n + f];
+            const std::size_t at = std::size_t(k) * n + f;
+            const double w = c.out3[at], w2 = c.outSplit3[at], w3 = c.outAllSplit3[at];
             ClassVector& o = r.outside[f - outsideFrom];
-            for (int v = 0; v < kClasses; ++v) o[v] += nn[v] * w * pp[v];
+            if (exact)
+                for (int v = 0; v < kClasses; ++v) o[v] += nn[v] * (w * pp[v] + w2 * (s1[v] + s2[v]) + w3 * s3[v]);
+            else
+                for (int v = 0; v < kClasses; ++v) o[v] += nn[v] * w * pp[v];
         }
         double* qk = q.data() + std::size_t(k) * kClasses;
+        double* q2k = q2.data() + std::size_t(k) * kClasses;
+        double* q3k = q3.data() + std::size_t(k) * kClasses;
         for (int v = 0; v < kClasses; ++v) {
             qk[v] = pp[v] * inverse[v];
+            q2k[v] = (s1[v] + s2[v]) * inverse[v];
+            q3k[v] = s3[v] * inverse[v];
             nn[v] *= 1.0 - qk[v];
         }
     }
@@ -636,8 +710,10 @@ const PushFoldGame::PayoutAfterCall& PushFoldGame::afterCall(PayoutSums& sums, i
         for (int v = 0; v < kClasses; ++v) {
             double tail = c.out2[seat] + c.split2[seat] * ties[v] * inverse[v];
             for (int later = behind - 1; later > k; --later) {
-                const double chance = q[std::size_t(later) * kClasses + v];
-                tail = chance * c.out3[std::size_t(later) * n + seat] + (1.0 - chance) * tail;
+                const std::size_t at = std::size_t(later) * kClasses + v, to = std::size_t(later) * n + seat;
+                const double chance = q[at];
+                tail = chance * c.out3[to] + q2[at] * c.outSplit3[to] + q3[at] * c.outAllSplit3[to] +
+                       (1.0 - chance) * tail;
             }
             r.foldTail[std::size_t(v) * behind + k] = tail;
         }
@@ -686,6 +762,12 @@ SpotValues PushFoldGame::playUnderPayouts(int shover, StrategyProfile& profile, 
     thread_local PayoutSums sums;
     preparePayoutSums(i, read, i + 1, sums);
     ClassVector& push = profile.push(i);
+    // Hand by hand for every caller in turn, as the chip sums are: one
+    // hand's rows of the three-way table serve every caller from the core's
+    // cache, where caller by caller they were read from memory again.
+    for (int fixed = 0; fixed < kClasses; ++fixed)
+        for (int j = i + 1; threeWay && j < n; ++j)
+            if (push[fixed] != 0.0 || strategy({j, -1})[fixed] != 0.0) afterCall(sums, j, fixed);
 
     ClassVector together, equity;
     {
@@ -732,36 +814,70 @@ SpotValues PushFoldGame::playUnderPayouts(int shover, StrategyProfile& profile, 
 
         const int behind = threeWay ? n - 1 - j : 0;
         if (behind > 0 && overcalls) {
-            // For each seat behind, in A rows (the triple's chances): the
-            // weight of reaching his overcall, then the fold sums; in B rows
-            // (the third hand's shares): his share of the pot, then scratch.
-            std::vector<ClassVector> chances(2 * behind, ClassVector{}), shares(2 * behind, ClassVector{});
+            // For each seat behind, from the weight of reaching his
+            // overcall: his chance of meeting the two hands, his share of
+            // the pot, his chances of splitting it with one of them, of
+            // their splitting it and of all three splitting it; and, from
+            // the weight times what folding leaves him, his fold sum.
+            std::array<std::vector<ClassVector>, ClassRows::kTables> sumsOf;
+            for (std::vector<ClassVector>& rows : sumsOf) rows.assign(behind, ClassVector{});
+            std::vector<ClassVector> foldSum(behind, ClassVector{});
             const std::vector<int> calls = support(call);
-            ClassRows::Batch rows(2 * behind, chances.front().data(), shares.front().data());
-            for (int a : shoves) {
-                const PayoutSums::AfterCall& r = afterCall(sums, j, a);
-                for (int b : calls) {
-                    const double pair = reaching[a] * call[b];
-                    const double* no = r.noOvercall.data() + std::size_t(b) * behind;
-                    const double* folds = r.foldTail.data() + std::size_t(b) * behind;
-                    double* weights = rows.add(triples_->probabilities(a, b), triples_->thirdShares(a, b));
-                    for (int k = 0; k < behind; ++k) {
-                        weights[k] = pair * no[k];
-                        weights[behind + k] = weights[k] * folds[k];
+            const TripleMatchups& t = *triples_;
+            // Every pair (a, b) of a shove and a call hand, with its weights.
+            const auto eachPair = [&](const auto& add) {
+                for (int a : shoves) {
+                    const PayoutSums::AfterCall& r = afterCall(sums, j, a);
+                    for (int b : calls) {
+                        const double pair = reaching[a] * call[b];
+                        const double* no = r.noOvercall.data() + std::size_t(b) * behind;
+                        const double* folds = r.foldTail.data() + std::size_t(b) * behind;
+                        double* weights = add(a, b);
+                        for (int k = 0; k < behind; ++k) {
+                            weights[k] = pair * no[k];
+                            weights[behind + k] = weights[k] * folds[k];
+                        }
                     }
                 }
+            };
+            if (splitValues_ == SplitValues::Exact) {
+                ClassRows::TableBatch rows(behind, behind,
+                                           {sumsOf[0].front().data(), sumsOf[1].front().data(),
+                                            sumsOf[2].front().data(), sumsOf[3].front().data(),
+                                            sumsOf[4].front().data()},
+                                           foldSum.front().data());
+                eachPair([&](int a, int b) {
+                    return rows.add({t.probabilities(a, b), t.thirdShares(a, b), t.thirdSplits(a, b),
+                                     t.othersSplits(a, b), t.allSplits(a, b)});
+                });
+                rows.flush();
+            } else {
+                // The chances' rows, then the fold sums' (in the chances'
+                // rows too); the shares' rows, then rows left unread.
+                std::vector<ClassVector> chances(2 * behind, ClassVector{}), shares(2 * behind, ClassVector{});
+                ClassRows::Batch rows(2 * behind, chances.front().data(), shares.front().data());
+                eachPair([&](int a, int b) { return rows.add(t.probabilities(a, b), t.thirdShares(a, b)); });
+                rows.flush();
+                for (int k = 0; k < behind; ++k) {
+                    sumsOf[0][k] = chances[k];
+                    sumsOf[1][k] = shares[k];
+                    foldSum[k] = chances[behind + k];
+                }
             }
-            rows.flush();
-            const ClassVector* reach = chances.data();
-            const ClassVector* foldSum = chances.data() + behind;
-            const ClassVector* share = shares.data();
+            const std::vector<ClassVector>& reach = sumsOf[0];
             for (int k = 0; k < behind; ++k) {
                 const int seat = j + 1 + k;
-                const double lose = worth(terminal_->pot(i, j, seat, TerminalValues::kShover), seat);
-                const double win = worth(terminal_->pot(i, j, seat, TerminalValues::kOvercaller), seat);
+                constexpr unsigned kShover = TerminalValues::kShover, kCaller = TerminalValues::kCaller,
+                                   kOvercaller = TerminalValues::kOvercaller;
+                const auto worthOf = [&](unsigned winners) { return worth(terminal_->pot(i, j, seat, winners), seat); };
+                const double lose = worthOf(kShover), share = worthOf(kOvercaller) - lose;
+                const double split = worthOf(kShover | kOvercaller) - lose - share / 2;
+                const double lostToSplit = worthOf(kShover | kCaller) - lose;
+                const double allSplit = worthOf(kShover | kCaller | kOvercaller) - lose - share / 3;
                 ActionValues& o = out.overcall(j, seat);
                 for (int c = 0; c < kClasses; ++c) {
-                    o.act[c] = lose * reach[k][c] + (win - lose) * share[k][c];
+                    o.act[c] = lose * reach[k][c] + share * sumsOf[1][k][c] + split * sumsOf[2][k][c] +
+                               lostToSplit * sumsOf[3][k][c] + allSplit * sumsOf[4][k][c];
                     o.fold[c] = foldSum[k][c];
                     o.reach[c] = reach[k][c];
                 }

@@ -119,6 +119,17 @@ public:
     PushFoldGame(const MatchupMatrix& matchups, int players, double ante, double stack,
                  const TripleMatchups* triples = nullptr, std::optional<PayoutModel> payouts = std::nullopt);
 
+    // How the game values a three-way pot that is split, under payouts.
+    // Exactly, by default: each set of winners by what it leaves every
+    // player. By share, the faster form the build's solve iterates with: a
+    // split counts as its share of the pot won outright, and a player who
+    // loses to two who split as one who loses to a single winner, so the
+    // sums read two of the three-way table's five rows (TripleMatchups).
+    // Chip EV values every split by its share, which is exact there.
+    enum class SplitValues { Exact, ByShare };
+    void setSplitValues(SplitValues values) { splitValues_ = values; }
+    SplitValues splitValues() const { return splitValues_; }
+
     // Tournament equity at every outcome, or none for chip EV.
     const TerminalValues* terminalValues() const { return terminal_ ? &*terminal_ : nullptr; }
     bool byPayouts() const { return terminal_.has_value(); }
@@ -220,6 +231,7 @@ private:
     bool bigBlindAllIn_ = false;
     std::optional<TerminalValues> terminal_;
     PayoutModel model_ = PayoutModel::Chip;
+    SplitValues splitValues_ = SplitValues::Exact;
     std::vector<double> foldValues_;
 };
 

@@ -46,8 +46,8 @@
 //     is 0 and the form is today's. A three-way pot needs the chances of the
 //     seven patterns of winners of the three hands (an all-in seat who
 //     loses is out alone when the other two split, and shares the last two
-//     places when one of them wins alone); the three-way table holds only
-//     the sixths of the pot won, and would have to count the patterns.
+//     places when one of them wins alone): the three-way table counts them
+//     beside the sixths of the pot won.
 //   - A folded seat's value is no longer its posts lost: every player out
 //     below it lifts it a place. Outside a pot it is worth the same
 //     whichever single player wins (the stacks are the same up to who holds

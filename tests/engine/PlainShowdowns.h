@@ -12,10 +12,12 @@
 namespace plain {
 
 // What one board adds for each hand: its share of the pot in sixths and
-// whether it won alone.
+// whether it won alone; and the boards won by each set of hands (a bit a
+// hand), alone or split.
 struct Showdowns {
     std::vector<std::uint64_t> sixths, wins;
     std::uint64_t boards = 0;
+    std::vector<std::uint64_t> winners;
     bool operator==(const Showdowns&) const = default;
 };
 
@@ -32,6 +34,15 @@ inline void score(std::span<const engine::Evaluator::Value> values, std::vector<
     }
 }
 
+inline std::size_t winnerSet(std::span<const engine::Evaluator::Value> values) {
+    engine::Evaluator::Value best = 0;
+    for (const auto v : values) best = std::max(best, v);
+    std::size_t set = 0;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (values[i] == best) set |= std::size_t{1} << i;
+    return set;
+}
+
 inline Showdowns deal(std::span<const engine::HoleCards> hands) {
     const engine::Evaluator& ev = engine::Evaluator::shared();
     std::vector<engine::Card> live;
@@ -42,6 +53,7 @@ inline Showdowns deal(std::span<const engine::HoleCards> hands) {
     }
     const std::size_t n = hands.size(), cards = live.size();
     std::vector<std::int64_t> sixths(n), wins(n);
+    std::vector<std::uint64_t> winners(std::size_t{1} << n);
     std::vector<engine::Evaluator::Value> values(n);
     std::uint64_t boards = 0;
     std::array<engine::Card, 7> seven{};
@@ -55,9 +67,10 @@ inline Showdowns deal(std::span<const engine::HoleCards> hands) {
                             values[h] = ev.evaluate(std::span<const engine::Card, 7>(seven));
                         }
                         score(values, sixths, wins, 1);
+                        ++winners[winnerSet(values)];
                         ++boards;
                     }
-    return {{sixths.begin(), sixths.end()}, {wins.begin(), wins.end()}, boards};
+    return {{sixths.begin(), sixths.end()}, {wins.begin(), wins.end()}, boards, winners};
 }
 
 }  // namespace plain

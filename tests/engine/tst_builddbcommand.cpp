@@ -1,15 +1,20 @@
 // `rangegen build-db --payouts` as the build runs it, on the heads-up part of
 // the grid: with two players left tournament equity is chips, so a bubble or
 // satellite build solves to the chip build's rows, and writes the chip
-// database's; `--payouts all` builds the four files; an unknown model is
-// refused.
+// database's; `--payouts all` builds the four files; what a model build
+// ships holds with every three-way split valued exactly, though it solves
+// by share; an unknown model is refused.
 #include <QtTest>
 
 #include <algorithm>
 
+#include "GameTables.h"
+#include "PushFoldGame.h"
 #include "RangeDatabaseReader.h"
 #include "RangeNotation.h"
 #include "RangegenProcess.h"
+#include "Situations.h"
+#include "Solver.h"
 
 using namespace engine;
 using rangegenprocess::kKey;
@@ -31,10 +36,10 @@ std::vector<RangeRow> headsUpRows(const QString& path) {
 class TestBuildDbCommand : public QObject {
     Q_OBJECT
 
-    int build(const QStringList& args, QString* errors = nullptr, QString* report = nullptr) const {
+    int build(const QStringList& args, QString* errors = nullptr, QString* report = nullptr,
+              const QStringList& grid = {"--players", "2", "--ante", "0"}) const {
         const rangegenprocess::Run run = rangegenprocess::run(
-            QStringList{"build-db", "--players", "2", "--ante", "0", "--threads", "2", "--config", config_} + args,
-            300000);
+            QStringList{"build-db"} + grid + QStringList{"--threads", "2", "--config", config_} + args, 600000);
         if (errors) *errors = run.errors;
         if (report) *report = run.lines.join('\n');
         return run.exitCode;
@@ -45,6 +50,7 @@ private slots:
     void headsUpRowsAreChipEvs_data();
     void headsUpRowsAreChipEvs();
     void allBuildsEveryModelBesideChipEv();
+    void shipsWhatHoldsWithSplitsValuedExactly();
     void refusesAnUnknownModel();
 
 private:
@@ -96,6 +102,34 @@ void TestBuildDbCommand::allBuildsEveryModelBesideChipEv() {
     }
     QCOMPARE(build({"--payouts", "all", "--out", dir_.filePath("refused.sqlite"), "--chip-db", chip_}, &errors), 1);
     QVERIFY2(errors.contains("no --chip-db"), qPrintable(errors));
+}
+
+// Three players in a satellite at ante 10 %: at 4.5 BB the ranges the build
+// chooses, solving with the splits valued by share, are past twice the
+// bound once every split is valued exactly; the build mixes them again so,
+// and what it ships there is within the cap.
+void TestBuildDbCommand::shipsWhatHoldsWithSplitsValuedExactly() {
+    const QString out = dir_.filePath("satellite-3.sqlite");
+    QString report;
+    QCOMPARE(build({"--payouts", "satellite", "--out", out}, nullptr, &report, {"--players", "3", "--ante", "10"}), 0);
+    QVERIFY2(report.contains(QRegularExpression("shipped ranges mixed again [1-9]")), qPrintable(report));
+
+    const std::optional<StoredSituation> stored =
+        RangeDatabaseReader(out.toStdString(), kKey).situation(3, "10", "4.5");
+    QVERIFY(stored.has_value());
+    const auto exploitability = [&](PushFoldGame::SplitValues splits, const StrategyProfile& shipped) {
+        PushFoldGame game(gametables::matchups(), 3, Situations::anteBigBlinds("10"), 4.5, &gametables::triples(),
+                          PayoutModel::Satellite);
+        game.setSplitValues(splits);
+        game.setFoldValues(game.foldValues(stored->equilibrium));
+        return game.exploitability(shipped).seat;
+    };
+    const double cap = 2 * SolverOptions{}.bound;
+    QVERIFY(!(stored->played == stored->ranges));
+    const double exact = exploitability(PushFoldGame::SplitValues::Exact, stored->played);
+    QVERIFY2(exact <= cap, qPrintable(QString::number(exact * 1000, 'f', 4)));
+    // The pure ranges alone are past it so.
+    QVERIFY(exploitability(PushFoldGame::SplitValues::Exact, stored->ranges) > cap);
 }
 
 void TestBuildDbCommand::refusesAnUnknownModel() {

@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <random>
@@ -126,6 +128,81 @@ private slots:
             ClassRows::addScaled(pairs, f.w.data(), rows.data(), scale.data(), scaled.data());
             QCOMPARE(firstDifference(plain, expectPlain), -1);
             QCOMPARE(firstDifference(scaled, expectScaled), -1);
+        }
+    }
+
+    // Every table of the three-way matchups at once: each table's outputs
+    // get its own rows, all with the pair's first `count` weights, and the
+    // first table's rows again with the `extra` weights after them, exactly
+    // as adding them one by one. Output counts around the tiles of five
+    // tables (two or four rows) and of one (eight).
+    void tableBatchAddsAsOneByOne_data() {
+        QTest::addColumn<int>("pairs");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("extra");
+        QTest::newRow("one pair, one row each") << 1 << 1 << 1;
+        QTest::newRow("a chunk and one, three rows") << 17 << 3 << 3;
+        QTest::newRow("two batches and some, five rows") << 40 << 5 << 5;
+        QTest::newRow("nine rows, no extra") << 21 << 9 << 0;
+    }
+    void tableBatchAddsAsOneByOne() {
+        QFETCH(int, pairs);
+        QFETCH(int, count);
+        QFETCH(int, extra);
+        constexpr int kTables = ClassRows::kTables;
+        std::vector<Fixture> tables;
+        for (int t = 0; t < kTables; ++t) tables.emplace_back(pairs + t, count + extra);
+        const Fixture& f = tables.front();  // its weights serve every table
+        const int stride = count + extra;
+
+        // Each table's outputs start from its own values, the extra rows from the first's.
+        const auto start = [&](const std::vector<double>& from, int rows) {
+            return std::vector<double>(from.begin(), from.begin() + std::ptrdiff_t(rows) * kClasses);
+        };
+        std::vector<std::vector<double>> expect, got;
+        for (const Fixture& t : tables) expect.push_back(start(t.startA, count));
+        std::vector<double> expectExtra = start(f.startB, extra);
+        for (int p = 0; p < pairs; ++p) {
+            const double* w = f.w.data() + std::size_t(p) * stride;
+            for (int t = 0; t < kTables; ++t)
+                for (int k = 0; k < count; ++k)
+                    for (int c = 0; c < kClasses; ++c)
+                        expect[t][std::size_t(k) * kClasses + c] += w[k] * tables[t].rowA(p)[c];
+            for (int k = 0; k < extra; ++k)
+                for (int c = 0; c < kClasses; ++c)
+                    expectExtra[std::size_t(k) * kClasses + c] += w[count + k] * f.rowA(p)[c];
+        }
+
+        for (const Fixture& t : tables) got.push_back(start(t.startA, count));
+        std::vector<double> gotExtra = start(f.startB, extra);
+        std::array<double*, kTables> out{};
+        for (int t = 0; t < kTables; ++t) out[t] = got[t].data();
+        ClassRows::TableBatch batch(count, extra, out, gotExtra.data());
+        for (int p = 0; p < pairs; ++p) {
+            std::array<const float*, kTables> rows{};
+            for (int t = 0; t < kTables; ++t) rows[t] = tables[t].rowA(p);
+            std::copy_n(f.w.data() + std::size_t(p) * stride, stride, batch.add(rows));
+        }
+        batch.flush();
+        for (int t = 0; t < kTables; ++t) QCOMPARE(firstDifference(got[t], expect[t]), -1);
+        QCOMPARE(firstDifference(gotExtra, expectExtra), -1);
+
+        // One output row: the tables' rows streamed a few at a time give the same.
+        if (count == 1) {
+            std::vector<std::vector<const float*>> rowsOf(kTables);
+            std::array<const float* const*, kTables> rows{};
+            std::array<double*, kTables> streamOut{};
+            std::vector<std::vector<double>> streamed;
+            std::vector<double> weights;
+            for (int p = 0; p < pairs; ++p) weights.push_back(f.w[std::size_t(p) * stride]);
+            for (int t = 0; t < kTables; ++t) {
+                for (int p = 0; p < pairs; ++p) rowsOf[t].push_back(tables[t].rowA(p));
+                rows[t] = rowsOf[t].data();
+                streamed.push_back(start(tables[t].startA, 1));
+            }
+            for (int t = 0; t < kTables; ++t) streamOut[t] = streamed[t].data();
+            ClassRows::addScaledRows(pairs, weights.data(), rows, streamOut);
+            for (int t = 0; t < kTables; ++t) QCOMPARE(firstDifference(streamed[t], expect[t]), -1);
         }
     }
 };

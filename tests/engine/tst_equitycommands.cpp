@@ -14,8 +14,10 @@ class TestEquityCommands : public QObject {
     static Run rangegen(const QStringList& args) { return rangegenprocess::run(args, 30000); }
 
 private slots:
-    // One line a hand, in the order given: its name and its share of the
-    // pot in percent, three decimals.
+    // One line a hand, in the order given: its name, its share of the pot
+    // and the pots it wins alone, in percent, three decimals; then the pots
+    // split by each pair and by all three, which with the pots won alone
+    // make every board.
     void showsATripleInTheOrderGiven_data() {
         QTest::addColumn<QStringList>("hands");
         QTest::newRow("strongest last") << QStringList{"QQ", "KK", "AA"};
@@ -27,21 +29,37 @@ private slots:
         QFETCH(QStringList, hands);
         const Run run = rangegen(QStringList{"equity3", "--show"} + hands);
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.lines.size(), 3);
+        QCOMPARE(run.lines.size(), 7);
         const engine::EquityTable3 table = engine::EquityTable3::load(engine::EquityTable3::defaultPath());
         std::array<int, 3> classes{};
         for (int i = 0; i < 3; ++i) classes[i] = engine::classIndexFromName(hands[i].toStdString());
-        const auto shares = table.equities(classes[0], classes[1], classes[2]);
-        const QRegularExpression line(R"(^(\S+)\s+(\d+\.\d{3})%$)");
-        double total = 0;
+        const engine::ThreeWayCounts counts = table.counts(classes[0], classes[1], classes[2]);
+        const auto name = [&](int i) { return QString::fromStdString(engine::HandClass::fromIndex(classes[i]).name()); };
+        const QRegularExpression line(R"(^(\S+)\s+(\d+\.\d{3})%  alone\s+(\d+\.\d{3})%$)");
+        double shares = 0, boards = 0;
         for (int i = 0; i < 3; ++i) {
             const QRegularExpressionMatch m = line.match(run.lines[i]);
             QVERIFY2(m.hasMatch(), qPrintable(run.lines[i]));
-            QCOMPARE(m.captured(1).toStdString(), engine::HandClass::fromIndex(classes[i]).name());
-            QVERIFY(qAbs(m.captured(2).toDouble() - 100 * shares[i]) <= 0.0005);
-            total += m.captured(2).toDouble();
+            QCOMPARE(m.captured(1), name(i));
+            QVERIFY(qAbs(m.captured(2).toDouble() - 100 * counts.equity(i)) <= 0.0005);
+            QVERIFY(qAbs(m.captured(3).toDouble() - 100 * counts.winChance(i)) <= 0.0005);
+            shares += m.captured(2).toDouble();
+            boards += m.captured(3).toDouble();
         }
-        QVERIFY(qAbs(total - 100) <= 0.002);
+        QVERIFY(qAbs(shares - 100) <= 0.002);
+        const QStringList splits{"split " + name(0) + " " + name(1), "split " + name(0) + " " + name(2),
+                                 "split " + name(1) + " " + name(2), "split by all three"};
+        const double expected[] = {counts.splitChance(0, 1), counts.splitChance(0, 2), counts.splitChance(1, 2),
+                                   counts.threeWaySplitChance()};
+        for (int k = 0; k < 4; ++k) {
+            const QRegularExpressionMatch m =
+                QRegularExpression("^" + QRegularExpression::escape(splits[k]) + R"(\s+(\d+\.\d{3})%$)")
+                    .match(run.lines[3 + k]);
+            QVERIFY2(m.hasMatch(), qPrintable(run.lines[3 + k]));
+            QVERIFY(qAbs(m.captured(1).toDouble() - 100 * expected[k]) <= 0.0005);
+            boards += m.captured(1).toDouble();
+        }
+        QVERIFY(qAbs(boards - 100) <= 0.004);
     }
 
     void refusesWhatItCannotShow_data() {

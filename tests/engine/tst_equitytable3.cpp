@@ -64,7 +64,7 @@ private slots:
         QTest::newRow("missing") << "missing" << 0 << "cannot open";
         QTest::newRow("empty") << "cut" << 0 << "not a three-way equity table";
         QTest::newRow("header only") << "cut" << 20 << "truncated";
-        QTest::newRow("one byte short") << "cut" << 9825687 << "truncated";
+        QTest::newRow("one byte short") << "cut" << 22926567 << "truncated";
         QTest::newRow("wrong magic") << "flip" << 3 << "not a three-way equity table";
         QTest::newRow("wrong version") << "flip" << 4 << "version";
         QTest::newRow("another game") << "flip" << 12 << "another game";

@@ -11,6 +11,7 @@
 // shipped ranges that mix a few hands where no pure ones come within the cap.
 #include <QtTest>
 
+#include <bit>
 #include <memory>
 #include <optional>
 
@@ -126,7 +127,11 @@ void TestPayoutGame::chipModelGivesChipValues() {
 //    first or second: 0.3 x 25 + 0.7 x 9 / 19.5 x 17 = 12.992 %, -0.720 BB.
 //    In chips he loses his big blind, -1 BB, either way.
 //  - overcalling, he wins all 30 BB (25 %, +7.857 BB) or busts with one of
-//    them and shares second and third (8.5 %, -3.929 BB).
+//    them and shares second and third (8.5 %, -3.929 BB). Splitting with
+//    one of them (15 BB each) is 21 %, +5 BB, 3.036 more than half a pot's
+//    share says; losing to their split leaves him third alone, -10 BB,
+//    6.071 less than losing to one winner; three ways, 10 BB each, is 14 %,
+//    0 BB, which a third of the pot's share gives.
 //  - the small blind folding to the aces leaves 11.5, 9.5, 9 BB: 13.570 %,
 //    -0.307 BB, where chips say -0.5.
 void TestPayoutGame::bubbleSpotByHand() {
@@ -149,8 +154,11 @@ void TestPayoutGame::bubbleSpotByHand() {
         QVERIFY2(qAbs(folded - (3.857142857142858 * (1 - tie) - 0.719780219780221 * tie)) < 1e-9,
                  qPrintable(QString::number(folded, 'g', 12)));
         // The three-way table's rows are single precision.
-        const double share = table3().equities(aces, kings, h)[2];
-        QVERIFY(qAbs(over.act[h] / over.reach[h] - (-3.928571428571428 + 11.785714285714286 * share)) < 1e-6);
+        const ThreeWayCounts t = table3().counts(aces, kings, h);
+        const double byHand = -3.928571428571428 + 11.785714285714286 * t.equity(2) +
+                              3.035714285714286 * (t.splitChance(2, 0) + t.splitChance(2, 1)) -
+                              6.071428571428571 * t.splitChance(0, 1);
+        QVERIFY2(qAbs(over.act[h] / over.reach[h] - byHand) < 1e-6, qPrintable(QString::number(byHand, 'g', 12)));
     }
     // Facing the aces with no call behind, the small blind's fold is the same for every hand.
     const ActionValues& call = v.callers[0];
@@ -246,7 +254,7 @@ void TestPayoutGame::valuesMatchDirectSum_data() {
 // Four players, the first seat's spot, every decision's values summed
 // directly over the hands from the outcomes' tournament equities: a pot's
 // winners by the equity tables (heads-up wins, splits and losses; three
-// ways the shares won), each seat worth what TerminalValues gives it after
+// ways every set of winners), each seat worth what TerminalValues gives it after
 // the outcome, a folded seat's value over everything the seats behind it
 // may still do.
 void TestPayoutGame::valuesMatchDirectSum() {
@@ -270,18 +278,25 @@ void TestPayoutGame::valuesMatchDirectSum() {
     const auto over = [&](int j, int k, int c) { return acts(p.overcall(0, j, k), k, c); };
     constexpr unsigned kBits[] = {TerminalValues::kShover, TerminalValues::kCaller, TerminalValues::kOvercaller};
     // Seat s's value in the three-way pot of 0, j and k with hands a, b, c,
-    // times the chance of the three hands.
+    // times the chance of the three hands: every set of winners, alone or
+    // splitting, by the boards it takes.
     const auto threeWay = [&](int j, int k, int a, int b, int c, int s) {
-        const double chance = t3.probability(a, b, c);
-        const int seats[] = {0, j, k};
-        const double shares[] = {t3.thirdShare(b, c, a), t3.thirdShare(a, c, b), t3.thirdShare(a, b, c)};
-        for (int x = 0; x < 3; ++x)
-            if (seats[x] == s) {
-                const double win = worth(tv.pot(0, j, k, kBits[x]), s);
-                const double lose = worth(tv.pot(0, j, k, kBits[(x + 1) % 3]), s);
-                return chance * lose + shares[x] * (win - lose);
-            }
-        return chance * worth(tv.pot(0, j, k, TerminalValues::kShover), s);
+        const ThreeWayCounts counts = table3().counts(a, b, c);
+        double value = 0;
+        for (unsigned set = 1; set < 8; ++set) {
+            unsigned winners = 0;
+            int first = -1, second = -1;
+            for (int x = 0; x < 3; ++x)
+                if (set & (1u << x)) {
+                    winners |= kBits[x];
+                    (first < 0 ? first : second) = x;
+                }
+            const double chance = std::popcount(set) == 1   ? counts.winChance(first)
+                                  : std::popcount(set) == 2 ? counts.splitChance(first, second)
+                                                            : counts.threeWaySplitChance();
+            value += chance * worth(tv.pot(0, j, k, winners), s);
+        }
+        return t3.probability(a, b, c) * value;
     };
     // The same for the heads-up pot of 0 and j, a against b.
     const auto headsUp = [&](int j, int a, int b, int s) {
@@ -338,7 +353,9 @@ void TestPayoutGame::valuesMatchDirectSum() {
         for (int m = 1; m < j; ++m) x *= 1 - callChance(m, a);
         return x;
     };
-    const auto near = [](double got, double want) { return qAbs(got - want) < 1e-10 * (1 + qAbs(want)); };
+    // The game reads the splits from single-precision rows, this sum from
+    // the table's exact counts: they agree to about eight digits.
+    const auto near = [](double got, double want) { return qAbs(got - want) < 1e-8 * (1 + qAbs(want)); };
 
     for (int a = 0; a < kClasses; ++a) {
         QVERIFY2(near(v.shover.act[a], fromCaller(1, a, 0)), qPrintable(seatRow(0, {0, -1}, a)));

@@ -25,6 +25,9 @@ ThreeWayCounts plainly(int a, int b, int c) {
                 const plain::Showdowns s = plain::deal(deal);
                 if (s.boards != ThreeWayCounts::kBoardsPerDeal) return {};
                 for (int i = 0; i < 3; ++i) out.sixths[i] += s.sixths[i];
+                // The splits' sets of winners: {0, 1}, {0, 2}, {1, 2}, all three.
+                constexpr std::size_t kSets[] = {0b011, 0b101, 0b110, 0b111};
+                for (int i = 0; i < 4; ++i) out.splits[i] += s.winners[kSets[i]];
                 ++out.deals;
             }
     return out;
@@ -57,6 +60,9 @@ private slots:
         QCOMPARE(exact.deals, std::uint64_t(deals));
         QCOMPARE(exact, plainly(a, b, c));
         QCOMPARE(exact.sixths[0] + exact.sixths[1] + exact.sixths[2], ThreeWayCounts::kPot * exact.boards());
+        double patterns = exact.threeWaySplitChance();
+        for (int i = 0; i < 3; ++i) patterns += exact.winChance(i) + exact.splitChance(i, (i + 1) % 3);
+        QCOMPARE_LE(qAbs(patterns - 1.0), 1e-12);
     }
 
     // Shares follow the order the classes are given in.
@@ -66,6 +72,9 @@ private slots:
         const ThreeWayCounts cab = ThreeWayEquity::compute(t9o, aa, kqs);
         QCOMPARE(cab.deals, abc.deals);
         QCOMPARE(cab.sixths, (std::array<std::uint64_t, 3>{abc.sixths[2], abc.sixths[0], abc.sixths[1]}));
+        QCOMPARE(cab.splitChance(0, 1), abc.splitChance(2, 0));
+        QCOMPARE(cab.splitChance(1, 2), abc.splitChance(0, 1));
+        QCOMPARE(cab.winChance(0), abc.winChance(2));
         QVERIFY(abc.equity(0) > 0.6 && abc.equity(0) < 0.7);
         QVERIFY(qAbs(abc.equity(0) + abc.equity(1) + abc.equity(2) - 1.0) < 1e-12);
     }

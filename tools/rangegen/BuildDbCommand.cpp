@@ -229,6 +229,7 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
         PushFoldGame g(matchups, c.players, Situations::anteBigBlinds(c.ante),
                        Situations::stackBigBlinds(Situations::kMinStackTenths + s),
                        c.players >= 3 ? triples.get() : nullptr, model);
+        g.setSplitValues(PushFoldGame::SplitValues::ByShare);
         if (model) g.setFoldValues(c.results[s].foldValues);
         return g;
     };
@@ -258,9 +259,10 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
                         std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 const StrategyProfile* warm = s > 0 ? &c.results[s - 1].ranges : nullptr;
                 // The solve sets this spot's fold value itself, from the later spots.
-                const PushFoldGame g(matchups, c.players, Situations::anteBigBlinds(c.ante),
-                                     Situations::stackBigBlinds(Situations::kMinStackTenths + s),
-                                     c.players >= 3 ? triples.get() : nullptr, model);
+                PushFoldGame g(matchups, c.players, Situations::anteBigBlinds(c.ante),
+                               Situations::stackBigBlinds(Situations::kMinStackTenths + s),
+                               c.players >= 3 ? triples.get() : nullptr, model);
+                g.setSplitValues(PushFoldGame::SplitValues::ByShare);
                 Solver(g, options).solveSpot(sc.shover, warm, c.results[s]);
                 ++stacksDone[k];
                 for (const auto& [table, shover] : sc.copies) table->results[s].copySpot(shover, c.results[s], sc.shover);
@@ -566,6 +568,26 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
             Chain& c = *solvedTables[k].first;
             mixedRanges += Solver(game(c, s), options).mixRanges(c.results[s]);
         });
+    // Every pass so far valued a split three-way pot by its share, which
+    // keeps the solve's sums at two rows of the three-way table and moves no
+    // figure by more than about 0.01 mBB. What is shipped is measured with
+    // every split valued exactly, the fold values worked out again from the
+    // equilibrium; where that leaves the equilibrium past the bound or the
+    // shipped ranges past the cap, they are settled and mixed again so.
+    std::atomic<long> settledExactly{0}, mixedExactly{0};
+    if (model)
+        runStacks([&](std::size_t k, int s) {
+            Chain& c = *solvedTables[k].first;
+            SolveResult& r = c.results[s];
+            PushFoldGame exact = game(c, s);
+            exact.setSplitValues(PushFoldGame::SplitValues::Exact);
+            r.foldValues = exact.foldValues(r.average);
+            exact.setFoldValues(r.foldValues);
+            const Solver solver(exact, options);
+            solver.summarise(r);
+            settledExactly += solver.settle(r);
+            mixedExactly += solver.mixRanges(r);
+        });
     const double solveSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     Worst mixedSeat, mixedSpot, pureSeat, pureSpot, rangeLoss, iterations;
@@ -786,6 +808,9 @@ int runBuildDbCommand(const std::vector<std::string>& args) {
         std::printf("situations whose shipped ranges mix a hand, past twice the bound as pure ranges: %ld; hands "
                     "mixed %ld, most in one situation %ld (%s)\n",
                     long(mixedRanges), mixedHands, mostMixed.first, mostMixed.second.c_str());
+        std::printf("with every three-way split valued exactly (the figures above and below): equilibria settled "
+                    "again %ld, shipped ranges mixed again %ld\n",
+                    long(settledExactly), long(mixedExactly));
     }
     std::printf("stacks whose clear hands were overridden (by the dominance rules or to hold still): %zu\n",
                 overriddenAt.size());

@@ -38,9 +38,15 @@ int show(const std::string& path, const std::vector<std::string>& names) {
                      names[2].c_str());
         return 1;
     }
-    const auto shares = table.equities(classes[0], classes[1], classes[2]);
+    const engine::ThreeWayCounts t = table.counts(classes[0], classes[1], classes[2]);
+    const auto name = [&](int i) { return engine::HandClass::fromIndex(classes[i]).name(); };
+    // Each hand's share of the pot and the pots it wins alone; then the pots split.
     for (int i = 0; i < 3; ++i)
-        std::printf("%-4s %7.3f%%\n", engine::HandClass::fromIndex(classes[i]).name().c_str(), 100.0 * shares[i]);
+        std::printf("%-4s %7.3f%%  alone %7.3f%%\n", name(i).c_str(), 100.0 * t.equity(i), 100.0 * t.winChance(i));
+    for (int i = 0; i < 3; ++i)
+        for (int j = i + 1; j < 3; ++j)
+            std::printf("split %s %s %7.3f%%\n", name(i).c_str(), name(j).c_str(), 100.0 * t.splitChance(i, j));
+    std::printf("split by all three %7.3f%%\n", 100.0 * t.threeWaySplitChance());
     return 0;
 }
 
