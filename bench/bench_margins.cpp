@@ -4,11 +4,13 @@
 // asks it, with the read and the margins alone beside it; then the worst
 // spot, the first seat's shove at the shortest stacks, where the ranges are
 // widest; and the tables' load, paid once. Milliseconds, p50 and p99.
-//   bench_margins [--requests N] [--seed N] [--db FILE] [--ante A] [--players N]
+// With --payouts a model's margins from its file, in tournament equity.
+//   bench_margins [--requests N] [--seed N] [--db FILE] [--ante A] [--players N] [--payouts final|bubble|satellite]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "IniConfig.h"
 #include "ProjectFiles.h"
 #include "MarginQuery.h"
+#include "Payouts.h"
 #include "RangeDatabaseReader.h"
 #include "Situations.h"
 
@@ -52,14 +55,22 @@ void print(const Timings& t) {
 int main(int argc, char** argv) {
     int requests = 300, players = 10;
     unsigned seed = 1;
-    std::string db = projectFile("db/jamletssecure.sqlite"), onlyAnte;
+    std::string db, onlyAnte;
+    std::optional<PayoutModel> payouts;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--requests")) requests = std::stoi(argv[i + 1]);
         else if (!std::strcmp(argv[i], "--seed")) seed = unsigned(std::stoul(argv[i + 1]));
         else if (!std::strcmp(argv[i], "--db")) db = argv[i + 1];
         else if (!std::strcmp(argv[i], "--ante")) onlyAnte = argv[i + 1];
         else if (!std::strcmp(argv[i], "--players")) players = std::stoi(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--payouts")) {
+            payouts = payoutModelFromName(argv[i + 1]);
+            if (!payouts || *payouts == PayoutModel::Chip) payouts.reset();
+        }
     }
+    if (db.empty())
+        db = projectFile(payouts ? "db/jamletssecure-" + std::string(payoutModelName(*payouts)) + ".sqlite"
+                                 : "db/jamletssecure.sqlite");
     const auto key = IniConfig::load(IniConfig::defaultPath()).value("database", "key");
     if (!key) {
         std::fputs("bench_margins: no [database] key in the settings file\n", stderr);
@@ -86,6 +97,7 @@ int main(int argc, char** argv) {
     for (int n = 0; n < requests; ++n) {
         MarginRequest r;
         r.players = players;
+        r.payouts = payouts;
         r.ante = onlyAnte.empty() ? std::string(Situations::kAnteTexts[pick(0, 4)]) : onlyAnte;
         r.blinds = Situations::stackText(pick(Situations::kMinStackTenths, Situations::kMaxStackTenths));
         const int kind = players >= 3 ? pick(0, 2) : pick(0, 1);
@@ -115,7 +127,8 @@ int main(int argc, char** argv) {
                                                 : int(std::find(seats.begin(), seats.end(), r.caller) - seats.begin())};
         start = Clock::now();
         margins->margins(players, Situations::anteBigBlinds(r.ante),
-                         Situations::stackBigBlinds(Situations::stackTenths(r.blinds)), stored->equilibrium, shover, d);
+                         Situations::stackBigBlinds(Situations::stackTenths(r.blinds)), stored->equilibrium, shover, d,
+                         payouts);
         compute.ms.push_back(since(start));
     }
 
@@ -124,12 +137,13 @@ int main(int argc, char** argv) {
     for (int tenths = Situations::kMinStackTenths; tenths <= 30; ++tenths)
         for (std::string_view ante : Situations::kAnteTexts) {
             if (!onlyAnte.empty() && ante != onlyAnte) continue;
-            const MarginRequest r{players, std::string(ante), Situations::stackText(tenths), seats[0], "", ""};
+            const MarginRequest r{players, std::string(ante), Situations::stackText(tenths), seats[0], "", "", payouts};
             start = Clock::now();
             if (query.answer(r)) widest.ms.push_back(since(start));
         }
 
-    std::printf("%d players, %d requests (seed %u), %s\n", players, requests, seed, db.c_str());
+    std::printf("%d players, %d requests (seed %u), %s%s\n", players, requests, seed, db.c_str(),
+                payouts ? ", tournament equity" : "");
     std::printf("once: open the database %.2f ms; the equity tables and their matchups %.1f ms (one thread: %.1f ms)\n",
                 open, load, loadOneThread);
     std::printf("%-34s %8s %8s %8s %8s\n", "milliseconds", "p50", "p99", "max", "answers");
