@@ -131,10 +131,11 @@ QList<ScreenScenario> TrainingScenarios::all()
          [](ScreenDriver &d) { return firstQuestion(d, {}) != nullptr; }},
         {"training-question-call", "a call question at nine players",
          [](ScreenDriver &d) { return firstQuestion(d, {.players = "9", .type = "Call", .seed = 3}) != nullptr; }},
-        {"training-reveal", "the reveal after an answer: the verdict and the range",
+        {"training-reveal", "the reveal after an answer: the verdict, the range and what the answer was worth",
          [](ScreenDriver &d) {
              TrainingView *quiz = firstQuestion(d, {.seed = 2});
-             return quiz && d.tap(quiz->option1(), "Jamlet") && reach(d, State::Reveal, "the reveal");
+             return quiz && d.tap(quiz->option1(), "Jamlet") && reach(d, State::Reveal, "the reveal")
+                 && worthShown(d, [quiz] { return quiz->evText(); });
          }},
         {"training-reveal-ev", "the reveal with what the answer was worth",
          [](ScreenDriver &d) {
