@@ -192,16 +192,20 @@ EquityTable3 EquityTable3::load(const std::string& path) {
         const std::uint64_t pots = ThreeWayCounts::kPot * boards;
         if (e.sixths[0] + e.sixths[1] > pots) throw std::runtime_error(what + " is corrupt");
         e.sixths[2] = pots - e.sixths[0] - e.sixths[1];
-        std::uint64_t split = 0;
-        for (int k = 0; k < 4; ++k) split += e.splits[std::size_t(k)] = static_cast<std::uint32_t>(get(p + 12 + 4 * k, 4));
+        std::uint64_t splitBoards = 0;
+        for (std::size_t k = 0; k < 4; ++k) {
+            e.splits[k] = static_cast<std::uint32_t>(get(p + 12 + 4 * k, 4));
+            splitBoards += e.splits[k];
+        }
+        if (splitBoards > boards) throw std::runtime_error(what + " is corrupt");
         // Each hand's sixths hold 3 for each of its two-way splits and 2 for
         // each three-way one: what is left is 6 for each pot it won alone.
         for (int h = 0; h < 3; ++h) {
-            const std::uint64_t inSplits = 3 * (std::uint64_t{e.splits[std::size_t(h == 2 ? 1 : 0)]} +
-                                                e.splits[std::size_t(h == 0 ? 1 : 2)]) +
-                                           2 * std::uint64_t{e.splits[3]};
-            if (split > boards || e.sixths[std::size_t(h)] < inSplits || (e.sixths[std::size_t(h)] - inSplits) % 6 != 0)
-                throw std::runtime_error(what + " is corrupt");
+            std::uint64_t inSplits = 2 * std::uint64_t{e.splits[3]};
+            for (int other = 0; other < 3; ++other)
+                if (other != h) inSplits += 3 * std::uint64_t{e.splits[std::size_t(h + other - 1)]};
+            const std::uint64_t sixths = e.sixths[std::size_t(h)];
+            if (sixths < inSplits || (sixths - inSplits) % 6 != 0) throw std::runtime_error(what + " is corrupt");
         }
         p += kEntryBytes;
     }
